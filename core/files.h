@@ -1,0 +1,34 @@
+#pragma once
+// File helpers. Names are Windows-1252 text as the program writes them;
+// a '\' in a name becomes '/'. Case is kept as written; only listing by a
+// mask matches case-insensitively.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/fields.h"
+
+namespace qz {
+
+// The program's name (CP1252, '\' separators allowed) as a path on disk.
+std::filesystem::path Pfad(std::string_view name);
+bool DateiExistiert(std::string_view name);
+bool OrdnerExistiert(std::string_view name);
+// Names (CP1252, without folder) of the files in `ordner` matching `maske`
+// ("*.ABR", "QZ-*"; '*' and '?'), case-insensitively, sorted.
+std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view maske);
+
+// Whole file as bytes; EInOutError when it cannot be read.
+Bytes DateiLesen(std::string_view name);
+// Writes the complete new content to "<name>.neu" (same folder), flushes it,
+// then renames it over `name`. A failure leaves the old file whole and no
+// temporary behind; raises EInOutError.
+void DateiErsetzen(std::string_view name, const Bytes& inhalt);
+void DateiErsetzen(std::string_view name, std::string_view inhalt);
+// Appends bytes (creating the file when missing); EInOutError on failure.
+void DateiAnhaengen(std::string_view name, const Bytes& inhalt);
+// Deletes a file; false when it did not exist or could not be deleted.
+bool DateiLoeschen(std::string_view name);
+
+}  // namespace qz
