@@ -1,0 +1,7 @@
+#include "core/errors.h"
+
+namespace qz {
+
+EInvalidOp::EInvalidOp() : Fehler("Ungültige Gleitkommaoperation") {}
+
+}  // namespace qz
