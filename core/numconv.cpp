@@ -1,0 +1,375 @@
+#include "core/numconv.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+
+#include "core/clock.h"
+
+namespace qz {
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// strtold under the "C" locale, whatever locale the front end has set.
+locale_t CLocale() {
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return c;
+}
+
+// The float syntax of the regional formats: blanks, optional sign, digits
+// with at most one decimal comma (at least one digit in all), optional
+// exponent, blanks.
+bool TextZuFloat(std::string_view s, long double& wert) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n && s[i] == ' ') ++i;
+    std::string zahl;
+    zahl.reserve(n + 1);
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        if (s[i] == '-') zahl += '-';
+        ++i;
+    }
+    std::size_t ziffern = 0;
+    for (; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+    if (i < n && s[i] == ',') {
+        zahl += '.';
+        for (++i; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+    }
+    if (ziffern == 0) return false;
+    if (i < n && (s[i] == 'E' || s[i] == 'e')) {
+        zahl += 'e';
+        ++i;
+        if (i < n && (s[i] == '+' || s[i] == '-')) zahl += s[i++];
+        std::size_t expZiffern = 0;
+        for (; i < n && IstZiffer(s[i]); ++i, ++expZiffern) zahl += s[i];
+        if (expZiffern == 0) return false;
+    }
+    while (i < n && s[i] == ' ') ++i;
+    if (i != n) return false;
+    errno = 0;
+    char* ende = nullptr;
+    const long double w = strtold_l(zahl.c_str(), &ende, CLocale());
+    if (ende != zahl.c_str() + zahl.size()) return false;
+    if (errno == ERANGE && std::isinf(w)) return false;  // beyond the extended range
+    wert = w;
+    return true;
+}
+
+// Decimal integer, or hexadecimal after '$' or "0x"; leading blanks only.
+bool TextZuInt(std::string_view s, std::int32_t& wert) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    while (i < n && s[i] == ' ') ++i;
+    bool negativ = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    bool hex = false;
+    if (i < n && s[i] == '$') {
+        hex = true;
+        ++i;
+    } else if (i + 1 < n && s[i] == '0' && (s[i + 1] == 'x' || s[i + 1] == 'X')) {
+        hex = true;
+        i += 2;
+    }
+    if (i == n) return false;
+    std::uint64_t betrag = 0;
+    for (; i < n; ++i) {
+        const char c = s[i];
+        int ziffer;
+        if (IstZiffer(c)) {
+            ziffer = c - '0';
+        } else if (hex && c >= 'a' && c <= 'f') {
+            ziffer = c - 'a' + 10;
+        } else if (hex && c >= 'A' && c <= 'F') {
+            ziffer = c - 'A' + 10;
+        } else {
+            return false;
+        }
+        betrag = betrag * (hex ? 16 : 10) + static_cast<std::uint64_t>(ziffer);
+        if (betrag > 0xFFFFFFFFull) return false;
+    }
+    if (hex) {
+        const auto v = static_cast<std::int32_t>(static_cast<std::uint32_t>(betrag));
+        wert = negativ ? static_cast<std::int32_t>(0u - static_cast<std::uint32_t>(v)) : v;
+        return true;
+    }
+    if (betrag > (negativ ? 2147483648ull : 2147483647ull)) return false;
+    wert = negativ ? static_cast<std::int32_t>(-static_cast<std::int64_t>(betrag)) : static_cast<std::int32_t>(betrag);
+    return true;
+}
+
+// A value in decimal: 0,<ziffern> x 10^exponent; no trailing zeros in
+// `ziffern`, which is empty for 0.
+struct Dezimal {
+    bool negativ = false;
+    int exponent = 0;
+    std::string ziffern;
+};
+
+constexpr int kMaxZiffern = 18;
+
+// The first 18 significant digits of |wert| (exact binary value, rounded to
+// nearest at the 18th digit), then rounded half away from zero to at most
+// `signifikant` digits and at most `dezimalen` decimals.
+Dezimal Runden(long double wert, int signifikant, int dezimalen) {
+    Dezimal d;
+    if (wert == 0.0L) return d;
+    char puffer[64];
+    std::snprintf(puffer, sizeof puffer, "%.*Le", kMaxZiffern - 1, std::fabs(wert));
+    // "d.ddd...e±x"; the decimal point is skipped whatever the C locale makes of it.
+    std::string roh;
+    const char* p = puffer;
+    for (; *p && *p != 'e' && *p != 'E'; ++p) {
+        if (IstZiffer(*p)) roh += *p;
+    }
+    int e10 = *p ? std::atoi(p + 1) : 0;
+    int exponent = e10 + 1;
+    const int n = std::min(signifikant, exponent + dezimalen);
+    if (n < 0) return d;
+    std::string z = roh.substr(0, static_cast<std::size_t>(n));
+    if (n < static_cast<int>(roh.size()) && roh[static_cast<std::size_t>(n)] >= '5') {
+        int k = n - 1;
+        while (k >= 0 && z[static_cast<std::size_t>(k)] == '9') z[static_cast<std::size_t>(k--)] = '0';
+        if (k < 0) {
+            z.insert(z.begin(), '1');
+            ++exponent;
+        } else {
+            ++z[static_cast<std::size_t>(k)];
+        }
+    }
+    while (!z.empty() && z.back() == '0') z.pop_back();
+    if (z.empty()) return d;  // rounds to zero: no sign
+    d.negativ = std::signbit(wert);
+    d.exponent = exponent;
+    d.ziffern = std::move(z);
+    return d;
+}
+
+char ZifferAn(const Dezimal& d, int index) {
+    return index >= 0 && index < static_cast<int>(d.ziffern.size()) ? d.ziffern[static_cast<std::size_t>(index)] : '0';
+}
+
+// General format: positional while the exponent lies within
+// -3 .. praezision, otherwise "d,dddE<exponent>".
+std::string Allgemein(const Dezimal& d, int praezision) {
+    if (d.ziffern.empty()) return "0";
+    std::string s = d.negativ ? "-" : "";
+    const int anzahl = static_cast<int>(d.ziffern.size());
+    if (d.exponent > praezision || d.exponent < -3) {
+        s += d.ziffern[0];
+        if (anzahl > 1) {
+            s += ',';
+            s.append(d.ziffern, 1);
+        }
+        s += 'E';
+        s += std::to_string(d.exponent - 1);
+        return s;
+    }
+    if (d.exponent <= 0) {
+        s += "0,";
+        s.append(static_cast<std::size_t>(-d.exponent), '0');
+        s += d.ziffern;
+        return s;
+    }
+    for (int i = 0; i < d.exponent; ++i) s += ZifferAn(d, i);
+    if (anzahl > d.exponent) {
+        s += ',';
+        s.append(d.ziffern, static_cast<std::size_t>(d.exponent));
+    }
+    return s;
+}
+
+std::string NichtEndlich(long double wert) {
+    if (std::isnan(wert)) return "NAN";
+    return wert < 0 ? "-INF" : "INF";
+}
+
+long double HalbGerade(long double wert) {
+    if (!std::isfinite(wert)) throw EInvalidOp();
+    const long double unten = std::floor(wert);
+    const long double rest = wert - unten;  // exact
+    if (rest > 0.5L || (rest == 0.5L && std::fmod(unten, 2.0L) != 0.0L)) return unten + 1.0L;
+    return unten;
+}
+
+void KeinDatum(std::string_view text) {
+    throw EConvertError("'" + std::string(text) + "' ist kein gültiges Datum");
+}
+
+const char* const kTage[7] = {"Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag", "Sonntag"};
+const char* const kMonate[12] = {"Januar", "Februar", "März",      "April",   "Mai",      "Juni",
+                                 "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
+
+std::string ZweiStellig(int n) {
+    char puffer[16];
+    std::snprintf(puffer, sizeof puffer, "%02d", n);
+    return puffer;
+}
+
+// Up to four digits, blanks before it allowed.
+bool ZahlLesen(std::string_view s, std::size_t& i, int& wert, int& laenge) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    wert = 0;
+    laenge = 0;
+    while (i < s.size() && IstZiffer(s[i]) && laenge < 4) {
+        wert = wert * 10 + (s[i++] - '0');
+        ++laenge;
+    }
+    return laenge > 0;
+}
+
+bool PunktLesen(std::string_view s, std::size_t& i) {
+    std::size_t j = i;
+    while (j < s.size() && s[j] == ' ') ++j;
+    if (j < s.size() && s[j] == '.') {
+        i = j + 1;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+long double StrToFloat(std::string_view text) {
+    long double wert = 0;
+    if (!TextZuFloat(text, wert)) {
+        throw EConvertError("'" + std::string(text) + "' ist kein gültiger Fließkommawert");
+    }
+    return wert;
+}
+
+bool TryStrToFloat(std::string_view text, long double& wert) { return TextZuFloat(text, wert); }
+
+std::int32_t StrToInt(std::string_view text) {
+    std::int32_t wert = 0;
+    if (!TextZuInt(text, wert)) throw EConvertError("'" + std::string(text) + "' ist kein gültiger Integerwert");
+    return wert;
+}
+
+bool TryStrToInt(std::string_view text, std::int32_t& wert) { return TextZuInt(text, wert); }
+
+std::int32_t StrToIntDef(std::string_view text, std::int32_t vorgabe) {
+    std::int32_t wert = 0;
+    return TextZuInt(text, wert) ? wert : vorgabe;
+}
+
+std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
+
+std::string FloatToStrFixed(long double wert, int praezision, int stellen) {
+    if (!std::isfinite(wert)) return NichtEndlich(wert);
+    praezision = std::clamp(praezision, 1, kMaxZiffern);
+    stellen = std::clamp(stellen, 0, kMaxZiffern);
+    const Dezimal d = Runden(wert, praezision, stellen);
+    // More integer digits than the precision holds: exponent notation.
+    if (d.exponent > praezision) return Allgemein(d, praezision);
+    std::string s = d.negativ ? "-" : "";
+    if (d.exponent <= 0) {
+        s += '0';
+    } else {
+        for (int i = 0; i < d.exponent; ++i) s += ZifferAn(d, i);
+    }
+    if (stellen > 0) {
+        s += ',';
+        for (int j = 0; j < stellen; ++j) s += ZifferAn(d, d.exponent + j);
+    }
+    return s;
+}
+
+std::string BetragText(long double wert) { return FloatToStrFixed(wert, 10, 2); }
+std::string BetragText4(long double wert) { return FloatToStrFixed(wert, 10, 4); }
+std::string BetragText15(long double wert) { return FloatToStrFixed(wert, 15, 2); }
+
+std::string FloatToStr(long double wert) {
+    if (!std::isfinite(wert)) return NichtEndlich(wert);
+    constexpr int kPraezision = 15;
+    return Allgemein(Runden(wert, kPraezision, 9999), kPraezision);
+}
+
+std::int32_t Round32(long double wert) {
+    const long double r = HalbGerade(wert);
+    if (r < -2147483648.0L || r > 2147483647.0L) throw EInvalidOp();
+    return static_cast<std::int32_t>(r);
+}
+
+std::int64_t Round64(long double wert) {
+    const long double r = HalbGerade(wert);
+    if (r < -9223372036854775808.0L || r >= 9223372036854775808.0L) throw EInvalidOp();
+    return static_cast<std::int64_t>(r);
+}
+
+std::int64_t Trunc64(long double wert) {
+    if (!std::isfinite(wert)) throw EInvalidOp();
+    const long double r = std::trunc(wert);
+    if (r < -9223372036854775808.0L || r >= 9223372036854775808.0L) throw EInvalidOp();
+    return static_cast<std::int64_t>(r);
+}
+
+int TageImMonat(int jahr, int monat) {
+    static const int kTageProMonat[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (monat < 1 || monat > 12) return 0;
+    const bool schalt = jahr % 4 == 0 && (jahr % 100 != 0 || jahr % 400 == 0);
+    return kTageProMonat[monat - 1] + (monat == 2 && schalt ? 1 : 0);
+}
+
+bool DatumGueltig(int jahr, int monat, int tag) {
+    return jahr >= 1 && jahr <= 9999 && monat >= 1 && monat <= 12 && tag >= 1 && tag <= TageImMonat(jahr, monat);
+}
+
+int Wochentag(const Datum& d) {
+    using namespace std::chrono;
+    const sys_days tage{year{d.jahr} / month{static_cast<unsigned>(d.monat)} / day{static_cast<unsigned>(d.tag)}};
+    return static_cast<int>(weekday{tage}.iso_encoding());
+}
+
+std::string DateToStr(const Datum& d) {
+    char puffer[32];
+    std::snprintf(puffer, sizeof puffer, "%02d.%02d.%04d", d.tag, d.monat, d.jahr);
+    return puffer;
+}
+
+bool TryStrToDate(std::string_view text, Datum& d) {
+    std::size_t i = 0;
+    int tag = 0, monat = 0, jahr = 0, laenge = 0, jahrLaenge = 0;
+    if (!ZahlLesen(text, i, tag, laenge) || !PunktLesen(text, i) || !ZahlLesen(text, i, monat, laenge)) return false;
+    bool jahrGegeben = false;
+    if (PunktLesen(text, i)) jahrGegeben = ZahlLesen(text, i, jahr, jahrLaenge);
+    while (i < text.size() && text[i] == ' ') ++i;
+    if (i != text.size()) return false;
+    const int aktuellesJahr = Heute().jahr;
+    if (!jahrGegeben) {
+        jahr = aktuellesJahr;
+    } else if (jahrLaenge <= 2) {
+        // Two-digit years fall into the 100 years from 50 years before the current year.
+        const int basis = aktuellesJahr - 50;
+        jahr += basis / 100 * 100;
+        if (jahr < basis) jahr += 100;
+    }
+    if (!DatumGueltig(jahr, monat, tag)) return false;
+    d = Datum{jahr, monat, tag};
+    return true;
+}
+
+Datum StrToDate(std::string_view text) {
+    Datum d;
+    if (!TryStrToDate(text, d)) KeinDatum(text);
+    return d;
+}
+
+std::string LangesDatum(const Datum& d) {
+    if (!DatumGueltig(d.jahr, d.monat, d.tag)) return DateToStr(d);
+    char jahr[16];
+    std::snprintf(jahr, sizeof jahr, "%04d", d.jahr);
+    return std::string(kTage[Wochentag(d) - 1]) + ", " + std::to_string(d.tag) + ". " + kMonate[d.monat - 1] + " " +
+           jahr;
+}
+
+std::string ZeitKurz(const Zeitpunkt& z) { return ZweiStellig(z.stunde) + ":" + ZweiStellig(z.minute); }
+
+std::string ZeitLang(const Zeitpunkt& z) { return ZeitKurz(z) + ":" + ZweiStellig(z.sekunde); }
+
+}  // namespace qz
