@@ -1,0 +1,55 @@
+#pragma once
+// Automatic backup of an employer's files into a time-stamped folder, and
+// the command "Lohndaten freigeben" that backs up and removes leftover locks.
+//
+// The backup location is prefix + "AutoBackup\QZ-<employer>-<YYYYMMDD>-<hhmm>-<ss><cc>"
+// (cc: the first two characters of the millisecond count, zero-filled on the
+// left when shorter). The prefix is the last ';'-separated segment of
+// "AutoBackupPfad.cfg" in the working folder (empty without the file, which
+// means the working folder). "stopAutoBackup.cfg" switches the backup off.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/numconv.h"
+
+namespace qz {
+
+inline constexpr std::string_view kAutoBackupPfadDatei = "AutoBackupPfad.cfg";
+inline constexpr std::string_view kStopAutoBackupDatei = "stopAutoBackup.cfg";
+
+// The prefix written in `inhalt` (the contents of "AutoBackupPfad.cfg"):
+// the last segment ended by ';' or by the end of the text; a trailing ';'
+// adds no empty segment, and line ends (CR, LF) at the end of the text are
+// ignored.
+std::string AutoBackupPraefixAusText(std::string_view inhalt);
+// The prefix from "AutoBackupPfad.cfg"; empty when the file does not exist.
+// Read errors raise EInOutError.
+std::string AutoBackupPraefix();
+
+// "QZ-<employer>-<YYYYMMDD>-<hhmm>-<ss><cc>" for a point in time.
+std::string AutoBackupOrdnerName(std::string_view dienstgeber, const Zeitpunkt& zeit);
+
+// The files a backup copies when they exist, in copy order: the employer's
+// ".PER", ".ABR", ".ADR", ".STO", ".KOR", ".DSP" (without ".DSP" when
+// `mitProtokoll` is false, as in the 2017 edition), then "Lohnver.LOA".
+std::vector<std::string> AutoBackupDateien(std::string_view dienstgeber, bool mitProtokoll = true);
+
+struct AutoBackupErgebnis {
+    bool gesichert = false;            // the folder was made and every existing file copied
+    std::string ordner;                // prefix + "AutoBackup\QZ-..." (empty when switched off)
+    std::vector<std::string> kopiert;  // the files copied, in copy order
+};
+
+// Backs up the employer's files (time from the installed clock). Switched
+// off by "stopAutoBackup.cfg". A failure while creating the folders or
+// copying is reported with a message; the caller goes on.
+AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll = true);
+
+// "Lohndaten freigeben": backs up the employer, asks the user to end the
+// other programs, deletes the employer's leftover ".SAB", ".SAD", ".SPE",
+// ".SST" and ".SKO" (never ".SDP") and confirms with "Daten wurden
+// freigegeben." when every deletion tried succeeded. Returns that outcome.
+bool LohndatenFreigeben(std::string_view dienstgeber, bool mitProtokoll = true);
+
+}  // namespace qz

@@ -1,0 +1,82 @@
+#pragma once
+// Lock files of an employer: small text files in the working folder whose
+// mere existence says that one operation is changing the employer's data.
+// Every lock is created exclusively in one step (it fails when the file is
+// there already), holds one text without a line end, and lives for one
+// command only. `SperrenSatz` owns the locks a command took and erases them
+// when it goes out of scope, also when the command ends with an error.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace qz {
+
+// Suffixes of the lock files.
+inline constexpr std::string_view kSperreAbrechnung = ".SAB";  // payroll calculation and deletions
+inline constexpr std::string_view kSperrePersonal = ".SPE";    // employee records
+inline constexpr std::string_view kSperreAdresse = ".SAD";     // employer master record
+inline constexpr std::string_view kSperreProtokoll = ".SDP";   // data-protection log
+inline constexpr std::string_view kSperreStandort = ".SST";    // location file (companion program)
+inline constexpr std::string_view kSperreKostenstelle = ".SKO";  // cost-centre file (companion program)
+
+// Texts written into the lock files (CP1252, no line end).
+std::string SperrTextPersonal();   // ".SAB" and ".SPE": "Daten (Typ) bearbeiten"
+std::string SperrTextAdresse();    // ".SAD": "Konto anlegen / ´ändern"
+std::string SperrTextProtokoll();  // ".SDP": "DSGVO-Protokoll"
+
+// The message shown when a command finds its lock held.
+std::string SperrMeldung();
+
+// Name of a lock file: employer base name + suffix, cut to 13 characters.
+std::string SperrDateiName(std::string_view dienstgeber, std::string_view suffix);
+bool SperreVorhanden(std::string_view dienstgeber, std::string_view suffix);
+
+// The locks one command holds. Locks are released in the order they were
+// taken, by `Freigeben` or at the latest by the destructor.
+class SperrenSatz {
+public:
+    explicit SperrenSatz(std::string dienstgeber);
+    ~SperrenSatz();
+    SperrenSatz(const SperrenSatz&) = delete;
+    SperrenSatz& operator=(const SperrenSatz&) = delete;
+    SperrenSatz(SperrenSatz&& other) noexcept;
+    SperrenSatz& operator=(SperrenSatz&&) = delete;
+
+    // Creates the lock file exclusively and writes `text` into it. Returns
+    // false, creating nothing, when the file exists already. With
+    // `pruefen` false an existing lock does not stop the command: it is left
+    // as it is (it belongs to someone else) and is not erased at the end.
+    // An I/O error while creating or writing raises EInOutError and leaves
+    // no half-written lock behind.
+    bool Nehmen(std::string_view suffix, std::string_view text, bool pruefen = true);
+
+    // Erases the locks this set created, in the order they were taken. A
+    // lock that has vanished meanwhile is skipped.
+    void Freigeben();
+    // Erases the locks taken after the first `behalten` (in taking order).
+    void FreigebenAb(std::size_t behalten);
+
+    // The lock file names this set created and still holds.
+    const std::vector<std::string>& Gehalten() const { return gehalten_; }
+    const std::string& Dienstgeber() const { return dienstgeber_; }
+
+private:
+    std::string dienstgeber_;
+    std::vector<std::string> gehalten_;
+};
+
+// The lock sets of the commands. When a tested lock exists they show the
+// lock message and release what they took, so the set holds what it held
+// before.
+//
+// "Berechnen", deleting a payroll, deleting payrolls up to a month:
+// ".SAB" then ".SPE", both tested.
+bool AbrechnungsSperrenNehmen(SperrenSatz& sperren);
+// Saving or deleting an employee: ".SPE" tested, then ".SAB" untested.
+bool PersonalSperrenNehmen(SperrenSatz& sperren);
+// Saving the employer master record: ".SAD".
+bool AdressSperreNehmen(SperrenSatz& sperren);
+// A data-protection log entry: ".SDP", silently (no message).
+bool ProtokollSperreNehmen(SperrenSatz& sperren);
+
+}  // namespace qz

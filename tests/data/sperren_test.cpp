@@ -1,0 +1,135 @@
+#include "data/sperren.h"
+
+#include <stdexcept>
+
+#include "arbeitsordner_fixture.h"
+
+namespace qz {
+namespace {
+
+using testing::ArbeitsordnerTest;
+
+// The shared lock message, byte for byte (CP1252).
+const std::string kSperrMeldung =
+    "Die Daten dieses Mandanten werden gerade von einem anderen Anwender oder Prozess bearbeitet. Wenn die "
+    "Daten l\xE4nger nicht verf\xFC" "gbar sind, beenden Sie bitte alle anderen Lohn-Programme und w\xE4hlen Sie "
+    "im Hauptmen\xFC: \"Extras / Lohndaten freigeben\"";
+const std::string kTextPersonal = "Daten (Typ) bearbeiten";
+
+class SperrenTest : public ArbeitsordnerTest {};
+
+TEST_F(SperrenTest, TextsAreExactCp1252WithoutLineEnd) {
+    EXPECT_EQ(SperrMeldung(), kSperrMeldung);
+    EXPECT_EQ(SperrTextAdresse(), std::string("Konto anlegen / \xB4\xE4ndern"));
+    EXPECT_EQ(SperrTextProtokoll(), "DSGVO-Protokoll");
+
+    SperrenSatz sperren("FIRMA");
+    ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    ASSERT_TRUE(AdressSperreNehmen(sperren));
+    ASSERT_TRUE(ProtokollSperreNehmen(sperren));
+    EXPECT_EQ(Lesen("FIRMA.SAB"), kTextPersonal);
+    EXPECT_EQ(Lesen("FIRMA.SPE"), kTextPersonal);
+    EXPECT_EQ(Lesen("FIRMA.SAD"), std::string("Konto anlegen / \xB4\xE4ndern"));
+    EXPECT_EQ(Lesen("FIRMA.SDP"), "DSGVO-Protokoll");
+    EXPECT_EQ(sperren.Gehalten(),
+              (std::vector<std::string>{"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD", "FIRMA.SDP"}));
+    EXPECT_TRUE(dialoge.log.empty());
+}
+
+TEST_F(SperrenTest, LocksAreGoneAtScopeEndAndAfterAnErrorMidway) {
+    {
+        SperrenSatz sperren("FIRMA");
+        ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    }
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_FALSE(Existiert("FIRMA.SPE"));
+
+    auto befehl = [] {
+        SperrenSatz sperren("FIRMA");
+        if (!AbrechnungsSperrenNehmen(sperren)) return;
+        throw std::runtime_error("Fehler beim Speichern");
+    };
+    EXPECT_THROW(befehl(), std::runtime_error);
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_FALSE(Existiert("FIRMA.SPE"));
+
+    // A second command can take them again.
+    SperrenSatz sperren("FIRMA");
+    EXPECT_TRUE(AbrechnungsSperrenNehmen(sperren));
+}
+
+struct GehalteneSperre {
+    const char* vorhanden;  // lock file that exists before the command
+    bool (*nehmen)(SperrenSatz&);
+    bool genommen;          // the command may go on
+};
+
+class SperrenGehaltenTest : public ArbeitsordnerTest, public ::testing::WithParamInterface<GehalteneSperre> {};
+
+TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
+    const auto& fall = GetParam();
+    Schreiben(fall.vorhanden, "fremd");
+    {
+        SperrenSatz sperren("FIRMA");
+        EXPECT_EQ(fall.nehmen(sperren), fall.genommen);
+        if (fall.genommen) {
+            EXPECT_TRUE(dialoge.log.empty());
+        } else {
+            ASSERT_EQ(dialoge.Texte(), std::vector<std::string>{kSperrMeldung});
+            EXPECT_TRUE(sperren.Gehalten().empty());
+        }
+    }
+    // The foreign lock stays as it was, and nothing of ours is left.
+    EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
+    for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
+        if (std::string(name) != fall.vorhanden) EXPECT_FALSE(Existiert(name)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SperrenGehaltenTest,
+    ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false},
+                      GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false},
+                      GehalteneSperre{"FIRMA.SPE", &PersonalSperrenNehmen, false},
+                      // Saving an employee does not test ".SAB"; someone else's ".SAB" is not erased.
+                      GehalteneSperre{"FIRMA.SAB", &PersonalSperrenNehmen, true},
+                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}));
+
+TEST_F(SperrenTest, HeldLogLockRefusesSilently) {
+    Schreiben("FIRMA.SDP", "DSGVO-Protokoll");
+    SperrenSatz sperren("FIRMA");
+    EXPECT_FALSE(ProtokollSperreNehmen(sperren));
+    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_TRUE(Existiert("FIRMA.SDP"));
+}
+
+TEST_F(SperrenTest, FailedGroupKeepsLocksTakenBefore) {
+    SperrenSatz sperren("FIRMA");
+    ASSERT_TRUE(AdressSperreNehmen(sperren));
+    Schreiben("FIRMA.SPE", "fremd");
+    EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
+    EXPECT_EQ(sperren.Gehalten(), std::vector<std::string>{"FIRMA.SAD"});
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+}
+
+TEST_F(SperrenTest, NamesAreCutToThirteenCharacters) {
+    EXPECT_EQ(SperrDateiName("FIRMA", ".SAB"), "FIRMA.SAB");
+    EXPECT_EQ(SperrDateiName("ABCDEFGH", ".SDP"), "ABCDEFGH.SDP");
+    EXPECT_EQ(SperrDateiName("ABCDEFGHIJ", ".SAB"), "ABCDEFGHIJ.SA");
+    SperrenSatz sperren("ABCDEFGHIJ");
+    ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    EXPECT_TRUE(Existiert("ABCDEFGHIJ.SA"));
+    EXPECT_TRUE(Existiert("ABCDEFGHIJ.SP"));
+}
+
+TEST_F(SperrenTest, VanishedLockIsSkippedOnRelease) {
+    SperrenSatz sperren("FIRMA");
+    ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    std::filesystem::remove("FIRMA.SAB");
+    sperren.Freigeben();
+    EXPECT_FALSE(Existiert("FIRMA.SPE"));
+    EXPECT_TRUE(sperren.Gehalten().empty());
+}
+
+}  // namespace
+}  // namespace qz
