@@ -1,0 +1,115 @@
+#include "core/helpers.h"
+
+#include <algorithm>
+
+#include "core/numconv.h"
+
+namespace qz {
+
+namespace {
+
+bool IstZiffer(char c) { return c >= '0' && c <= '9'; }
+
+// Characters ',' '-' '.' (codes 44 to 46) besides the digits.
+bool IstZahlZeichen(char c) { return IstZiffer(c) || (c >= ',' && c <= '.'); }
+
+template <typename Behalten>
+std::string Filtern(std::string_view text, Behalten behalten) {
+    std::string r;
+    r.reserve(text.size());
+    for (const char c : text) {
+        if (behalten(c)) r += c;
+    }
+    return r;
+}
+
+struct Kasse {
+    int code;
+    const char* name;
+};
+
+constexpr Kasse kKassen[] = {
+    {4, "Versicherungsanstalt des österreichischen Bergbaues"},
+    {5, "Versicherungsanstalt der österreichischen Eisenbahnen"},
+    {11, "Wiener Gebietskrankenkasse"},
+    {12, "Niederösterreichische Gebietskrankenkasse"},
+    {13, "Burgenländische Gebietskrankenkasse"},
+    {14, "Oberösterreichische Gebietskrankenkasse"},
+    {15, "Steiermärkische Gebietskrankenkasse"},
+    {16, "Kärntner Gebietskrankenkasse"},
+    {17, "Salzburger Gebietskrankenkasse"},
+    {18, "Tiroler Gebietskrankenkasse"},
+    {19, "Vorarlberger Gebietskrankenkasse"},
+    {21, "Betriebskrankenkasse Austria Tabak"},
+    {22, "Betriebskrankenkasse d. Wiener Verkehrsbetriebe"},
+    {23, "Betriebskrankenkasse Semperit"},
+    {24, "Betriebskrankenkasse Neusiedler"},
+    {25, "Betriebskrankenkasse VOEST-ALPINE Donawitz"},
+    {26, "Betriebskrankenkasse Zeltweg"},
+    {27, "Betriebskrankenkasse Kindberg"},
+    {28, "Betriebskrankenkasse Kapfenberg"},
+    {74, "KFG – Kranken- und Unfallfürsorgeträger der OÖ Gemeinden"},
+    {94, "Bundesrechenzentrum GmbH"},
+};
+
+}  // namespace
+
+std::string NurZiffern(std::string_view text) {
+    std::string r = Filtern(text, IstZiffer);
+    if (r.empty()) r = "0";
+    return r;
+}
+
+std::string NurZiffernOderLeer(std::string_view text) { return Filtern(text, IstZiffer); }
+
+std::string ZahlText(std::string_view text) {
+    std::string r = Filtern(text, IstZahlZeichen);
+    if (r.empty()) r = "0";
+    return r;
+}
+
+std::string ZahlTextSicher(std::string_view text) {
+    std::string r = ZahlText(text);
+    if (r == "." || r == "," || r == "-") r = "0";
+    return r;
+}
+
+std::string TextAufBreite(std::string_view text, int breite, bool rechtsAuffuellen, char fuellzeichen) {
+    const std::size_t b = breite > 0 ? static_cast<std::size_t>(breite) : 0;
+    if (text.size() >= b) return std::string(text.substr(0, b));
+    std::string r;
+    r.reserve(b);
+    if (!rechtsAuffuellen) r.append(b - text.size(), fuellzeichen);
+    r.append(text);
+    if (rechtsAuffuellen) r.append(b - text.size(), fuellzeichen);
+    return r;
+}
+
+std::string TextFeldFesteBreite(std::string_view text, int breite) {
+    std::string r = TextAufBreite(text.empty() ? std::string_view(" ") : text, breite, true, ' ');
+    std::replace(r.begin(), r.end(), ';', ',');
+    return r;
+}
+
+Real48 AufZweiStellenRunden(Real48 betrag) {
+    const std::int32_t cent = Round32(static_cast<long double>(betrag) * 100.0L);
+    return Real48(static_cast<long double>(cent) * 0.01L);
+}
+
+std::string DateiNameOhnePfad(std::string_view pfad) {
+    const std::size_t schraeg = pfad.rfind('\\');
+    std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);
+    return std::string(name.substr(0, name.find('.')));
+}
+
+std::string KrankenkassenName(std::string_view code) {
+    const std::string d = NurZiffern(code.substr(0, 50));
+    const std::int32_t nummer = StrToInt(d);
+    const char* name = "(kein gültiger Code gespeichert)";
+    for (const auto& k : kKassen) {
+        if (k.code == nummer) name = k.name;
+    }
+    return d + " - " + name;
+}
+
+}  // namespace qz

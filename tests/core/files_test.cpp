@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+
+#include "core/errors.h"
+#include "core/files.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class DateienTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ordner_ = fs::temp_directory_path() / ("qz_core_" + std::to_string(std::random_device{}()));
+        fs::create_directories(ordner_);
+        basis_ = ordner_.string() + "\\";  // names as the program writes them
+    }
+    void TearDown() override { fs::remove_all(ordner_); }
+    std::string Name(const std::string& datei) const { return basis_ + datei; }
+    static std::string Inhalt(const fs::path& p) {
+        std::ifstream in(p, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    fs::path ordner_;
+    std::string basis_;
+};
+
+TEST(Pfad, BackslashesAndUtf8OnDisk) {
+    EXPECT_EQ(Pfad("ELDA\\Müller.mBGM").string(), reinterpret_cast<const char*>(u8"ELDA/Müller.mBGM"));
+    EXPECT_EQ(Pfad("").string(), "");
+}
+
+TEST_F(DateienTest, ReplaceWritesWholeFileAndLeavesNoTemporary) {
+    const std::string name = Name("Müller.PER");
+    EXPECT_FALSE(DateiExistiert(name));
+    DateiErsetzen(name, std::string_view("alt"));
+    EXPECT_TRUE(DateiExistiert(name));
+    EXPECT_TRUE(fs::exists(ordner_ / reinterpret_cast<const char*>(u8"Müller.PER")));
+    DateiErsetzen(name, Bytes{1, 2, 0, 3});
+    EXPECT_EQ(DateiLesen(name), (Bytes{1, 2, 0, 3}));
+    EXPECT_FALSE(fs::exists(ordner_ / reinterpret_cast<const char*>(u8"Müller.PER.neu")));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+}
+
+TEST_F(DateienTest, FailedReplaceLeavesNothingBehind) {
+    // The target is a folder: the rename fails after the temporary was written.
+    fs::create_directory(ordner_ / "ZIEL");
+    std::ofstream(ordner_ / "ZIEL" / "drin") << "x";
+    try {
+        DateiErsetzen(Name("ZIEL"), std::string_view("neu"));
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("ZIEL\" kann nicht geschrieben werden"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(fs::exists(ordner_ / "ZIEL.neu"));
+    EXPECT_EQ(Inhalt(ordner_ / "ZIEL" / "drin"), "x");
+    // A missing folder: nothing is created.
+    EXPECT_THROW(DateiErsetzen(Name("FEHLT\\A.DAT"), std::string_view("x")), EInOutError);
+    EXPECT_FALSE(fs::exists(ordner_ / "FEHLT"));
+}
+
+TEST_F(DateienTest, ReadAppendDelete) {
+    const std::string name = Name("LOG.DSP");
+    try {
+        DateiLesen(name);
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()), "Die Datei \"" + name + "\" kann nicht gelesen werden: Datei nicht gefunden.");
+    }
+    DateiAnhaengen(name, Bytes{'a'});
+    DateiAnhaengen(name, Bytes{'b', 'c'});
+    EXPECT_EQ(Inhalt(ordner_ / "LOG.DSP"), "abc");
+    EXPECT_THROW(DateiAnhaengen(Name("FEHLT\\X"), Bytes{'a'}), EInOutError);
+    EXPECT_TRUE(DateiLoeschen(name));
+    EXPECT_FALSE(DateiLoeschen(name));
+    EXPECT_FALSE(DateiExistiert(name));
+    EXPECT_TRUE(OrdnerExistiert(ordner_.string()));
+    EXPECT_FALSE(DateiExistiert(ordner_.string()));  // a folder is no file
+    EXPECT_FALSE(DateiLoeschen(ordner_.string()));
+}
+
+TEST_F(DateienTest, SearchByMaskIgnoresCase) {
+    for (const char* datei : {"DEMO.ABR", "firma.abr", "Müller.ABR", "X.ABRX", "QZ-1", "ABR"}) {
+        DateiErsetzen(Name(datei), std::string_view(""));
+    }
+    fs::create_directory(ordner_ / "ORDNER.ABR");
+    EXPECT_EQ(DateienSuchen(ordner_.string(), "*.ABR"), (std::vector<std::string>{"DEMO.ABR", "firma.abr", "Müller.ABR"}));
+    EXPECT_EQ(DateienSuchen(ordner_.string(), "mü*"), (std::vector<std::string>{"Müller.ABR"}));
+    EXPECT_EQ(DateienSuchen(ordner_.string(), "qz-?"), (std::vector<std::string>{"QZ-1"}));
+    EXPECT_EQ(DateienSuchen(ordner_.string(), "*.*").size(), 6u);
+    EXPECT_TRUE(DateienSuchen(Name("FEHLT"), "*").empty());
+}
+
+}  // namespace
+}  // namespace qz

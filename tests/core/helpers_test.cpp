@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include "core/errors.h"
+#include "core/helpers.h"
+#include "core/numconv.h"
+
+namespace qz {
+namespace {
+
+struct TextFall {
+    const char* ein;
+    const char* aus;
+};
+
+TEST(Helpers, Sanitisers) {
+    const TextFall nurZiffern[] = {{"", "0"}, {"abc", "0"}, {"12 34", "1234"}, {"-1.234,5", "12345"}, {"ä9", "9"}};
+    for (const auto& f : nurZiffern) EXPECT_EQ(NurZiffern(f.ein), f.aus) << f.ein;
+    const TextFall oderLeer[] = {{"", ""}, {"abc", ""}, {"a1b2", "12"}};
+    for (const auto& f : oderLeer) EXPECT_EQ(NurZiffernOderLeer(f.ein), f.aus) << f.ein;
+    const TextFall zahlText[] = {{"EUR 1.234,50", "1.234,50"}, {"", "0"}, {"-", "-"}, {"1.234,5-", "1.234,5-"},
+                                {"a/b+c", "0"}, {"€ 3,5 ", "3,5"}};
+    for (const auto& f : zahlText) EXPECT_EQ(ZahlText(f.ein), f.aus) << f.ein;
+    const TextFall sicher[] = {{"-", "0"}, {".", "0"}, {",", "0"}, {"x", "0"}, {"--", "--"}, {"-5", "-5"},
+                               {"EUR 1.234,50", "1.234,50"}};
+    for (const auto& f : sicher) EXPECT_EQ(ZahlTextSicher(f.ein), f.aus) << f.ein;
+}
+
+TEST(Helpers, TextAufBreite) {
+    const struct {
+        const char* text;
+        int breite;
+        bool rechts;
+        char fuell;
+        const char* aus;
+    } faelle[] = {
+        {"12", 5, false, '0', "00012"}, {"abcdef", 3, true, ' ', "abc"}, {"abcdef", 3, false, ' ', "abc"},
+        {"abc", 3, false, '0', "abc"},  {"ab", 4, true, '*', "ab**"},    {"", 2, true, ' ', "  "},
+        {"abc", 0, true, ' ', ""},      {"abc", -1, true, ' ', ""},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(TextAufBreite(f.text, f.breite, f.rechts, f.fuell), f.aus) << f.text;
+}
+
+TEST(Helpers, TextFeldFesteBreite) {
+    const struct {
+        const char* text;
+        int breite;
+        const char* aus;
+    } faelle[] = {{"", 3, "   "}, {"a;b", 5, "a,b  "}, {"abcdef", 4, "abcd"}, {";;", 2, ",,"}, {"", 0, ""}};
+    for (const auto& f : faelle) EXPECT_EQ(TextFeldFesteBreite(f.text, f.breite), f.aus) << f.text;
+}
+
+TEST(Helpers, AufZweiStellenRundenByTheHeldValue) {
+    // Exact halves go to the even cent; 2,005 is held a little above, 290,195 and
+    // 0,135 a little below their decimal value.
+    const struct {
+        long double betrag;
+        int cent;
+    } faelle[] = {
+        {0.125L, 12},   {0.375L, 38},      {0.625L, 62},        {2.005L, 201},   {290.195L, 29019},
+        {-0.125L, -12}, {1234.5L, 123450}, {0.0L, 0},           {0.135L, 13},    {21474836.47L, 2147483647},
+        {-21474836.48L, -2147483648LL},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(static_cast<double>(f.betrag));
+        const Real48 r = AufZweiStellenRunden(Real48(f.betrag));
+        EXPECT_EQ(static_cast<long double>(r), AlsReal48(static_cast<long double>(f.cent) * 0.01L));
+        EXPECT_EQ(BetragText(r), BetragText(static_cast<long double>(f.cent) / 100));
+    }
+    EXPECT_EQ(BetragText(AufZweiStellenRunden(2.005L)), "2,01");
+    EXPECT_EQ(BetragText(AufZweiStellenRunden(290.195L)), "290,19");
+    for (const long double zuGross : {21474836.48L, -21474836.49L, 1e12L}) {
+        EXPECT_THROW(AufZweiStellenRunden(zuGross), EInvalidOp) << static_cast<double>(zuGross);
+    }
+}
+
+TEST(Helpers, DateiNameOhnePfad) {
+    const TextFall faelle[] = {{"C:\\Daten\\Firma.PER", "Firma"}, {"Firma", "Firma"}, {"C:\\A.B\\Datei", "Datei"},
+                               {"", ""}, {"Firma.tar.gz", "Firma"}, {"C:\\Daten\\", ""}, {".PER", ""}};
+    for (const auto& f : faelle) EXPECT_EQ(DateiNameOhnePfad(f.ein), f.aus) << f.ein;
+}
+
+TEST(Helpers, KrankenkassenName) {
+    const TextFall faelle[] = {
+        {"", "0 - (kein gültiger Code gespeichert)"},
+        {"15", "15 - Steiermärkische Gebietskrankenkasse"},
+        {"20", "20 - (kein gültiger Code gespeichert)"},
+        {"011", "011 - Wiener Gebietskrankenkasse"},
+        {"GKK 13", "13 - Burgenländische Gebietskrankenkasse"},
+        {"74", "74 - KFG \x96 Kranken- und Unfallfürsorgeträger der OÖ Gemeinden"},
+        {"4", "4 - Versicherungsanstalt des österreichischen Bergbaues"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(KrankenkassenName(f.ein), f.aus) << f.ein;
+    // Only the first 50 characters of the code count.
+    EXPECT_EQ(KrankenkassenName(std::string(50, 'x') + "11"), "0 - (kein gültiger Code gespeichert)");
+    try {
+        KrankenkassenName("12345678901");
+        FAIL();
+    } catch (const EConvertError& e) {
+        EXPECT_STREQ(e.what(), "'12345678901' ist kein gültiger Integerwert");
+    }
+}
+
+}  // namespace
+}  // namespace qz
