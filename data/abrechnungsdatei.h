@@ -1,0 +1,64 @@
+#pragma once
+// The payroll file "<base>.<suffix>" (callers pass the employer and "ABR"):
+// Abrechnungssatz records in the order they were appended. Every operation
+// probes the file with DateiVerfuegbar and reads it whole; replace and the
+// deletions write the complete new file and rename it over the old one while
+// they hold the file's lock. Lookups take the last match in file order.
+// Messages go through Dialog().
+//
+// The out-parameters follow one rule: an operation that finds the file not
+// available leaves them as they are unless stated otherwise.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/abrechnungssatz.h"
+
+namespace qz {
+
+// vorhanden := false, then true when a record has the full key; silent.
+void AbrechnungVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
+                         std::int32_t jahr, std::int32_t teilNr, bool& vorhanden);
+// gefunden := false, then the last record with Monat, Jahr, PersonalNr and,
+// unless jedeTeilNr, Teilabrechnung = teilNr; silent.
+void AbrechnungLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
+                     std::int32_t jahr, std::int32_t teilNr, bool jedeTeilNr, Abrechnungssatz& satz, bool& gefunden);
+// Overwrites the last record with the same full key. True when stored.
+bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz);
+// Appends the record. True when stored.
+bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz);
+// Stores a calculated payroll: a partial payroll n > 0 only when n - 1 of the
+// same employee, month and year exists (otherwise the "A C H T U N G"
+// message); with ersetzen an existing key is replaced, else appended.
+// True when stored.
+bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen);
+
+// anzahl := records with the full key ("Keine Datensätze mit diesem
+// Schlüssel gefunden!" when none); with loeschen they are removed, with
+// meldung "Datensatz(sätze) wurde(n) gelöscht!".
+void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
+                        std::int32_t jahr, std::int32_t teilNr, bool loeschen, std::int32_t& anzahl, bool meldung);
+// anzahl := records of the employee; removed with loeschen, with meldung
+// "Abrechnungsdaten wurden gelöscht!"; nothing shown when there are none.
+void AbrechnungenDienstnehmerLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
+                                      bool loeschen, std::int32_t& anzahl, bool meldung);
+// grenze = year x 100 + month; anzahl := records with Jahr x 100 + Monat <=
+// grenze; removed with loeschen, with meldung "<anzahl> Abrechnungsdaten
+// wurden gelöscht!".
+void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze, bool loeschen,
+                                  std::int32_t& anzahl, bool meldung);
+
+// Creates an empty file; an existing file is never emptied: "Datei existiert
+// bereits!" and ok false.
+void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok);
+// Converts "<base>.ABR" from the 1916-byte layout. Refuses, changing nothing,
+// when "<base>.ABX" exists, and when the file is not a whole number of old
+// records or already has the 2236-byte layout.
+void AbrechnungsdateiKonvertieren(std::string_view base);
+
+// All records of a payroll file in file order, for the readers that scan
+// the file themselves (call DateiVerfuegbar first); EInOutError when it
+// cannot be read.
+std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname);
+
+}  // namespace qz

@@ -1,0 +1,7 @@
+#include "data/aktueller_dienstgeber.h"
+
+namespace qz {
+
+std::string AktuellerDienstgeber;
+
+}  // namespace qz

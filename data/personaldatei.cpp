@@ -1,0 +1,247 @@
+#include "data/personaldatei.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "core/files.h"
+#include "data/abrechnungssatz.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/konvertierung.h"
+#include "data/satzdatei.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+namespace {
+
+constexpr std::size_t kGroesse = kPersonalsatzGroesse;
+constexpr std::size_t kNr = 0;  // offset of PersonalNr
+
+Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
+
+// Rewrites the file under its lock; shows the message when it is held.
+template <class F>
+bool Umschreiben(const std::string& name, F aendern) {
+    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, aendern);
+    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    return u == Umschreibung::Geschrieben;
+}
+
+void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), satz, satz + kGroesse); }
+
+}  // namespace
+
+void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) return;
+    const Satzbytes s = Lesen(name);
+    vorhanden = false;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (s.Int32(i, kNr) == personalNr) vorhanden = true;
+}
+
+void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
+    vorhanden = false;
+    if (!DateiVerfuegbar(Satzdateiname(base, suffix))) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return;
+    }
+    PersonalsatzVorhanden(base, suffix, personalNr, vorhanden);
+}
+
+bool DienstnehmerVorhanden(std::int32_t personalNr) {
+    const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung("Datei " + name + " wird von einer anderen Anwendung verwendet");
+        return false;
+    }
+    bool vorhanden = false;
+    PersonalsatzVorhanden(AktuellerDienstgeber, "PER", personalNr, vorhanden);
+    return vorhanden;
+}
+
+void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
+                       bool& gefunden) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) return;
+    const Satzbytes s = Lesen(name);
+    gefunden = false;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+        if (s.Int32(i, kNr) == personalNr) {
+            satz = PersonalsatzDekodieren(s.Satz(i));
+            gefunden = true;
+        }
+    }
+}
+
+bool ArbeiterFlagLesen(std::int32_t personalNr) {
+    const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
+    if (!DateiVerfuegbar(name)) return false;
+    const Satzbytes s = Lesen(name);
+    bool arbeiter = false;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (s.Int32(i, kNr) == personalNr && PersonalsatzDekodieren(s.Satz(i)).Arbeiter) arbeiter = true;
+    return arbeiter;
+}
+
+void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::int32_t& anzahl) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return;
+    }
+    anzahl = static_cast<std::int32_t>(Lesen(name).Anzahl());
+}
+
+void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int32_t& nr) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return;
+    }
+    const Satzbytes s = Lesen(name);
+    std::int32_t hoechste = 0;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) hoechste = std::max(hoechste, s.Int32(i, kNr));
+    nr = hoechste + 1;
+}
+
+bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool ersetzen) {
+    if (ersetzen) {
+        bool vorhanden = false;
+        PersonalsatzVorhanden(base, suffix, satz.PersonalNr, vorhanden);
+        if (vorhanden) return PersonalsatzAendern(base, suffix, satz);
+    }
+    return PersonalsatzEinfuegen(base, suffix, satz, true);
+}
+
+bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return false;
+    }
+    return Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
+        std::size_t treffer = s.Anzahl();
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) == satz.PersonalNr) treffer = i;
+        if (treffer == s.Anzahl()) return false;
+        neu = s.daten;
+        const Bytes b = PersonalsatzKodieren(satz);
+        std::copy(b.begin(), b.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
+        return true;
+    });
+}
+
+bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool meldung) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return false;
+    }
+    if (satz.PersonalNr == 0) {
+        Dialog().Meldung(
+            "Schlüssel mit Wert: 0 kann nicht angelegt werden! Drücken Sie bitte den Button [ Neu ] bevor Sie "
+            "Daten eines neuen Dienstnehmers eingeben.");
+        return false;
+    }
+    const bool eingefuegt = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
+        std::size_t position = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            const std::int32_t nr = s.Int32(i, kNr);
+            if (nr == satz.PersonalNr) return false;
+            if (nr < satz.PersonalNr) position = i + 1;
+        }
+        const Bytes b = PersonalsatzKodieren(satz);
+        neu = s.daten;
+        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
+        return true;
+    });
+    if (eingefuegt && meldung) Dialog().Meldung("Datensatz wurde hinzugefügt!");
+    return eingefuegt;
+}
+
+void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool loeschen,
+                          std::int32_t& anzahl, bool meldung) {
+    const std::string name = Satzdateiname(base, suffix);
+    anzahl = 0;
+    if (DateiVerfuegbar(name)) {
+        const Satzbytes s = Lesen(name);
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) == personalNr) ++anzahl;
+    }
+    if (anzahl == 0) {
+        Dialog().Meldung("Kein Dienstnehmer mit dieser PersonalNr vorhanden!");
+        return;
+    }
+    if (!loeschen) return;
+    // A file that has become unavailable since the count is left alone, silently.
+    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) != personalNr) Anfuegen(neu, s.Satz(i));
+        return true;
+    });
+    if (u != Umschreibung::Geschrieben) return;
+    if (meldung) Dialog().Meldung("Dienstnehmer wurde gelöscht!");
+}
+
+void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {
+    const std::string name = Satzdateiname(base, suffix);
+    ok = LeereDateiErzeugen(name);
+    if (!ok) Dialog().Meldung("Datei existiert bereits!");
+}
+
+void PersonaldateiKonvertieren(std::string_view base) {
+    Satzkonvertierung k{base,
+                        "PER",
+                        "PEX",
+                        kPersonalsatzAltGroesse,
+                        kPersonalsatzGroesse,
+                        &PersonalsatzPlausibel,
+                        [](const std::uint8_t* alt) {
+                            // PersonalNr to FreibetrLtMitteilg value by value, everything else cleared.
+                            Bytes b(kPersonalsatzGroesse, 0);
+                            std::memcpy(b.data(), alt, kPersonalsatzAltUebernommen);
+                            return PersonalsatzKodieren(PersonalsatzDekodieren(b.data()));
+                        }};
+    SatzdateiKonvertieren(k);
+}
+
+void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
+                                      std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
+                                      std::int32_t& anzahl) {
+    anzahl = 0;
+    const std::string abrName = Satzdateiname(base, suffix);
+    const std::string perName = Satzdateiname(AktuellerDienstgeber, "PER");
+    if (!DateiVerfuegbar(abrName)) {
+        Dialog().Meldung("Abrechnungsdatei wird gerade verwendet");
+        return;
+    }
+    if (!DateiVerfuegbar(perName)) {
+        Dialog().Meldung("Personaldatei wird gerade verwendet");
+        return;
+    }
+    const Satzbytes abr = SatzdateiLesen(abrName, kAbrechnungssatzGroesse);
+    const Satzbytes per = Lesen(perName);
+    for (std::size_t i = 0; i < per.Anzahl(); ++i) {
+        const Personalsatz dn = PersonalsatzDekodieren(per.Satz(i));
+        if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
+        if (dn.DNabgemeldet) continue;
+        for (std::size_t j = 0; j < abr.Anzahl(); ++j) {
+            const std::int32_t monat = abr.Int32(j, 4);
+            if (abr.Int32(j, 12) == dn.PersonalNr && abr.Int32(j, 8) == jahr && vonMonat <= monat &&
+                monat <= bisMonat) {
+                ++anzahl;
+                break;
+            }
+        }
+    }
+}
+
+std::vector<Personalsatz> PersonalsaetzeLesen(std::string_view dateiname) {
+    const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
+    std::vector<Personalsatz> saetze;
+    saetze.reserve(s.Anzahl());
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) saetze.push_back(PersonalsatzDekodieren(s.Satz(i)));
+    return saetze;
+}
+
+}  // namespace qz

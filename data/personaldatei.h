@@ -1,0 +1,70 @@
+#pragma once
+// The employee file "<base>.<suffix>" (callers pass the employer and "PER"):
+// Personalsatz records in ascending PersonalNr. Every operation probes the
+// file with DateiVerfuegbar, reads it whole and, when it changes it, writes
+// the complete new file and renames it over the old one while it holds the
+// file's lock. Lookups take the last match in file order. Messages go
+// through Dialog().
+//
+// The out-parameters follow one rule: an operation that finds the file not
+// available leaves them as they are unless stated otherwise.
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "data/personalsatz.h"
+
+namespace qz {
+
+// vorhanden := false, then true when a record has the number; silent.
+void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
+// vorhanden := false (also when the file is not available, which is reported).
+void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
+// The same test on "<AktuellerDienstgeber>.PER"; false with the message
+// "Datei <employer>.PER wird von einer anderen Anwendung verwendet".
+bool DienstnehmerVorhanden(std::int32_t personalNr);
+// gefunden := false, then the last record with the number; silent.
+void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
+                       bool& gefunden);
+// The Arbeiter flag of the current employer's records with that number
+// (true when any of them has it); false when not available or not found.
+bool ArbeiterFlagLesen(std::int32_t personalNr);
+void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::int32_t& anzahl);
+// Highest PersonalNr + 1; 1 for an empty file (negative numbers never count).
+void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int32_t& nr);
+
+// With ersetzen: replaces the record of that number when there is one,
+// otherwise inserts it with its message; without: inserts. True when stored.
+bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool ersetzen);
+// Overwrites the last record with the same number. True when stored.
+bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz);
+// Inserts after the last record (in file order) with a smaller number; refuses
+// number 0 with a message and an existing number silently; with meldung
+// confirms "Datensatz wurde hinzugefügt!". True when inserted.
+bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool meldung);
+// anzahl := number of records with that number ("Kein Dienstnehmer mit
+// dieser PersonalNr vorhanden!" when none); with loeschen they are removed
+// and with meldung "Dienstnehmer wurde gelöscht!" is shown.
+void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool loeschen,
+                          std::int32_t& anzahl, bool meldung);
+// Creates an empty file; an existing file is never emptied: "Datei existiert
+// bereits!" and ok false.
+void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& ok);
+// Converts "<base>.PER" from the 1212-byte layout. Refuses, changing nothing,
+// when "<base>.PEX" exists, and when the file is not a whole number of old
+// records or already has the 2420-byte layout.
+void PersonaldateiKonvertieren(std::string_view base);
+
+// The number of employees of "<AktuellerDienstgeber>.PER" that pass the
+// filter (0 = all), are not deregistered and have a payroll in
+// "<base>.<suffix>" with Jahr = jahr and vonMonat <= Monat <= bisMonat.
+void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
+                                      std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
+                                      std::int32_t& anzahl);
+
+// All records of an employee or location file in file order, for the
+// readers that scan the file themselves (call DateiVerfuegbar first);
+// EInOutError when it cannot be read.
+std::vector<Personalsatz> PersonalsaetzeLesen(std::string_view dateiname);
+
+}  // namespace qz

@@ -1,0 +1,85 @@
+#pragma once
+// Access to the record files: the availability probe, the writers' lock,
+// and whole-record reading and rewriting.
+//
+// A record file is a file of fixed-size records without header; a trailing
+// part shorter than one record is not part of it. Readers read the whole
+// file; writers hold an exclusive advisory lock (flock) on it while they
+// read, compute and replace it, and replace it as a whole (complete new file,
+// then renamed over the old one), so a failure leaves the old file whole and
+// a reader sees either the old or the new file.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/fields.h"
+#include "core/files.h"
+
+namespace qz {
+
+inline const std::string kMeldungDateiVerwendet = "Datei wird von einer anderen Anwendung verwendet";
+
+// True when the name is not empty, the file exists and opens for reading and
+// writing, and no writer holds its lock at this moment (tested without
+// waiting). Opens and closes the file without reading; shows nothing.
+bool DateiVerfuegbar(std::string_view dateiname);
+
+// Holds the exclusive lock of an existing record file while a writer
+// rewrites it; taken without waiting. While it is held, DateiVerfuegbar of
+// the file is false for every process, this one included.
+class DateiSperre {
+public:
+    explicit DateiSperre(std::string_view dateiname);
+    ~DateiSperre();
+    DateiSperre(const DateiSperre&) = delete;
+    DateiSperre& operator=(const DateiSperre&) = delete;
+    // False when the file is missing, not accessible, or someone else holds it.
+    bool Gehalten() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+// The whole records of a file as read.
+struct Satzbytes {
+    Bytes daten;
+    std::size_t satzgroesse = 1;
+
+    std::size_t Anzahl() const { return daten.size() / satzgroesse; }
+    const std::uint8_t* Satz(std::size_t i) const { return daten.data() + i * satzgroesse; }
+    std::int32_t Int32(std::size_t i, std::size_t offset) const;
+};
+
+// Reads the file; EInOutError when it cannot be read.
+Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse);
+enum class Umschreibung { Gesperrt, Unveraendert, Geschrieben };
+
+// Rewrites a record file under its lock: `aendern(const Satzbytes& alt,
+// Bytes& neu)` computes the new content and returns false to leave the file
+// as it is. Gesperrt when the lock cannot be taken (nothing shown).
+template <class F>
+Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
+
+// Appends one record after the last whole record; EInOutError on failure.
+void SatzAnhaengen(std::string_view dateiname, const Bytes& satz);
+
+// Creates an empty file; false when a file of that name exists already (it
+// is left as it is). EInOutError when it cannot be created.
+bool LeereDateiErzeugen(std::string_view dateiname);
+
+// "<base>.<suffix>"
+std::string Satzdateiname(std::string_view base, std::string_view suffix);
+
+template <class F>
+Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern) {
+    DateiSperre sperre(dateiname);
+    if (!sperre.Gehalten()) return Umschreibung::Gesperrt;
+    const Satzbytes alt = SatzdateiLesen(dateiname, satzgroesse);
+    Bytes neu;
+    if (!aendern(alt, neu)) return Umschreibung::Unveraendert;
+    DateiErsetzen(dateiname, neu);
+    return Umschreibung::Geschrieben;
+}
+
+}  // namespace qz
