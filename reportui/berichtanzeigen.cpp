@@ -1,0 +1,33 @@
+#include "reportui/berichtanzeigen.h"
+
+#include "core/errors.h"
+#include "core/files.h"
+
+namespace qz {
+
+const char* const kKopienFehler =
+    "Eine der Dateien \"brelixon.csv\", \"vamo.txt\" oder \"vamo.htm\" wird gerade von einem anderen "
+    "Programm (z.B. Excel) oder von einem anderen brelixon-Benutzer im Netzwerk verwendet. Versuchen "
+    "Sie es bitte nochmals oder beenden Sie das andere Programm!";
+
+namespace {
+
+std::string AlsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
+
+}  // namespace
+
+std::string BerichtKopienSchreiben(bool excel) {
+    std::string bericht;
+    if (DateiExistiert(BerichtsdateiName)) bericht = AlsText(DateiLesen(BerichtsdateiName));
+    DateiErsetzen(kBerichtTextKopie, bericht);
+    DateiErsetzen(kBerichtHtmlKopie, BerichtAlsHtml(bericht));
+    if (excel) DateiErsetzen(kBerichtCsvKopie, BerichtAlsCsv(bericht));
+    return bericht;
+}
+
+void KopieAbgleichen(const std::string& name, const std::string& inhalt) {
+    if (DateiExistiert(name) && AlsText(DateiLesen(name)) == inhalt) return;
+    DateiErsetzen(name, inhalt);
+}
+
+}  // namespace qz

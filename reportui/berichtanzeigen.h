@@ -1,0 +1,44 @@
+#pragma once
+// Showing a report: the report text file "vamo.doc" that every text report
+// rewrites is converted into its copies for other programs ("VAMO.TXT",
+// "VAMO.HTM" and, in Excel mode, "brelixon.csv") and shown in a new report
+// viewer. The state shared by the options dialog, the report procedures,
+// the session and the viewers lives here too.
+#include <string>
+
+#include "reportui/berichtkopien.h"
+
+namespace qz {
+
+class TDruckShowForm;
+
+// The report text file (`Berichtsdatei`); set at program start.
+inline std::string BerichtsdateiName = "vamo.doc";
+// "Export für Excel" of the options dialog: columns separated by ';' and a
+// CSV copy.
+inline bool ExcelExport = false;
+// Print the company logo; kept in the session file.
+inline bool LogoDrucken = true;
+// The font size (7, 8 or 10) the current report is laid out for.
+inline int BerichtSchriftgroesse = 8;
+
+// Shown when a copy cannot be written or the report file cannot be read.
+extern const char* const kKopienFehler;
+
+// Reads the report file (empty when it does not exist) and rewrites
+// "VAMO.TXT" and "VAMO.HTM", and "brelixon.csv" when `excel` is set (else
+// that file is left as it is). Returns the report text. Raises EInOutError;
+// copies already written stay.
+std::string BerichtKopienSchreiben(bool excel);
+
+// Rewrites the copy `name` with `inhalt` unless it holds exactly that
+// already. Raises EInOutError.
+void KopieAbgleichen(const std::string& name, const std::string& inhalt);
+
+// Converts the report file into its copies and opens a new viewer on it
+// (earlier viewers stay). On an I/O error shows kKopienFehler and returns
+// nullptr; otherwise returns the new viewer, shown modeless, which the
+// caller may adjust (font size, size box) or close again.
+TDruckShowForm* BerichtAnzeigen();
+
+}  // namespace qz
