@@ -18,7 +18,7 @@ bool AllePlausibel(const Bytes& daten, std::size_t groesse, std::size_t geprueft
 }  // namespace
 
 void SatzdateiKonvertieren(const Satzkonvertierung& k) {
-    if (DateiVerfuegbar(Satzdateiname(k.base, k.markerSuffix))) {
+    if (DateiExistiert(Satzdateiname(k.base, k.markerSuffix))) {
         Dialog().Meldung("Datei existiert bereits!");
         Dialog().Meldung("Datei wurde bereits konvertiert");
         return;
