@@ -1,13 +1,14 @@
 #pragma once
 // Test double of the dialogs: every box shown is logged with its exact text,
 // answers come from a queue (a question with no queued answer fails the test
-// run with an exception naming the text).
+// run with a Testabbruch naming the text, which no event dispatch swallows).
 #include <deque>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/dialogs.h"
+#include "ui/testabbruch.h"
 
 namespace qz {
 
@@ -37,7 +38,7 @@ public:
         if (antworten.empty()) {
             // A box with only OK needs no scripted answer.
             if (tasten == tOK) return Antwort::OK;
-            throw std::logic_error("unerwartete Frage: " + text);
+            throw Testabbruch("unerwartete Frage: " + text);
         }
         Antwort a = antworten.front();
         antworten.pop_front();
@@ -74,7 +75,7 @@ public:
 
 private:
     bool NaechsteEingabe(std::string& wert) {
-        if (eingaben.empty()) throw std::logic_error("unerwartete Eingabe");
+        if (eingaben.empty()) throw Testabbruch("unerwartete Eingabe");
         std::string e = eingaben.front();
         eingaben.pop_front();
         if (e == kAbbruch) return false;

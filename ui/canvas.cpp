@@ -1,0 +1,230 @@
+#include "ui/canvas.h"
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+
+#include "core/errors.h"
+#include "core/files.h"
+
+namespace qz::ui {
+
+// CallRecorder -----------------------------------------------------------
+
+void CallRecorder::SetFont(const Font& font) {
+    font_ = font;
+    CanvasCall c{CanvasCall::Kind::SetFont};
+    c.font = font;
+    Record(std::move(c));
+}
+
+void CallRecorder::SetBrushColor(Color color) {
+    CanvasCall c{CanvasCall::Kind::SetBrushColor};
+    c.color = color;
+    Record(std::move(c));
+}
+
+void CallRecorder::TextOut(int x, int y, const std::string& text) {
+    CanvasCall c{CanvasCall::Kind::TextOut};
+    c.x = x;
+    c.y = y;
+    c.text = text;
+    c.font = font_;
+    Record(std::move(c));
+}
+
+int CallRecorder::FontHeight(const Font& font, int unitsPerInch) {
+    if (font.height > 0) return font.height;
+    return (font.size * unitsPerInch + 36) / 72;
+}
+
+int CallRecorder::TextWidth(const std::string& text) const {
+    return static_cast<int>(text.size()) * FontHeight(font_, unitsPerInch) * 6 / 10;
+}
+
+int CallRecorder::TextHeight(const std::string&) const { return FontHeight(font_, unitsPerInch); }
+
+void CallRecorder::Draw(int x, int y, const Picture& picture) {
+    CanvasCall c{CanvasCall::Kind::Draw};
+    c.x = x;
+    c.y = y;
+    c.rect = Rect{x, y, x + picture.Width(), y + picture.Height()};
+    c.picture = std::make_shared<Picture>(picture);
+    c.text = picture.FileName();
+    Record(std::move(c));
+}
+
+void CallRecorder::StretchDraw(const Rect& rect, const Picture& picture) {
+    CanvasCall c{CanvasCall::Kind::StretchDraw};
+    c.x = rect.left;
+    c.y = rect.top;
+    c.rect = rect;
+    c.picture = std::make_shared<Picture>(picture);
+    c.text = picture.FileName();
+    Record(std::move(c));
+}
+
+void CallRecorder::FillRect(const Rect& rect) {
+    CanvasCall c{CanvasCall::Kind::FillRect};
+    c.x = rect.left;
+    c.y = rect.top;
+    c.rect = rect;
+    Record(std::move(c));
+}
+
+void Replay(const std::vector<CanvasCall>& calls, Canvas& target) {
+    for (const auto& c : calls) {
+        switch (c.kind) {
+            case CanvasCall::Kind::SetFont: target.SetFont(c.font); break;
+            case CanvasCall::Kind::SetBrushColor: target.SetBrushColor(c.color); break;
+            case CanvasCall::Kind::TextOut:
+                if (!(target.GetFont() == c.font)) target.SetFont(c.font);
+                target.TextOut(c.x, c.y, c.text);
+                break;
+            case CanvasCall::Kind::Draw:
+                if (c.picture) target.Draw(c.x, c.y, *c.picture);
+                break;
+            case CanvasCall::Kind::StretchDraw:
+                if (c.picture) target.StretchDraw(c.rect, *c.picture);
+                break;
+            case CanvasCall::Kind::FillRect: target.FillRect(c.rect); break;
+            default: break;
+        }
+    }
+}
+
+// Picture -----------------------------------------------------------------
+
+Picture::Picture(const Picture& other)
+    : Canvas(), file_(other.file_), width_(other.width_), height_(other.height_), recorder_(other.recorder_) {}
+
+Picture& Picture::operator=(const Picture& other) {
+    if (this != &other) {
+        file_ = other.file_;
+        width_ = other.width_;
+        height_ = other.height_;
+        recorder_ = other.recorder_;
+        Changed();
+    }
+    return *this;
+}
+
+void Picture::LoadFromFile(const std::string& file) {
+    if (!DateiExistiert(file)) throw EInOutError("Datei " + file + " kann nicht geöffnet werden.");
+    int w = 0;
+    int h = 0;
+    PictureFileSize(file, w, h);
+    file_ = file;
+    width_ = w;
+    height_ = h;
+    recorder_.Clear();
+    Changed();
+}
+
+void Picture::SetSize(int width, int height) {
+    file_.clear();
+    width_ = width;
+    height_ = height;
+    recorder_.Clear();
+    Changed();
+}
+
+void Picture::Clear() {
+    file_.clear();
+    width_ = 0;
+    height_ = 0;
+    recorder_.Clear();
+    Changed();
+}
+
+void Picture::SetFont(const Font& font) { recorder_.SetFont(font); }
+
+void Picture::SetBrushColor(Color color) { recorder_.SetBrushColor(color); }
+
+void Picture::TextOut(int x, int y, const std::string& text) {
+    recorder_.TextOut(x, y, text);
+    Changed();
+}
+
+void Picture::Draw(int x, int y, const Picture& picture) {
+    recorder_.Draw(x, y, picture);
+    Changed();
+}
+
+void Picture::StretchDraw(const Rect& rect, const Picture& picture) {
+    recorder_.StretchDraw(rect, picture);
+    Changed();
+}
+
+void Picture::FillRect(const Rect& rect) {
+    recorder_.FillRect(rect);
+    Changed();
+}
+
+bool PictureFileSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(Pfad(file), std::ios::binary);
+    unsigned char kopf[26] = {};
+    if (!in.read(reinterpret_cast<char*>(kopf), sizeof kopf)) return false;
+    auto le32 = [&](int o) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8) |
+                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 16) |
+                                         (static_cast<std::uint32_t>(kopf[o + 3]) << 24));
+    };
+    auto be32 = [&](int o) {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(kopf[o]) << 24) | (static_cast<std::uint32_t>(kopf[o + 1]) << 16) |
+                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 8) | static_cast<std::uint32_t>(kopf[o + 3]));
+    };
+    if (kopf[0] == 'B' && kopf[1] == 'M') {
+        width = le32(18);
+        height = std::abs(le32(22));  // negative: rows stored top-down
+        return true;
+    }
+    if (kopf[0] == 0x89 && kopf[1] == 'P' && kopf[2] == 'N' && kopf[3] == 'G') {
+        width = be32(16);
+        height = be32(20);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace qz::ui
+
+namespace qz {
+namespace {
+
+// Stands in until a printer is installed: accepts everything, keeps nothing.
+class OhneDrucker : public Printer {
+public:
+    void Select(const DruckAuswahl&) override {}
+    void BeginDoc(const std::string&) override {}
+    void NewPage() override {}
+    void EndDoc() override {}
+    void Abort() override {}
+    int PageWidth() override { return 2000; }
+    int PageHeight() override { return 2870; }
+    std::vector<std::string> Fonts() override { return {}; }
+    void SetFont(const ui::Font& font) override { font_ = font; }
+    const ui::Font& GetFont() const override { return font_; }
+    void SetBrushColor(ui::Color) override {}
+    void TextOut(int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override {
+        return static_cast<int>(text.size()) * ui::CallRecorder::FontHeight(font_, 254) * 6 / 10;
+    }
+    int TextHeight(const std::string&) override { return ui::CallRecorder::FontHeight(font_, 254); }
+    void Draw(int, int, const ui::Picture&) override {}
+    void StretchDraw(const ui::Rect&, const ui::Picture&) override {}
+    void FillRect(const ui::Rect&) override {}
+
+private:
+    ui::Font font_;
+};
+
+OhneDrucker ohneDrucker;
+Printer* aktuellerDrucker = &ohneDrucker;
+
+}  // namespace
+
+Printer& Drucker() { return *aktuellerDrucker; }
+void DruckerSetzen(Printer* drucker) { aktuellerDrucker = drucker ? drucker : &ohneDrucker; }
+
+}  // namespace qz
