@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
+#include "data/aktueller_dienstgeber.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -637,8 +638,8 @@ void AbrechnungBerechnen(FeldSpeicher& felder, Berechnungszustand& zustand, cons
     Lauf(felder, zustand, quelle).Ausfuehren();
 }
 
-void AbrechnungBerechnen(FeldSpeicher& felder, std::string_view dienstgeber) {
-    AbrechnungsDatei datei{std::string(dienstgeber)};
+void AbrechnungBerechnen(FeldSpeicher& felder) {
+    AbrechnungsDatei datei{AktuellerDienstgeber};
     AbrechnungBerechnen(felder, Abrechnungszustand(), datei);
 }
 

@@ -42,8 +42,9 @@ Berechnungszustand& Abrechnungszustand();
 // The whole run on `felder`, with the stored payrolls of `quelle` for the
 // annual sixth. Messages are shown through Dialog().
 void AbrechnungBerechnen(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle);
-// The same on the program's state and the payroll file "<dienstgeber>.ABR".
-void AbrechnungBerechnen(FeldSpeicher& felder, std::string_view dienstgeber);
+// The same on the program's state and the payroll file of the current
+// employer ("<AktuellerDienstgeber>.ABR").
+void AbrechnungBerechnen(FeldSpeicher& felder);
 
 // Writes "0,00" (or the field's own zero text) into every empty amount field
 // of the payroll screen; fields that are not empty are left alone.

@@ -1,36 +1,27 @@
 #include "calc/jahressechstel.h"
 
 #include "core/numconv.h"
-#include "data/abrechnungssatz.h"
+#include "data/abrechnungsdatei.h"
 #include "data/satzdatei.h"
 
 namespace qz {
-
-namespace {
-
-// Key offsets of the payroll record.
-constexpr std::size_t kOffsetMonat = 4;
-constexpr std::size_t kOffsetJahr = 8;
-constexpr std::size_t kOffsetPersonalNr = 12;
-constexpr std::size_t kOffsetTeilabrechnung = 1916;
-
-}  // namespace
 
 bool AbrechnungsDatei::Lesen(int personalNr, int monat, int jahr, int teilNr, FruehereAbrechnung& satz) const {
     if (!gelesen_) {
         // One read serves all lookups of a calculation.
         const std::string name = Satzdateiname(basis_, "ABR");
-        verfuegbar_ = DateiVerfuegbar(name);
-        if (verfuegbar_) saetze_ = SatzdateiLesen(name, kAbrechnungssatzGroesse);
+        if (DateiVerfuegbar(name)) {
+            for (const Abrechnungssatz& a : AbrechnungssaetzeLesen(name))
+                eintraege_.push_back({{a.PersonalNr, a.Monat, a.Jahr, a.Teilabrechnung},
+                                      {a.Brutto, a.SachbezuegeAbre, a.LstFreibetragSZ, a.Sonderzahlung, a.SZSVfrei}});
+        }
         gelesen_ = true;
     }
-    if (!verfuegbar_) return false;
     // The last record with the full key wins.
-    for (std::size_t i = saetze_.Anzahl(); i-- > 0;) {
-        if (saetze_.Int32(i, kOffsetPersonalNr) == personalNr && saetze_.Int32(i, kOffsetMonat) == monat &&
-            saetze_.Int32(i, kOffsetJahr) == jahr && saetze_.Int32(i, kOffsetTeilabrechnung) == teilNr) {
-            Abrechnungssatz a = AbrechnungssatzDekodieren(saetze_.Satz(i));
-            satz = {a.Brutto, a.SachbezuegeAbre, a.LstFreibetragSZ, a.Sonderzahlung, a.SZSVfrei};
+    const std::array<int, 4> schluessel{personalNr, monat, jahr, teilNr};
+    for (auto it = eintraege_.rbegin(); it != eintraege_.rend(); ++it) {
+        if (it->schluessel == schluessel) {
+            satz = it->werte;
             return true;
         }
     }

@@ -2,11 +2,12 @@
 // The annual sixth (Jahressechstel) of special payments: one sixth of the
 // year's current pay projected to twelve months, from the payrolls stored
 // for the earlier months of the year and the current pay on the screen.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "calc/feldspeicher.h"
 #include "core/real48.h"
-#include "data/satzdatei.h"
 
 namespace qz {
 
@@ -37,10 +38,13 @@ public:
     bool Lesen(int personalNr, int monat, int jahr, int teilNr, FruehereAbrechnung& satz) const override;
 
 private:
+    struct Eintrag {
+        std::array<int, 4> schluessel;  // personnel number, month, year, partial number
+        FruehereAbrechnung werte;
+    };
     std::string basis_;
     mutable bool gelesen_ = false;
-    mutable bool verfuegbar_ = false;
-    mutable Satzbytes saetze_;
+    mutable std::vector<Eintrag> eintraege_;  // in file order
 };
 
 // The year-to-date sums of the earlier payrolls, kept for the rest of the

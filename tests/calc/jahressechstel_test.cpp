@@ -5,6 +5,7 @@
 #include "calc/jahressechstel.h"
 #include "core/files.h"
 #include "data/abrechnungssatz.h"
+#include "data/aktueller_dienstgeber.h"
 
 namespace qz::test {
 namespace {
@@ -113,10 +114,14 @@ TEST_F(AbrechnungTest, JahressechstelAusDerAbrechnungsdatei) {
     JahressechstelBerechnen(f, summen, AbrechnungsDatei("ANDERE"));
     Pruefen(f, {"JahressechstelEdit=6000", "SummeSonderZlgEdit=0"});
 
-    // The whole run on the program's state and the employer's file.
+    // The whole run on the program's state and the current employer's file.
+    const std::string vorher = AktuellerDienstgeber;
+    AktuellerDienstgeber = "FIRMA";
     Abrechnungsumgebung u({"MonatComboBox=5", "GehaltEdit=3000,00"});
-    AbrechnungBerechnen(u.f, "FIRMA");
+    AbrechnungBerechnen(u.f);
+    AktuellerDienstgeber = vorher;
     Pruefen(u.f, {"JahressechstelEdit=6000", "SummeSonderZlgEdit=200,00", "BruttoEdit=3000,00"});
+    EXPECT_EQ(Abrechnungszustand().jahressummen.SummeSonderZlgSV, 200);
 }
 
 }  // namespace
