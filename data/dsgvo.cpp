@@ -12,6 +12,7 @@
 #include "core/files.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
+#include "ui/shell.h"
 
 namespace qz {
 
@@ -217,6 +218,7 @@ std::string DsgvoProtokollExportieren(std::string_view dienstgeber) {
     }
     const std::string name = DsgvoExportDateiName(dienstgeber, Jetzt());
     DateiErsetzen(name, DsgvoExportText(DsgvoProtokollLesen(dienstgeber)));
+    SystemShell().Oeffnen("CSVBerichte\\");
     return name;
 }
 

@@ -77,12 +77,12 @@ std::string DsgvoExportDateiName(std::string_view dienstgeber, const Zeitpunkt& 
 // The CSV text of the entries (header line, one line per entry, CR LF).
 std::string DsgvoExportText(const std::vector<DsgvoProtokollSatz>& eintraege);
 // Writes the CSV export of the log into "CSVBerichte" (created when
-// missing). Returns the file name written, empty when there is no log.
+// missing) and opens that folder through the shell. Returns the file name
+// written, empty (doing nothing) when there is no log.
 std::string DsgvoProtokollExportieren(std::string_view dienstgeber);
 
 // "DSGVO Protokoll": logs "DSGVO-Protokoll abfragen", shows the waiting
-// message and exports. Returns the file written (empty without a log); the
-// caller opens the folder "CSVBerichte" in the file explorer.
+// message and exports. Returns the file written (empty without a log).
 std::string DsgvoProtokollAbfragen(std::string_view dienstgeber);
 
 }  // namespace qz

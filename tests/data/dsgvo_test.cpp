@@ -5,6 +5,7 @@
 #include "arbeitsordner_fixture.h"
 #include "core/errors.h"
 #include "core/fields.h"
+#include "ui/testing/recording_shell.h"
 
 namespace qz {
 namespace {
@@ -33,6 +34,10 @@ std::string GoldenerEintrag() {
 
 class DsgvoTest : public ArbeitsordnerTest {
 protected:
+    RecordingShell shell;
+    const std::vector<RecordingShell::Aufruf> kOrdnerGeoeffnet{
+        {RecordingShell::Aufruf::Art::Oeffnen, "CSVBerichte\\", {}}};
+
     // Appends an entry with a given date straight through the writer.
     void EintragAm(int jahr, int monat, int tag, const std::string& text) {
         uhr.Setzen(Zeit(jahr, monat, tag, 12, 0, 0));
@@ -192,12 +197,14 @@ TEST_F(DsgvoTest, CsvExportHasExactNameHeaderAndRows) {
               "1;5.3.2018 9:7:45;Dienstgeber \xF6" "ffnen ;0;0\r\n"
               "1;25.11.2018 14:3:9;Kennwort \xE4ndern;12;34\r\n");
     EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_EQ(shell.aufrufe, kOrdnerGeoeffnet);
 }
 
 TEST_F(DsgvoTest, ExportWithoutLogDoesNothing) {
     EXPECT_EQ(DsgvoProtokollExportieren("FIRMA"), "");
     EXPECT_FALSE(Existiert("CSVBerichte"));
     EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_TRUE(shell.aufrufe.empty());
 }
 
 TEST_F(DsgvoTest, ProtokollAbfragenLogsThenExports) {
@@ -208,6 +215,7 @@ TEST_F(DsgvoTest, ProtokollAbfragenLogsThenExports) {
     EXPECT_EQ(Lesen("CSVBerichte/FIRMA_Protokoll2018359745.csv"),
               "BenutzerID;Datum Uhrzeit;VorgangTyp;PersonalID;AbrechnungID\r\n"
               "1;5.3.2018 9:7:45;DSGVO-Protokoll abfragen;0;0\r\n");
+    EXPECT_EQ(shell.aufrufe, kOrdnerGeoeffnet);
 }
 
 }  // namespace

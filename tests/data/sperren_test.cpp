@@ -82,7 +82,9 @@ TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
     // The foreign lock stays as it was, and nothing of ours is left.
     EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
     for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
-        if (std::string(name) != fall.vorhanden) EXPECT_FALSE(Existiert(name)) << name;
+        if (std::string(name) != fall.vorhanden) {
+            EXPECT_FALSE(Existiert(name)) << name;
+        }
     }
 }
 
