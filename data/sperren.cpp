@@ -110,11 +110,16 @@ bool AbrechnungsSperrenNehmen(SperrenSatz& sperren) {
     return MitMeldung(sperren, vorher, ok);
 }
 
-bool PersonalSperrenNehmen(SperrenSatz& sperren) {
+bool DienstnehmerLoeschSperrenNehmen(SperrenSatz& sperren) {
     const std::size_t vorher = sperren.Gehalten().size();
     const std::string text = SperrTextPersonal();
     bool ok = sperren.Nehmen(kSperrePersonal, text) && sperren.Nehmen(kSperreAbrechnung, text, false);
     return MitMeldung(sperren, vorher, ok);
+}
+
+bool PersonalSperreNehmen(SperrenSatz& sperren) {
+    const std::size_t vorher = sperren.Gehalten().size();
+    return MitMeldung(sperren, vorher, sperren.Nehmen(kSperrePersonal, SperrTextPersonal()));
 }
 
 bool AdressSperreNehmen(SperrenSatz& sperren) {

@@ -72,8 +72,11 @@ private:
 // "Berechnen", deleting a payroll, deleting payrolls up to a month:
 // ".SAB" then ".SPE", both tested.
 bool AbrechnungsSperrenNehmen(SperrenSatz& sperren);
-// Saving or deleting an employee: ".SPE" tested, then ".SAB" untested.
-bool PersonalSperrenNehmen(SperrenSatz& sperren);
+// Deleting an employee: ".SPE" tested, then ".SAB" untested (a ".SAB" that
+// exists already is left to its owner).
+bool DienstnehmerLoeschSperrenNehmen(SperrenSatz& sperren);
+// Saving an employee: ".SPE" only.
+bool PersonalSperreNehmen(SperrenSatz& sperren);
 // Saving the employer master record: ".SAD".
 bool AdressSperreNehmen(SperrenSatz& sperren);
 // A data-protection log entry: ".SDP", silently (no message).

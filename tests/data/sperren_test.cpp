@@ -36,6 +36,22 @@ TEST_F(SperrenTest, TextsAreExactCp1252WithoutLineEnd) {
     EXPECT_TRUE(dialoge.log.empty());
 }
 
+TEST_F(SperrenTest, EachCommandTakesItsLocksInItsOrder) {
+    struct Fall {
+        bool (*nehmen)(SperrenSatz&);
+        std::vector<std::string> dateien;
+    };
+    for (const auto& fall : {Fall{&AbrechnungsSperrenNehmen, {"FIRMA.SAB", "FIRMA.SPE"}},
+                             Fall{&DienstnehmerLoeschSperrenNehmen, {"FIRMA.SPE", "FIRMA.SAB"}},
+                             Fall{&PersonalSperreNehmen, {"FIRMA.SPE"}}, Fall{&AdressSperreNehmen, {"FIRMA.SAD"}},
+                             Fall{&ProtokollSperreNehmen, {"FIRMA.SDP"}}}) {
+        SperrenSatz sperren("FIRMA");
+        ASSERT_TRUE(fall.nehmen(sperren));
+        EXPECT_EQ(sperren.Gehalten(), fall.dateien);
+    }
+    EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
 TEST_F(SperrenTest, LocksAreGoneAtScopeEndAndAfterAnErrorMidway) {
     {
         SperrenSatz sperren("FIRMA");
@@ -92,9 +108,11 @@ INSTANTIATE_TEST_SUITE_P(
     Faelle, SperrenGehaltenTest,
     ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false},
                       GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false},
-                      GehalteneSperre{"FIRMA.SPE", &PersonalSperrenNehmen, false},
-                      // Saving an employee does not test ".SAB"; someone else's ".SAB" is not erased.
-                      GehalteneSperre{"FIRMA.SAB", &PersonalSperrenNehmen, true},
+                      GehalteneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false},
+                      // Deleting an employee does not test ".SAB"; someone else's ".SAB" is not erased.
+                      GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true},
+                      GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false},
+                      GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true},
                       GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}));
 
 TEST_F(SperrenTest, HeldLogLockRefusesSilently) {
