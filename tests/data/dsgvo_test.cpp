@@ -92,6 +92,12 @@ TEST_F(DsgvoTest, HeldLogLockWritesNothingAndSaysNothing) {
     EXPECT_EQ(Lesen("FIRMA.SDP"), "DSGVO-Protokoll");
 }
 
+TEST_F(DsgvoTest, LogThatCannotBeCreatedIsReported) {
+    std::filesystem::create_directory("FIRMA.DSP");
+    DsgvoProtokollSchreiben("FIRMA", "x", 1, 0, 0);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Protokoll-Datei wird von einer anderen Anwendung verwendet"});
+}
+
 TEST_F(DsgvoTest, PurgeKeepsEntriesOfExactlyOneYearAgo) {
     EintragAm(2018, 2, 28, "alt");
     EintragAm(2018, 3, 1, "grenze");
