@@ -1,0 +1,11 @@
+#pragma once
+// Program-wide values that several windows share for the length of a run.
+
+namespace qz {
+
+// The month last calculated on the payroll screen; 0 at start. The first
+// report command that finds 0 sets today's month. Proposed as report period
+// while "Zeitraum vorschlagen" is ticked.
+inline int VorschlagMonat = 0;
+
+}  // namespace qz
