@@ -58,7 +58,7 @@ void TsendenAnDruckerForm::Info(const std::string& text) {
 // ---------------------------------------------------------------------------
 
 ui::Button& TDruckShowForm::Knopf(const char* name, int spalte, const char* text, const char* hinweis) {
-    auto& b = Add<ui::Button>(name, {8 + spalte * 76, 8, 72, 32}, text);
+    auto& b = Add<ui::Button>(name, {8 + spalte * 60, 8, 58, 32}, text);
     b.SetKind(ui::ButtonKind::Speed);
     b.SetHint(hinweis);
     return b;
@@ -66,7 +66,7 @@ ui::Button& TDruckShowForm::Knopf(const char* name, int spalte, const char* text
 
 TDruckShowForm::TDruckShowForm() : Form("TDruckShowForm") {
     SetCaption("Bericht");
-    SetClientSize(1300, 700);
+    SetClientSize(1040, 700);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetWindowState(ui::WindowState::Maximized);
 
