@@ -1,0 +1,96 @@
+#include "reports/berichtsrahmen.h"
+
+#include <algorithm>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/numconv.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/satzdatei.h"
+#include "reportui/berichtanzeigen.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+
+std::string BetragSpalte(long double wert, int breite, int stellen) {
+    // Fixed notation at the full 18 digits, so only the decimals round.
+    std::string s = FloatToStrFixed(wert, 18, stellen);
+    std::replace(s.begin(), s.end(), ',', '.');
+    return Aufgefuellt("", breite - static_cast<int>(s.size())) + s;
+}
+
+std::string ZahlSpalte(long long wert, int breite) {
+    const std::string s = std::to_string(wert);
+    return Aufgefuellt("", breite - static_cast<int>(s.size())) + s;
+}
+
+std::string Aufgefuellt(std::string_view text, int breite) {
+    std::string s(text);
+    if (breite > static_cast<int>(s.size())) s.append(static_cast<std::size_t>(breite) - s.size(), ' ');
+    return s;
+}
+
+// Report text file ------------------------------------------------------------
+
+namespace {
+
+[[noreturn]] void SchreibFehler() {
+    throw EInOutError("Die Datei \"" + BerichtsdateiName + "\" kann nicht geschrieben werden.");
+}
+
+}  // namespace
+
+Berichtsdatei::Berichtsdatei() {
+    datei_ = std::fopen(Pfad(BerichtsdateiName).c_str(), "wb");
+    if (!datei_) SchreibFehler();
+}
+
+Berichtsdatei::~Berichtsdatei() {
+    if (datei_) std::fclose(datei_);
+}
+
+void Berichtsdatei::Text(std::string_view text) {
+    if (!datei_) SchreibFehler();
+    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), datei_) != text.size()) fehler_ = true;
+}
+
+void Berichtsdatei::Zeile(std::string_view text) {
+    Text(text);
+    Text("\r\n");
+}
+
+void Berichtsdatei::Seitenwechsel() { Zeile("\f"); }
+
+void Berichtsdatei::Schliessen() {
+    if (!datei_) return;
+    const bool ok = std::fclose(datei_) == 0;
+    datei_ = nullptr;
+    if (!ok || fehler_) SchreibFehler();
+}
+
+// Probes -----------------------------------------------------------------------
+
+std::string BerichtsPersonaldatei() { return AktuellerDienstgeber + ".PER"; }
+
+Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suffix) {
+    if (!DateiVerfuegbar(Satzdateiname(base, suffix))) return Dateipruefung::AbrechnungsdateiFehlt;
+    if (!DateiVerfuegbar(BerichtsPersonaldatei())) return Dateipruefung::PersonaldateiFehlt;
+    return Dateipruefung::Verfuegbar;
+}
+
+void DateipruefungMelden(Dateipruefung ergebnis) {
+    if (ergebnis == Dateipruefung::AbrechnungsdateiFehlt) Dialog().Meldung(kAbrechnungsdateiVerwendet);
+    if (ergebnis == Dateipruefung::PersonaldateiFehlt) Dialog().Meldung(kPersonaldateiVerwendet);
+}
+
+bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix) {
+    const Dateipruefung ergebnis = BerichtsdateienPruefen(base, suffix);
+    DateipruefungMelden(ergebnis);
+    return ergebnis == Dateipruefung::Verfuegbar;
+}
+
+bool MbgmModus() { return DateiVerfuegbar(kMbgmMarkerDatei); }
+
+BerichtsDienstgeber BerichtsDienstgeberLesen() { return BerichtsDienstgeberQuelle ? BerichtsDienstgeberQuelle() : BerichtsDienstgeber{}; }
+
+}  // namespace qz

@@ -1,0 +1,88 @@
+#pragma once
+// What every text report shares: the report text file written line by line
+// (CR LF, Windows-1252, a form feed at the start of a line that begins a new
+// page or employee), amounts in fixed columns, the probes of the employee
+// and payroll files with their messages, and the employer texts printed in
+// report heads.
+//
+// Amount columns: an amount written as (w, d) is rounded to d decimals
+// (halves away from zero), written with a decimal point and without
+// thousands separator, right-aligned in w characters; a longer number is
+// written in full and pushes the rest of the line to the right.
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// Messages of a failed probe.
+inline constexpr const char* kAbrechnungsdateiVerwendet = "Abrechnungsdatei wird gerade verwendet";
+inline constexpr const char* kPersonaldateiVerwendet = "Personaldatei wird gerade verwendet";
+// The marker file of mBGM mode.
+inline constexpr const char* kMbgmMarkerDatei = "mBGMaktiv.cfg";
+
+// (w, d): "1234567.89" for (1234567.891, 12, 2) with two blanks in front.
+std::string BetragSpalte(long double wert, int breite, int stellen);
+// (w): an integer right-aligned in w characters (longer ones in full).
+std::string ZahlSpalte(long long wert, int breite);
+// The text filled with blanks on the right to at least `breite` characters;
+// a longer text is kept whole.
+std::string Aufgefuellt(std::string_view text, int breite);
+
+// The report text file `BerichtsdateiName`, opened anew (empty) by the
+// constructor and written line by line. The lines written stay in the file
+// when a report ends early with an error.
+class Berichtsdatei {
+public:
+    // EInOutError when the file cannot be created.
+    Berichtsdatei();
+    ~Berichtsdatei();
+    Berichtsdatei(const Berichtsdatei&) = delete;
+    Berichtsdatei& operator=(const Berichtsdatei&) = delete;
+
+    // The text and CR LF.
+    void Zeile(std::string_view text = {});
+    // The text without line end.
+    void Text(std::string_view text);
+    // A line holding only a form feed.
+    void Seitenwechsel();
+    // Closes the file; EInOutError when the content could not be written.
+    void Schliessen();
+
+private:
+    std::FILE* datei_ = nullptr;
+    bool fehler_ = false;
+};
+
+// "<AktuellerDienstgeber>.PER": the employee file every report reads.
+std::string BerichtsPersonaldatei();
+
+enum class Dateipruefung { Verfuegbar, AbrechnungsdateiFehlt, PersonaldateiFehlt };
+// Probes the payroll file "<base>.<suffix>", then the employee file, with
+// DateiVerfuegbar (missing and held files both fail); shows nothing.
+Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suffix);
+// The same probes; a failed one is shown with kAbrechnungsdateiVerwendet or
+// kPersonaldateiVerwendet. True when both files are available.
+bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix);
+// Shows the message of a failed probe (nothing for Verfuegbar).
+void DateipruefungMelden(Dateipruefung ergebnis);
+
+// mBGM mode of the reports: the marker file passes DateiVerfuegbar.
+bool MbgmModus();
+
+// The employer texts that report heads print.
+struct BerichtsDienstgeber {
+    std::string DGAnrede;
+    std::string DGName;
+    std::string DGStrasse;
+    std::string DGPlz = "0";
+    std::string DGOrt;
+};
+// Where the reports take the current employer's texts from (the employer
+// data loaded at employer selection); without a source the texts are empty
+// and the postcode "0".
+inline std::function<BerichtsDienstgeber()> BerichtsDienstgeberQuelle;
+BerichtsDienstgeber BerichtsDienstgeberLesen();
+
+}  // namespace qz

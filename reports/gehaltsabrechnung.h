@@ -1,0 +1,39 @@
+#pragma once
+// The monthly pay slips ("L O H N - / G E H A L T S A B R E C H N U N G"):
+// one slip per stored payroll of the month, main and partial payrolls in
+// file order, with the holiday and time accounts, the employee's expenses
+// and advance texts and, once a partial payroll was printed, the running
+// sums of the employee.
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+inline constexpr const char* kMeldungNurEinMonat =
+    "Monats-Lohnzettel werden jeweils nur für einen Abrechnungsmonat erstellt!";
+
+// Rewrites the report text file with the slips of month `vonMonat` of
+// `jahr` from the payroll file "<base>.<suffix>" and the employee file
+// "<AktuellerDienstgeber>.PER", for every employee or, with a personnel
+// number, for that one. A period of several months gives
+// kMeldungNurEinMonat and the slips of `vonMonat`. A payroll or employee
+// file that is not available is reported (kAbrechnungsdateiVerwendet,
+// kPersonaldateiVerwendet) and leaves the report empty. The number of empty
+// lines around the address is the integer of AdressabstandText(); a text
+// that is not a number ends the report with EConvertError.
+void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
+                              std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter);
+
+// "<AktuellerDienstgeber>_<personnel number>_Spesen.TXT" and "_Vorschuss.TXT".
+std::string SpesenTextDatei(std::int32_t personalNr);
+std::string VorschussTextDatei(std::int32_t personalNr);
+
+// The text of the options dialog's field of empty lines around the address
+// (`TDruOptForm.ZeilenEdit`).
+std::string AdressabstandText();
+// Where AdressabstandText reads from; without a source "1".
+inline std::function<std::string()> AdressabstandQuelle;
+
+}  // namespace qz

@@ -1,0 +1,120 @@
+#pragma once
+// Surroundings of the report tests: a fresh working folder made current,
+// the employer "FIRMA" with its employee and payroll files written from
+// records, scripted dialogs, a test event loop for the viewers, and the
+// dialog fields the reports read.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "core/files.h"
+#include "data/abrechnungssatz.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/personalsatz.h"
+#include "reports/berichtsrahmen.h"
+#include "reports/gehaltsabrechnung.h"
+#include "reportui/berichtanzeigen.h"
+#include "ui/application.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/test_runner.h"
+
+namespace qz::testing {
+
+inline Personalsatz Dn(std::int32_t nr, const std::string& name = "", bool abgemeldet = false,
+                       const std::string& einAustritt = "") {
+    Personalsatz p;
+    p.PersonalNr = nr;
+    p.FamName = name;
+    p.DNabgemeldet = abgemeldet;
+    p.EinAustrittsDatum = einAustritt;
+    return p;
+}
+
+inline Abrechnungssatz Abr(std::int32_t nr, std::int32_t monat, std::int32_t jahr, std::int32_t teil = 0) {
+    Abrechnungssatz r;
+    r.PersonalNr = nr;
+    r.Monat = monat;
+    r.Jahr = jahr;
+    r.Teilabrechnung = teil;
+    return r;
+}
+
+// The test event loop, keeping the forms shown modeless (the viewers).
+class BerichtAblauf : public ui::TestAblauf {
+public:
+    void ShowForm(ui::Form& form) override {
+        TestAblauf::ShowForm(form);
+        formen.push_back(&form);
+    }
+    std::vector<ui::Form*> formen;
+};
+
+class BerichtTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = std::filesystem::current_path();
+        std::string muster = (std::filesystem::temp_directory_path() / "qzreports-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner_ = muster;
+        std::filesystem::current_path(ordner_);
+        ui::Anwendung().FreeAll();
+        ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
+        AktuellerDienstgeber = "FIRMA";
+        BerichtsdateiName = "vamo.doc";
+        ExcelExport = false;
+        BerichtSchriftgroesse = 8;
+        BerichtsDienstgeberQuelle = [this] { return dienstgeber; };
+        AdressabstandQuelle = [this] { return zeilen; };
+    }
+    void TearDown() override {
+        BerichtsDienstgeberQuelle = nullptr;
+        AdressabstandQuelle = nullptr;
+        ui::Anwendung().FreeAll();
+        std::filesystem::current_path(vorher_);
+        std::error_code ec;
+        std::filesystem::remove_all(ordner_, ec);
+    }
+
+    static void Personal(const std::vector<Personalsatz>& saetze) {
+        Bytes b;
+        for (const auto& s : saetze) {
+            const Bytes r = PersonalsatzKodieren(s);
+            b.insert(b.end(), r.begin(), r.end());
+        }
+        DateiErsetzen("FIRMA.PER", b);
+    }
+    static void Abrechnungen(const std::vector<Abrechnungssatz>& saetze) {
+        Bytes b;
+        for (const auto& s : saetze) {
+            const Bytes r = AbrechnungssatzKodieren(s);
+            b.insert(b.end(), r.begin(), r.end());
+        }
+        DateiErsetzen("FIRMA.ABR", b);
+    }
+    static void Schreiben(const std::string& name, const std::string& inhalt) {
+        std::ofstream aus(name, std::ios::binary);
+        aus << inhalt;
+    }
+    static std::string Lesen(const std::string& name) {
+        std::ifstream ein(name, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+    }
+    static std::string Bericht() { return Lesen("vamo.doc"); }
+    static std::string Golden(const std::string& name) { return Lesen(std::string(QZ_TEST_DATA) + "/reports/" + name); }
+
+    BerichtsDienstgeber dienstgeber;
+    std::string zeilen = "1";
+    ScriptedDialogs dialoge;
+    BerichtAblauf ablauf;
+
+private:
+    std::filesystem::path vorher_;
+    std::filesystem::path ordner_;
+};
+
+}  // namespace qz::testing

@@ -1,0 +1,80 @@
+// Amount columns, label filling and the report text file.
+#include <gtest/gtest.h>
+
+#include "berichte_umgebung.h"
+#include "reports/berichtsrahmen.h"
+
+namespace qz {
+namespace {
+
+TEST(Betragsspalte, WidthAndDecimals) {
+    const struct {
+        long double wert;
+        int breite, stellen;
+        const char* text;
+    } faelle[] = {
+        {1234567.891L, 12, 2, "  1234567.89"},
+        {1234567.891L, 6, 2, "1234567.89"},  // four characters wider than its field
+        {0, 12, 2, "        0.00"},
+        {-506.39L, 12, 2, "     -506.39"},
+        {0.125L, 6, 2, "  0.13"},  // halves away from zero
+        {-0.125L, 6, 2, " -0.13"},
+        {2.5L, 5, 0, "    3"},
+        {42.77L, 6, 2, " 42.77"},
+    };
+    for (const auto& f : faelle) EXPECT_EQ(BetragSpalte(f.wert, f.breite, f.stellen), f.text) << f.text;
+    EXPECT_EQ(ZahlSpalte(12, 12), "          12");
+    EXPECT_EQ(ZahlSpalte(3, 1), "3");
+    EXPECT_EQ(ZahlSpalte(123, 1), "123");
+}
+
+TEST(Betragsspalte, WideAmountShiftsTheRestOfTheLine) {
+    const std::string normal = Aufgefuellt("Gehalt:", 31) + BetragSpalte(12.5L, 12, 2) + "|";
+    const std::string breit = Aufgefuellt("Gehalt:", 31) + BetragSpalte(1234567.891L, 6, 2) + "|";
+    EXPECT_EQ(normal.find('|'), 43u);
+    EXPECT_EQ(breit.find('|'), 41u);
+    EXPECT_EQ(Aufgefuellt("Gehalt:", 31) + BetragSpalte(1234567.891L, 12, 2), Aufgefuellt("Gehalt:", 31) + "  1234567.89");
+}
+
+TEST(Betragsspalte, UmlautsAreSingleBytes) {
+    const std::string zeile = Aufgefuellt("Sachbezüge:", 31) + BetragSpalte(1, 12, 2);
+    EXPECT_EQ(zeile.size(), 43u);
+    EXPECT_EQ(zeile.substr(0, 12), "Sachbez\xFCge: ");
+    EXPECT_EQ(Aufgefuellt("ÜÄÖß§", 6), "\xDC\xC4\xD6\xDF\xA7 ");
+    // a longer label is kept whole
+    EXPECT_EQ(Aufgefuellt("Einbehaltene freiwillige Beiträge:", 10), "Einbehaltene freiwillige Beitr\xE4ge:");
+}
+
+class Rahmen : public testing::BerichtTest {};
+
+TEST_F(Rahmen, ReportFileLinesAndFormFeeds) {
+    Schreiben("vamo.doc", "alter Inhalt, der verschwindet");
+    {
+        Berichtsdatei aus;
+        aus.Zeile("Kopf ä");
+        aus.Zeile();
+        aus.Seitenwechsel();
+        aus.Text("\f");
+        aus.Zeile("Seite 2");
+        aus.Schliessen();
+    }
+    EXPECT_EQ(Bericht(), "Kopf \xE4\r\n\r\n\f\r\n\fSeite 2\r\n");
+}
+
+TEST_F(Rahmen, ProbesAndTheirMessages) {
+    Personal({});
+    EXPECT_EQ(BerichtsdateienPruefen("FIRMA", "ABR"), Dateipruefung::AbrechnungsdateiFehlt);
+    Abrechnungen({});
+    EXPECT_EQ(BerichtsdateienPruefen("FIRMA", "ABR"), Dateipruefung::Verfuegbar);
+    std::filesystem::remove("FIRMA.PER");
+    EXPECT_FALSE(BerichtsdateienVerfuegbar("FIRMA", "ABR"));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
+    // the employee file always belongs to the current employer
+    Personal({});
+    Abrechnungen({});
+    std::filesystem::rename("FIRMA.ABR", "ANDERE.ABR");
+    EXPECT_EQ(BerichtsdateienPruefen("ANDERE", "ABR"), Dateipruefung::Verfuegbar);
+}
+
+}  // namespace
+}  // namespace qz

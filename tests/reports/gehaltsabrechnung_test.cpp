@@ -1,0 +1,332 @@
+// The pay slips: golden report files typed from the slip layout, and the
+// selection, spacing, message and failure rules.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "berichte_umgebung.h"
+#include "core/errors.h"
+#include "data/lohnartzeile.h"
+#include "data/satzdatei.h"
+#include "reports/gehaltsabrechnung.h"
+
+namespace qz {
+namespace {
+
+using testing::Abr;
+using testing::Dn;
+
+class Gehaltsabrechnung : public testing::BerichtTest {};
+
+// Employee 1 (Anna Berger) with a main payroll for March 2018: salary,
+// other pay, a remark of 51 characters, overtime, a wage-type row with
+// quantity 0 and one with a value, expenses with their text, an advance
+// without its text; a 2017 record and an April record for the accounts.
+TEST_F(Gehaltsabrechnung, MainPayrollMatchesGoldenFile) {
+    dienstgeber = {"", "Muster GmbH", "Hauptstraße 1", "1010", "Wien"};
+    zeilen = "2";
+    Personalsatz p = Dn(1, "Berger", false, "01.01.2018-");
+    p.Vorname = "Anna";
+    p.Strasse = "Gasse 5";
+    p.PLZ = 1020;
+    p.Ort = "Wien";
+    p.AdresseLand = "A";
+    p.weiblich = true;
+    p.SVNr = "1234010180";
+    Personal({p});
+
+    Abrechnungssatz r = Abr(1, 3, 2018);
+    r.Bank = "BKAUATWW";
+    r.BankKtoNr = "AT611904300234573201";
+    r.Beitragsgruppe = "D1";
+    r.mBSGR = "B001";
+    r.SozialeStellung = 3;
+    r.Gehalt = 2500;
+    r.Zulage = 150.5L;
+    r.Bemerkungen = "Prämie für März und Überstunden laut Vereinbarung X";
+    r.Ueberstunden50 = 4;
+    r.Stundenlohn = 20;
+    r.LohnGehaltUeberstunden50 = 120;
+    r.Lohnarten[0] = LohnartzeilePacken("10", "0", "Fahrtkosten", "12,50", true, true, true);
+    r.Lohnarten[1] = LohnartzeilePacken("5", "2,5", "Zulage Schmutz", "10", true, true, true);
+    r.Brutto = 2795.5L;
+    r.BruttoGesamt = 2795.5L;
+    r.SVBeitragsgrundlage = 2795.5L;
+    r.SV_AbzGes = 506.39L;
+    r.GrundlageLST = 2289.11L;
+    r.LohnsteuerBetrag = 364.56L;
+    r.LstGesamt = 364.56L;
+    r.NettoBetrag = 1924.55L;
+    r.Spesenersatz = 45.8L;
+    r.Vorschuss = 100;
+    r.Auszahlungsbetrag = 1870.35L;
+    r.BMVGbetrag = 42.77L;
+    r.SV_Lohn_Tage = 30;
+    r.UrlaubsKontoTage = 2;
+    r.ZeitKontoStd = -1.5L;
+    Abrechnungssatz alt = Abr(1, 12, 2017);
+    alt.UrlaubsKontoTage = 25;
+    alt.ZeitKontoStd = 3.5L;
+    Abrechnungssatz april = Abr(1, 4, 2018);
+    april.UrlaubsKontoTage = 5;
+    april.NettoBetrag = 999;
+    Abrechnungen({alt, r, april});
+    Schreiben("FIRMA_1_Spesen.TXT", "Spesenersatz: Fahrt Linz");
+
+    GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+    EXPECT_EQ(Bericht(), Golden("lohnzettel_haupt.doc"));
+    EXPECT_TRUE(dialoge.log.empty());
+}
+
+// Employee 2 (address in Germany) with a main and a partial payroll and the
+// running sums; employee 3 whose partial payroll was stored before its main
+// payroll; employee 4 without payroll; a payroll of another month.
+TEST_F(Gehaltsabrechnung, PartialPayrollsMatchGoldenFile) {
+    dienstgeber = {"Firma", "Muster GmbH", "Hauptstraße 1", "1010", "Wien"};
+    zeilen = "0";
+    Personalsatz max = Dn(2, "Huber");
+    max.Vorname = "Max";
+    max.Strasse = "Ring 3";
+    max.AdresseLand = "D";
+    max.PLZ = 1234;
+    max.Ort = "Berlin";
+    max.SVNr = "2345020290";
+    Personalsatz eva = Dn(3, "Gruber");
+    eva.Vorname = "Eva";
+    eva.Strasse = "Weg 7";
+    eva.PLZ = 4020;
+    eva.Ort = "Linz";
+    eva.weiblich = true;
+    eva.SVNr = "3456030375";
+    Personal({max, eva, Dn(4, "Ohne")});
+
+    auto satz = [](std::int32_t nr, std::int32_t teil, int stellung, long double brutto, long double sv,
+                   long double lst, long double netto, long double bmvg) {
+        Abrechnungssatz r = Abr(nr, 3, 2018, teil);
+        r.SozialeStellung = stellung;
+        r.Brutto = brutto;
+        r.BruttoGesamt = brutto;
+        r.SVBeitragsgrundlage = brutto;
+        r.SV_AbzGes = sv;
+        r.GrundlageLST = brutto - sv;
+        r.LohnsteuerBetrag = lst;
+        r.LstGesamt = lst;
+        r.NettoBetrag = netto;
+        r.Auszahlungsbetrag = netto;
+        r.BMVGbetrag = bmvg;
+        return r;
+    };
+    Abrechnungssatz h2 = satz(2, 0, 2, 1800, 327.6L, 120.2L, 1352.2L, 27.54L);
+    h2.Gehalt = 1800;
+    Abrechnungssatz t2 = satz(2, 1, 2, 300, 54.6L, 0, 255.4L, 4.59L);
+    t2.Zulage = 300;
+    t2.SonstSZLST = -10;
+    t2.VonDatum = 16;
+    t2.BisDatum = 31;
+    for (Abrechnungssatz* r : {&h2, &t2}) {
+        r->Bank = "GIBAATWW";
+        r->BankKtoNr = "AT022011100000000001";
+        r->Beitragsgruppe = "A1";
+    }
+    Abrechnungssatz t3 = satz(3, 1, 3, 100, 0, 0, 100, 1.53L);
+    t3.Zulage = 100;
+    Abrechnungssatz h3 = satz(3, 0, 3, 400, 0, 0, 400, 6.12L);
+    h3.Gehalt = 400;
+    t3.Beitragsgruppe = h3.Beitragsgruppe = "D1";
+    Abrechnungssatz feb = satz(2, 0, 2, 1, 0, 0, 1, 0);
+    feb.Monat = 2;
+    Abrechnungen({h2, feb, t3, t2, h3});
+
+    GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+    EXPECT_EQ(Bericht(), Golden("lohnzettel_teil.doc"));
+}
+
+// The lines of the slip of one payroll, for the rules checked line by line.
+class EinZettel : public testing::BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        Personal({Dn(1, "Berger"), Dn(2, "Huber", true)});
+    }
+    std::vector<std::string> Zeilen(const Abrechnungssatz& r, std::int32_t filter = 0) {
+        Abrechnungen({r});
+        GehaltsabrechnungBericht("FIRMA", "ABR", r.Monat, r.Monat, r.Jahr, filter);
+        std::vector<std::string> z;
+        const std::string b = Bericht();
+        for (std::size_t a = 0, e; (e = b.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(b.substr(a, e - a));
+        return z;
+    }
+    static bool Hat(const std::vector<std::string>& z, const std::string& zeile) {
+        return std::find(z.begin(), z.end(), zeile) != z.end();
+    }
+};
+
+TEST_F(EinZettel, AddressSpacingIsAtLeastOneLine) {
+    const struct {
+        std::string text;
+        int leer;
+    } faelle[] = {{"0", 1}, {"1", 1}, {"6", 6}, {"-3", 1}};
+    for (const auto& f : faelle) {
+        zeilen = f.text;
+        const auto z = Zeilen(Abr(1, 3, 2018));
+        // empty line, employer name, employer address, then the spacing
+        int leer = 0;
+        while (3 + leer < static_cast<int>(z.size()) && z[3 + leer].empty()) ++leer;
+        EXPECT_EQ(leer, f.leer) << f.text;
+        EXPECT_EQ(z[3 + leer], "     Herrn") << f.text;
+        EXPECT_EQ(z[3 + leer + 4 + f.leer], "L O H N - / G E H A L T S A B R E C H N U N G") << f.text;
+    }
+}
+
+TEST_F(EinZettel, SpacingThatIsNoNumberEndsTheReportKeepingItsLines) {
+    zeilen = "zwei";
+    dienstgeber.DGName = "Muster GmbH";
+    Abrechnungen({Abr(1, 3, 2018)});
+    EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0), EConvertError);
+    EXPECT_EQ(Bericht(), "\r\nMuster GmbH\r\n0  \r\n");
+}
+
+TEST_F(EinZettel, LineRules) {
+    struct Fall {
+        const char* name;
+        void (*setzen)(Abrechnungssatz&, Personalsatz&);
+        std::vector<std::string> mit;
+        std::vector<std::string> ohne;
+    };
+    const Fall faelle[] = {
+        {"remark of 50 characters stays on one line",
+         [](Abrechnungssatz& r, Personalsatz&) { r.Bemerkungen = std::string(49, 'a') + "ä"; },
+         {"(" + std::string(49, 'a') + "ä)"}, {}},
+        {"wage-type row with quantity 0 is left out",
+         [](Abrechnungssatz& r, Personalsatz&) {
+             r.Lohnarten[3] = LohnartzeilePacken("7", "0", "Nichts", "99", true, true, true);
+         },
+         {}, {"Nichts"}},
+        {"SonstSZLST 0 gives neither tax line",
+         [](Abrechnungssatz& r, Personalsatz&) { r.SonstSZLST = 0; }, {},
+         {"Lohnsteuer sonst. Sonderzahlg.:", "Absetzbetrag Lohnsteuer:"}},
+        {"positive SonstSZLST",
+         [](Abrechnungssatz& r, Personalsatz&) { r.SonstSZLST = 12.34L; },
+         {"Lohnsteuer sonst. Sonderzahlg.:       12.34"}, {}},
+        {"country D- pads a short postcode",
+         [](Abrechnungssatz&, Personalsatz& p) {
+             p.AdresseLand = "D-";
+             p.PLZ = 99;
+             p.Ort = "Ort";
+         },
+         {"     D--099 Ort"}, {}},
+        {"empty country gives A",
+         [](Abrechnungssatz&, Personalsatz& p) {
+             p.AdresseLand = "";
+             p.PLZ = 1234;
+         },
+         {"     A-1234 "}, {}},
+        {"day range without first day",
+         [](Abrechnungssatz& r, Personalsatz&) { r.BisDatum = 20; }, {" bis 20"}, {}},
+        {"special payment text cut to 44",
+         [](Abrechnungssatz& r, Personalsatz&) {
+             r.SonderZlg = std::string(50, 'S');
+             r.Sonderzahlung = 1000;
+         },
+         {std::string(44, 'S') + "     1000.00"}, {}},
+        {"commuter allowance splits the allowances",
+         [](Abrechnungssatz& r, Personalsatz&) {
+             r.Freibetr = 100;
+             r.NormArbeitszeit = 58;
+         },
+         {"LST-Freibeträge:                      42.00", "Pendlerpauschale:                     58.00"}, {}},
+        {"negative garnishment is printed",
+         [](Abrechnungssatz& r, Personalsatz&) { r.Exekution = -5; },
+         {"Exekution:                                 -       -5.00"}, {}},
+        {"night-work lines",
+         [](Abrechnungssatz& r, Personalsatz&) {
+             r.Stundenlohn = 20;
+             r.Ueberstunden100 = 3;
+             r.davonNachtZuschl = 15;
+         },
+         {"(davon Zuschlag Nachtarbeit § 68:     60.00)", "(steuerfrei für Nachtarbeit § 68:     15.00)"}, {}},
+        {"a wide amount shifts the rest of the line",
+         [](Abrechnungssatz& r, Personalsatz&) { r.BMVGbetrag = 1234567.891L; },
+         {"BMVG-Beitrag:" + std::string(24, ' ') + "1234567.89"}, {}},
+    };
+    for (const Fall& f : faelle) {
+        Abrechnungssatz r = Abr(1, 3, 2018);
+        Personalsatz p = Dn(1, "Berger");
+        f.setzen(r, p);
+        Personal({p});
+        const auto z = Zeilen(r);
+        for (const auto& zeile : f.mit) EXPECT_TRUE(Hat(z, zeile)) << f.name << ": " << zeile;
+        for (const auto& zeile : f.ohne) EXPECT_FALSE(Hat(z, zeile)) << f.name << ": " << zeile;
+        for (const auto& zeile : f.ohne)
+            for (const auto& l : z) EXPECT_EQ(l.find(zeile), std::string::npos) << f.name << ": " << l;
+    }
+}
+
+TEST_F(EinZettel, MbgmModeShowsTheEmploymentGroup) {
+    Abrechnungssatz r = Abr(1, 3, 2018);
+    r.mBSGR = "B001";
+    r.Beitragsgruppe = "D1";
+    Schreiben(kMbgmMarkerDatei, "");
+    auto z = Zeilen(r);
+    EXPECT_TRUE(Hat(z, "Beschäftigtengruppe: B001"));
+    EXPECT_FALSE(Hat(z, "BeitragsGruppe: D1"));
+}
+
+TEST_F(EinZettel, FilterTakesDeregisteredEmployeesToo) {
+    auto z = Zeilen(Abr(2, 3, 2018), 2);
+    EXPECT_TRUE(Hat(z, "PersonalNr: 2"));
+    z = Zeilen(Abr(2, 3, 2018), 1);
+    EXPECT_TRUE(z.empty());
+}
+
+TEST_F(EinZettel, SeveralMonthsGiveTheMessageAndTheFirstMonth) {
+    Abrechnungen({Abr(1, 1, 2018), Abr(1, 3, 2018)});
+    GehaltsabrechnungBericht("FIRMA", "ABR", 1, 3, 2018, 0);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldungNurEinMonat});
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("Abrechnungsmonat: 1 / 2018"), std::string::npos);
+    EXPECT_EQ(b.find("Abrechnungsmonat: 3 / 2018"), std::string::npos);
+}
+
+TEST_F(EinZettel, TwoRecordsWithTheSameKeyBothAppear) {
+    Abrechnungen({Abr(1, 3, 2018), Abr(1, 3, 2018)});
+    GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+    const std::string b = Bericht();
+    EXPECT_EQ(std::count(b.begin(), b.end(), '\f'), 1);
+    EXPECT_NE(b.find("PersonalNr: 1"), b.rfind("PersonalNr: 1"));
+}
+
+// An unavailable file was left silently with an empty report; it is reported.
+TEST_F(EinZettel, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
+    Schreiben("vamo.doc", "alter Bericht");
+    GehaltsabrechnungBericht("FIRMA", "XYZ", 3, 3, 2018, 0);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_EQ(Bericht(), "");
+
+    dialoge.log.clear();
+    Abrechnungen({Abr(1, 3, 2018)});
+    {
+        DateiSperre gehalten("FIRMA.PER");
+        ASSERT_TRUE(gehalten.Gehalten());
+        GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+    }
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
+    EXPECT_EQ(Bericht(), "");
+}
+
+TEST_F(EinZettel, AdvanceTextIsCopiedWithTheAmountBelow) {
+    Abrechnungssatz r = Abr(1, 3, 2018);
+    r.Vorschuss = 50;
+    r.Spesenersatz = 10;
+    Schreiben("FIRMA_1_Vorschuss.TXT", "Vorschuss: 1.3.\r\n");
+    const auto z = Zeilen(r);
+    const auto v = std::find(z.begin(), z.end(), "Vorschuss: 1.3.");
+    ASSERT_NE(v, z.end());
+    EXPECT_EQ(*(v + 1), "");
+    EXPECT_EQ(*(v + 2), std::string(43, ' ') + "-       50.00");
+    // without its text the expenses get their label
+    EXPECT_TRUE(Hat(z, "Spesenersatz:                                      10.00"));
+}
+
+}  // namespace
+}  // namespace qz
