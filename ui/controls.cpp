@@ -37,9 +37,17 @@ void Control::SetTextQuiet(const std::string& text) {
 
 void Control::SetText(const std::string& text) { SetTextQuiet(text); }
 
+bool Control::Contains(const Control* other) const {
+    for (const Control* c = other; c; c = c->parent_) {
+        if (c == this) return true;
+    }
+    return false;
+}
+
 void Control::SetVisible(bool visible) {
     if (visible_ == visible) return;
     visible_ = visible;
+    if (!visible && this != &Owner()) Owner().DropFocus(*this);
     Notify(Aspect::Visible);
     if (align_ != Align::None && parent_) parent_->RealignChildren();
 }
@@ -54,6 +62,7 @@ bool Control::Showing() const {
 void Control::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
     enabled_ = enabled;
+    if (!enabled && this != &Owner()) Owner().DropFocus(*this);
     Notify(Aspect::Enabled);
 }
 

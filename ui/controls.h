@@ -42,6 +42,8 @@ public:
     // Window controls that take the input focus (edits, boxes, lists, push
     // buttons); labels, images, panels and speed buttons do not.
     virtual bool TakesFocus() const { return false; }
+    // This control or one inside it.
+    bool Contains(const Control* other) const;
 
     // Text and caption are one property, as in the framework.
     const std::string& Text() const { return text_; }
@@ -93,7 +95,8 @@ public:
     void SetTabOrder(int order);
 
     // Focus: SetFocus runs OnExit of the control that had it, then OnEnter.
-    // A hidden or disabled control does not take it (nothing happens).
+    // A hidden or disabled control does not take it (nothing happens);
+    // hiding or disabling the focused control drops its focus without OnExit.
     void SetFocus();
     bool Focused() const;
     bool CanFocus() const;

@@ -132,6 +132,7 @@ void Form::SetVisible(bool visible) {
         } else if (Control* erstes = ErstesFokusControl(*this)) {
             FocusChanged(erstes);
         }
+        if (active_) active_->Notify(Aspect::Focus);
     } else {
         Notify(Aspect::Visible);
         if (!modal_) runner.HideForm(*this);
@@ -222,6 +223,11 @@ void Form::FocusChanged(Control* control) {
     if (!control || entered_ == control) return;
     entered_ = control;
     control->FireEnter();
+}
+
+void Form::DropFocus(const Control& control) {
+    if (active_ && control.Contains(active_)) active_ = nullptr;
+    if (entered_ && control.Contains(entered_)) entered_ = nullptr;
 }
 
 Button* Form::DefaultButton() const {

@@ -116,6 +116,9 @@ public:
     // The focus moves to `control` (from code or from the front end): OnExit
     // of the control entered before, then OnEnter of `control`.
     void FocusChanged(Control* control);
+    // `control` (or a container around the focused control) is hidden or
+    // disabled: the focus leaves it without OnExit, as the framework did.
+    void DropFocus(const Control& control);
     // The default (Enter) and cancel (Escape) buttons, if any is visible
     // and enabled.
     Button* DefaultButton() const;

@@ -179,6 +179,16 @@ TEST(Focus, MovingTheFocusRunsExitOfTheOldThenEnterOfTheNewControl) {
     EXPECT_EQ(f.ActiveControl(), &zweites);
     EXPECT_EQ(ablauf, (std::vector<std::string>{"exit Zweites", "enter Zweites"}));
 
+    // Hiding the focused control drops its focus without OnExit.
+    ablauf.clear();
+    zweites.OnExit = [&](Control& s) { ablauf.push_back("exit " + s.Name()); };
+    zweites.Hide();
+    EXPECT_EQ(f.ActiveControl(), nullptr);
+    f.NameEdit.SetFocus();
+    EXPECT_EQ(ablauf, (std::vector<std::string>{"enter NameEdit"}));
+    zweites.Show();
+    zweites.SetFocus();
+
     // Hidden or disabled controls take no focus; users cannot act on them.
     f.Haken.Hide();
     f.Haken.SetFocus();
