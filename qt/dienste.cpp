@@ -1,0 +1,359 @@
+#include "qt/dienste.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QProcess>
+#include <QPushButton>
+#include <QUrl>
+#include <algorithm>
+#include <cmath>
+
+#include "core/errors.h"
+#include "qt/umwandlung.h"
+#include "ui/application.h"
+
+namespace qz::qt {
+
+// QtCanvas -------------------------------------------------------------------
+
+void QtCanvas::SetFont(const ui::Font& font) { font_ = font; }
+
+QFont QtCanvas::QSchrift() const {
+    QFont f = SchriftZuQ(font_);
+    const int hoehe = font_.height > 0 ? font_.height
+                                        : static_cast<int>(std::lround(font_.size * einheitenProZoll_ / 72.0));
+    f.setPixelSize(std::max(hoehe, 1));
+    return f;
+}
+
+void QtCanvas::TextOut(int x, int y, const std::string& text) {
+    if (!painter_) return;
+    const QFont f = QSchrift();
+    const QFontMetrics fm(f);
+    const QString t = ZuQ(text);
+    painter_->setFont(f);
+    painter_->fillRect(QRect(x, y, fm.horizontalAdvance(t), fm.height()), FarbeZuQ(brush_, QPalette()));
+    const ui::Color farbe = ui::IstSystemfarbe(font_.color) ? ui::clBlack : font_.color;
+    painter_->setPen(FarbeZuQ(farbe, QPalette()));
+    painter_->drawText(QPoint(x, y + fm.ascent()), t);
+}
+
+int QtCanvas::TextWidth(const std::string& text) { return QFontMetrics(QSchrift()).horizontalAdvance(ZuQ(text)); }
+
+int QtCanvas::TextHeight(const std::string&) { return QFontMetrics(QSchrift()).height(); }
+
+void QtCanvas::Draw(int x, int y, const ui::Picture& picture) {
+    if (!painter_) return;
+    const QImage bild = BildRendern(picture);
+    if (!bild.isNull()) painter_->drawImage(QRect(x, y, bild.width(), bild.height()), bild);
+}
+
+void QtCanvas::StretchDraw(const ui::Rect& rect, const ui::Picture& picture) {
+    if (!painter_) return;
+    const QImage bild = BildRendern(picture);
+    if (!bild.isNull()) painter_->drawImage(QRect(rect.left, rect.top, rect.Width(), rect.Height()), bild);
+}
+
+void QtCanvas::FillRect(const ui::Rect& rect) {
+    if (!painter_) return;
+    painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), FarbeZuQ(brush_, QPalette()));
+}
+
+QImage BildRendern(const ui::Picture& picture) {
+    QImage bild;
+    if (!picture.FileName().empty()) bild.load(PfadZuQ(picture.FileName()));
+    if (bild.isNull()) {
+        if (picture.Width() <= 0 || picture.Height() <= 0) return {};
+        bild = QImage(picture.Width(), picture.Height(), QImage::Format_ARGB32_Premultiplied);
+        bild.fill(Qt::white);
+    } else {
+        bild = bild.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    if (!picture.Calls().empty()) {
+        QPainter painter(&bild);
+        QtCanvas canvas(&painter, 96);
+        ui::Replay(picture.Calls(), canvas);
+    }
+    return bild;
+}
+
+// QtDrucker ------------------------------------------------------------------
+
+QtDrucker::QtDrucker() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(nullptr, 254) {}
+
+QtDrucker::~QtDrucker() {
+    if (painter_.isActive()) painter_.end();
+}
+
+void QtDrucker::PdfDatei(const QString& datei) {
+    printer_->setOutputFormat(QPrinter::PdfFormat);
+    printer_->setOutputFileName(datei);
+}
+
+void QtDrucker::Uebernehmen(const QPrinter& gewaehlt) {
+    if (gewaehlt.outputFormat() == QPrinter::PdfFormat) {
+        PdfDatei(gewaehlt.outputFileName());
+    } else {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        printer_->setPrinterName(gewaehlt.printerName());
+    }
+    printer_->setCopyCount(gewaehlt.copyCount());
+    printer_->setPageLayout(gewaehlt.pageLayout());
+}
+
+void QtDrucker::Select(const DruckAuswahl& auswahl) {
+    if (!auswahl.drucker.empty() && printer_->outputFormat() == QPrinter::NativeFormat) {
+        printer_->setPrinterName(ZuQ(auswahl.drucker));
+    }
+    printer_->setCopyCount(std::max(auswahl.kopien, 1));
+}
+
+void QtDrucker::BeginDoc(const std::string& title) {
+    if (painter_.isActive()) throw Fehler("Druckvorgang läuft.");
+    printer_->setDocName(ZuQ(title));
+    if (!painter_.begin(printer_.get())) throw Fehler("Der Drucker ist nicht bereit.");
+    const double massstab = printer_->resolution() / 254.0;
+    painter_.scale(massstab, massstab);
+    canvas_.SetPainter(&painter_);
+}
+
+void QtDrucker::RequireDocument() const {
+    if (!painter_.isActive()) throw Fehler("Drucker druckt gerade nicht.");
+}
+
+void QtDrucker::NewPage() {
+    RequireDocument();
+    printer_->newPage();
+}
+
+void QtDrucker::EndDoc() {
+    RequireDocument();
+    canvas_.SetPainter(nullptr);
+    painter_.end();
+}
+
+void QtDrucker::Abort() {
+    if (!painter_.isActive()) return;
+    printer_->abort();
+    canvas_.SetPainter(nullptr);
+    painter_.end();
+}
+
+int QtDrucker::PageWidth() {
+    const int aufloesung = printer_->resolution();
+    return printer_->pageLayout().paintRectPixels(aufloesung).width() * 254 / aufloesung;
+}
+
+int QtDrucker::PageHeight() {
+    const int aufloesung = printer_->resolution();
+    return printer_->pageLayout().paintRectPixels(aufloesung).height() * 254 / aufloesung;
+}
+
+std::vector<std::string> QtDrucker::Fonts() {
+    std::vector<std::string> r;
+    for (const QString& f : QFontDatabase::families()) r.push_back(AusQ(f));
+    return r;
+}
+
+void QtDrucker::TextOut(int x, int y, const std::string& text) {
+    RequireDocument();
+    canvas_.TextOut(x, y, text);
+}
+
+void QtDrucker::Draw(int x, int y, const ui::Picture& picture) {
+    RequireDocument();
+    canvas_.Draw(x, y, picture);
+}
+
+void QtDrucker::StretchDraw(const ui::Rect& rect, const ui::Picture& picture) {
+    RequireDocument();
+    canvas_.StretchDraw(rect, picture);
+}
+
+void QtDrucker::FillRect(const ui::Rect& rect) {
+    RequireDocument();
+    canvas_.FillRect(rect);
+}
+
+// QtDialoge ------------------------------------------------------------------
+
+namespace {
+
+QWidget* Elternfenster() { return QApplication::activeWindow(); }
+
+QString MeldungsText(const std::string& text) { return ZuQ(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+
+QString AnwendungsTitel() { return ZuQ(ui::Anwendung().Title()); }
+
+// Shows a message box with German buttons; returns the button pressed.
+Antwort Zeigen(QMessageBox::Icon symbol, const QString& titel, const std::string& text, unsigned tasten) {
+    QMessageBox box(symbol, titel, MeldungsText(text), QMessageBox::NoButton, Elternfenster());
+    box.setTextFormat(Qt::PlainText);
+    struct Knopf {
+        Taste taste;
+        const char* text;
+        QMessageBox::ButtonRole rolle;
+        Antwort antwort;
+    };
+    const Knopf knoepfe[] = {
+        {tJa, "Ja", QMessageBox::YesRole, Antwort::Ja},
+        {tNein, "Nein", QMessageBox::NoRole, Antwort::Nein},
+        {tOK, "OK", QMessageBox::AcceptRole, Antwort::OK},
+        {tAbbrechen, "Abbrechen", QMessageBox::RejectRole, Antwort::Abbrechen},
+        {tAbbruch, "Abbruch", QMessageBox::RejectRole, Antwort::Abbruch},
+        {tWiederholen, "Wiederholen", QMessageBox::AcceptRole, Antwort::Wiederholen},
+        {tIgnorieren, "Ignorieren", QMessageBox::AcceptRole, Antwort::Ignorieren},
+        {tAlle, "Alle", QMessageBox::AcceptRole, Antwort::Alle},
+    };
+    if ((tasten & 0xFFu) == 0) tasten = tOK;
+    std::vector<std::pair<QAbstractButton*, Antwort>> zuordnung;
+    QAbstractButton* escape = nullptr;
+    QAbstractButton* nein = nullptr;
+    QAbstractButton* ok = nullptr;
+    for (const Knopf& k : knoepfe) {
+        if (!(tasten & k.taste)) continue;
+        QPushButton* b = box.addButton(ZuQ(k.text), k.rolle);
+        if (zuordnung.empty()) box.setDefaultButton(b);
+        zuordnung.emplace_back(b, k.antwort);
+        if (k.taste == tAbbrechen) escape = b;
+        if (k.taste == tNein) nein = b;
+        if (k.taste == tOK) ok = b;
+    }
+    box.setEscapeButton(escape ? escape : (nein ? nein : ok));
+    box.exec();
+    for (const auto& [knopf, antwort] : zuordnung) {
+        if (box.clickedButton() == knopf) return antwort;
+    }
+    return Antwort::Keine;
+}
+
+}  // namespace
+
+void QtDialoge::Meldung(const std::string& text) { Zeigen(QMessageBox::NoIcon, AnwendungsTitel(), text, tOK); }
+
+Antwort QtDialoge::Frage(const std::string& text, Meldungsart art, unsigned tasten, const std::string& titel) {
+    QMessageBox::Icon symbol = QMessageBox::NoIcon;
+    std::string ueberschrift = titel;
+    switch (art) {
+        case Meldungsart::Warnung:
+            symbol = QMessageBox::Warning;
+            if (ueberschrift.empty()) ueberschrift = "Warnung";
+            break;
+        case Meldungsart::Fehler:
+            symbol = QMessageBox::Critical;
+            if (ueberschrift.empty()) ueberschrift = "Fehler";
+            break;
+        case Meldungsart::Information:
+            symbol = QMessageBox::Information;
+            if (ueberschrift.empty()) ueberschrift = "Information";
+            break;
+        case Meldungsart::Bestaetigung:
+            symbol = QMessageBox::Question;
+            if (ueberschrift.empty()) ueberschrift = "Bestätigen";
+            break;
+        case Meldungsart::Ohne: break;
+    }
+    return Zeigen(symbol, ueberschrift.empty() ? AnwendungsTitel() : ZuQ(ueberschrift), text, tasten);
+}
+
+void QtDialoge::Fehlermeldung(const std::string& text) { Zeigen(QMessageBox::Critical, AnwendungsTitel(), text, tOK); }
+
+bool QtDialoge::Eingabe(const std::string& titel, const std::string& aufforderung, std::string& wert, bool verdeckt) {
+    QInputDialog dlg(Elternfenster());
+    dlg.setInputMode(QInputDialog::TextInput);
+    dlg.setWindowTitle(ZuQ(titel));
+    dlg.setLabelText(MeldungsText(aufforderung));
+    dlg.setTextValue(ZuQ(wert));
+    dlg.setTextEchoMode(verdeckt ? QLineEdit::Password : QLineEdit::Normal);
+    dlg.setOkButtonText(ZuQ("OK"));
+    dlg.setCancelButtonText(ZuQ("Abbrechen"));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    wert = AusQ(dlg.textValue());
+    return true;
+}
+
+namespace {
+
+// "Text (*.txt)|*.txt|Alle|*.*" -> "Text (*.txt)", "Alle (*.*)"
+QStringList NamensFilter(const std::string& filter) {
+    QStringList teile = ZuQ(filter).split(QLatin1Char('|'));
+    QStringList r;
+    for (qsizetype i = 0; i + 1 < teile.size(); i += 2) {
+        QString muster = teile[i + 1];
+        muster.replace(QLatin1Char(';'), QLatin1Char(' '));
+        if (teile[i].contains(QLatin1Char('('))) {
+            r << teile[i];
+        } else {
+            r << teile[i] + QStringLiteral(" (") + muster + QLatin1Char(')');
+        }
+    }
+    return r;
+}
+
+}  // namespace
+
+bool QtDialoge::DateinameWaehlen(const std::string& titel, const std::string& filter, std::string& name, bool speichern) {
+    QFileDialog dlg(Elternfenster(), ZuQ(titel));
+    dlg.setOption(QFileDialog::DontUseNativeDialog);
+    dlg.setAcceptMode(speichern ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dlg.setFileMode(speichern ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    const QStringList filterListe = NamensFilter(filter);
+    if (!filterListe.isEmpty()) dlg.setNameFilters(filterListe);
+    if (!name.empty()) dlg.selectFile(PfadZuQ(name));
+    dlg.setLabelText(QFileDialog::Accept, ZuQ(speichern ? "Speichern" : "Öffnen"));
+    dlg.setLabelText(QFileDialog::Reject, ZuQ("Abbrechen"));
+    dlg.setLabelText(QFileDialog::FileName, ZuQ("Dateiname:"));
+    dlg.setLabelText(QFileDialog::FileType, ZuQ("Dateityp:"));
+    dlg.setLabelText(QFileDialog::LookIn, ZuQ("Suchen in:"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    name = AusQ(dlg.selectedFiles().constFirst());
+    return true;
+}
+
+bool QtDialoge::DruckDialog(DruckAuswahl& auswahl) {
+    QPrinter gewaehlt(QPrinter::HighResolution);
+    if (auswahl.kopien > 0) gewaehlt.setCopyCount(auswahl.kopien);
+    if (!auswahl.drucker.empty()) gewaehlt.setPrinterName(ZuQ(auswahl.drucker));
+    QPrintDialog dlg(&gewaehlt, Elternfenster());
+    dlg.setWindowTitle(ZuQ("Drucken"));
+    if (dlg.exec() != QDialog::Accepted) return false;
+    auswahl.kopien = gewaehlt.copyCount();
+    auswahl.drucker = AusQ(gewaehlt.printerName());
+    if (drucker_) drucker_->Uebernehmen(gewaehlt);
+    return true;
+}
+
+// QtShell, QtZwischenablage ----------------------------------------------------
+
+bool QtShell::Oeffnen(const std::string& ziel) {
+    const QString z = ZuQ(ziel);
+    QUrl url;
+    for (const char* schema : {"http://", "https://", "mailto:", "file:"}) {
+        if (z.startsWith(QLatin1String(schema), Qt::CaseInsensitive)) url = QUrl(z);
+    }
+    if (url.isEmpty() && z.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) url = QUrl(QStringLiteral("https://") + z);
+    if (url.isEmpty()) url = QUrl::fromLocalFile(QFileInfo(PfadZuQ(ziel)).absoluteFilePath());
+    return QDesktopServices::openUrl(url);
+}
+
+bool QtShell::Starten(const std::string& programm, const std::vector<std::string>& argumente) {
+    QStringList args;
+    for (const auto& a : argumente) args << ZuQ(a);
+    const bool mitPfad = programm.find_first_of("\\/") != std::string::npos;
+    return QProcess::startDetached(mitPfad ? PfadZuQ(programm) : ZuQ(programm), args);
+}
+
+void QtZwischenablage::SetText(const std::string& text) { QGuiApplication::clipboard()->setText(ZuQ(text)); }
+
+std::string QtZwischenablage::Text() { return AusQ(QGuiApplication::clipboard()->text()); }
+
+}  // namespace qz::qt

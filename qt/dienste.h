@@ -1,0 +1,108 @@
+#pragma once
+// The services on Qt: message and input boxes, file and print dialogs, the
+// printer (QPrinter over CUPS, or a PDF file), the shell (QDesktopServices
+// and QProcess::startDetached with an argument vector) and the clipboard.
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "ui/canvas.h"
+#include "ui/clipboard.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
+
+namespace qz::qt {
+
+// A canvas on a QPainter. `einheitenProZoll`: 254 for the printer (tenths
+// of a millimetre, the painter scaled to them), 96 for pictures (pixels).
+class QtCanvas : public ui::Canvas {
+public:
+    QtCanvas(QPainter* painter, int einheitenProZoll) : painter_(painter), einheitenProZoll_(einheitenProZoll) {}
+    void SetPainter(QPainter* painter) { painter_ = painter; }
+
+    void SetFont(const ui::Font& font) override;
+    const ui::Font& GetFont() const override { return font_; }
+    void SetBrushColor(ui::Color color) override { brush_ = color; }
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override;
+    int TextHeight(const std::string& text) override;
+    void Draw(int x, int y, const ui::Picture& picture) override;
+    void StretchDraw(const ui::Rect& rect, const ui::Picture& picture) override;
+    void FillRect(const ui::Rect& rect) override;
+
+private:
+    QFont QSchrift() const;
+    QPainter* painter_;
+    int einheitenProZoll_;
+    ui::Font font_;
+    ui::Color brush_ = ui::clWhite;
+};
+
+// A picture as an image: its file (or a white area of its size) with what
+// was drawn on it.
+QImage BildRendern(const ui::Picture& picture);
+
+class QtDrucker : public Printer {
+public:
+    QtDrucker();
+    ~QtDrucker() override;
+    // Print into a PDF file instead of the printer (tests, "print to file").
+    void PdfDatei(const QString& datei);
+    // Takes over what the user chose in the print dialog.
+    void Uebernehmen(const QPrinter& gewaehlt);
+    QPrinter& QDrucker() { return *printer_; }
+
+    void Select(const DruckAuswahl& auswahl) override;
+    void BeginDoc(const std::string& title) override;
+    void NewPage() override;
+    void EndDoc() override;
+    void Abort() override;
+    int PageWidth() override;
+    int PageHeight() override;
+    std::vector<std::string> Fonts() override;
+
+    void SetFont(const ui::Font& font) override { canvas_.SetFont(font); }
+    const ui::Font& GetFont() const override { return canvas_.GetFont(); }
+    void SetBrushColor(ui::Color color) override { canvas_.SetBrushColor(color); }
+    void TextOut(int x, int y, const std::string& text) override;
+    int TextWidth(const std::string& text) override { return canvas_.TextWidth(text); }
+    int TextHeight(const std::string& text) override { return canvas_.TextHeight(text); }
+    void Draw(int x, int y, const ui::Picture& picture) override;
+    void StretchDraw(const ui::Rect& rect, const ui::Picture& picture) override;
+    void FillRect(const ui::Rect& rect) override;
+
+private:
+    void RequireDocument() const;
+    std::unique_ptr<QPrinter> printer_;
+    QPainter painter_;
+    QtCanvas canvas_;
+};
+
+class QtDialoge : public Dialoge {
+public:
+    explicit QtDialoge(QtDrucker* drucker) : drucker_(drucker) {}
+    void Meldung(const std::string& text) override;
+    Antwort Frage(const std::string& text, Meldungsart art, unsigned tasten, const std::string& titel) override;
+    void Fehlermeldung(const std::string& text) override;
+    bool Eingabe(const std::string& titel, const std::string& aufforderung, std::string& wert, bool verdeckt) override;
+    bool DateinameWaehlen(const std::string& titel, const std::string& filter, std::string& name, bool speichern) override;
+    bool DruckDialog(DruckAuswahl& auswahl) override;
+
+private:
+    QtDrucker* drucker_;
+};
+
+class QtShell : public Shell {
+public:
+    bool Oeffnen(const std::string& ziel) override;
+    bool Starten(const std::string& programm, const std::vector<std::string>& argumente) override;
+};
+
+class QtZwischenablage : public Clipboard {
+public:
+    void SetText(const std::string& text) override;
+    std::string Text() override;
+};
+
+}  // namespace qz::qt
