@@ -200,12 +200,14 @@ void TDruckShowForm::SpeedButton13Click() {
     const std::vector<DruckSeite> seiten = DruckSeitenPlanen(text_, layout);
 
     Printer& drucker = Drucker();
-    auto& fortschritt = ui::Anwendung().CreateForm<TsendenAnDruckerForm>();
     drucker.Select(auswahl);
     drucker.BeginDoc(kDruckJobTitel);
-    fortschritt.Show();
-    fortschritt.Info("sende Seite 1");
+    TsendenAnDruckerForm* anzeige = nullptr;
     try {
+        anzeige = &ui::Anwendung().CreateForm<TsendenAnDruckerForm>();
+        TsendenAnDruckerForm& fortschritt = *anzeige;
+        fortschritt.Show();
+        fortschritt.Info("sende Seite 1");
         for (const DruckSeite& seite : seiten) {
             if (seite.nummer > 1) drucker.NewPage();
             ui::Font schrift = ListBox1.GetFont();
@@ -229,13 +231,13 @@ void TDruckShowForm::SpeedButton13Click() {
             }
         }
         drucker.EndDoc();
+        fortschritt.Info("alle Daten an Drucker gesendet");
     } catch (...) {
         drucker.Abort();
-        ui::Anwendung().FreeForm(fortschritt);
+        if (anzeige) ui::Anwendung().FreeForm(*anzeige);
         throw;
     }
-    fortschritt.Info("alle Daten an Drucker gesendet");
-    ui::Anwendung().FreeForm(fortschritt);
+    ui::Anwendung().FreeForm(*anzeige);
 }
 
 // Buttons ------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "arbeitsordner.h"
+#include "core/errors.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druckshowform.h"
 #include "ui/application.h"
@@ -419,6 +420,22 @@ TEST_F(Drucken, UserNameIsAskedOnce) {
     drucker.Leeren();
     v.SpeedButton13.UserClick();  // no second question
     EXPECT_NE(Text("Erstellt mit www.brelixon.at von Franz Huber"), nullptr);
+}
+
+TEST_F(Drucken, PrinterErrorAbortsTheJob) {
+    struct StoerDrucker : RecordingCanvas {
+        void TextOut(int x, int y, const std::string& text) override {
+            if (text == "Zeile 3") throw EInOutError("E/A-Fehler 28");
+            RecordingCanvas::TextOut(x, y, text);
+        }
+    } stoer;
+    auto& v = Oeffnen(Zeilen(1, 5));
+    v.SpeedButton13.UserClick();
+    EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_EQ(dialoge.log.back().text, "E/A-Fehler 28");
+    EXPECT_EQ(stoer.Calls().back().kind, Kind::Abort);
+    EXPECT_TRUE(stoer.Calls(Kind::EndDoc).empty());
+    EXPECT_TRUE(drucker.Calls().empty());
 }
 
 }  // namespace
