@@ -1,0 +1,88 @@
+#include "data/dienstgeber.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/dienstgebersatz.h"
+#include "data/satzdatei.h"
+#include "editions/edition.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+namespace {
+
+bool BuchstabeOderZiffer(unsigned char c) {
+    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
+    // Windows-1252: Ä Ö Ü ß ä ö ü
+    return c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC;
+}
+
+void DateiLoeschenWennDa(const std::string& name) {
+    if (!DateiExistiert(name)) return;
+    if (!DateiLoeschen(name)) throw EInOutError("Die Datei \"" + name + "\" kann nicht gelöscht werden.");
+}
+
+}  // namespace
+
+bool DienstgeberNameZeichenErlaubt(std::string_view name) {
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return BuchstabeOderZiffer(u) || u == '-' || u == '_';
+    });
+}
+
+bool DienstgeberNameSicher(std::string_view name) {
+    if (name.empty()) return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F || c == '.' || c == '/' || c == '\\' || c == ':';
+    });
+}
+
+std::string DienstgeberDateiName(std::string_view name, std::string_view suffix) {
+    return Satzdateiname(name, suffix).substr(0, 13);
+}
+
+bool DienstgeberAnlegen(std::string_view name, bool& vorhanden) {
+    if (name.empty() || name.size() > kDienstgeberNameMaxLaenge || !DienstgeberNameZeichenErlaubt(name))
+        throw std::invalid_argument("Ungültiger Dienstgeber-Name: " + std::string(name));
+    vorhanden = false;
+    const std::string per = DienstgeberDateiName(name, "PER");
+    const std::string abr = DienstgeberDateiName(name, "ABR");
+    const std::string adr = DienstgeberDateiName(name, "ADR");
+    if (DateiExistiert(per) && DateiExistiert(abr)) {
+        Dialog().Meldung("Ein Dienstgeber mit diesem Namen existiert bereits!");
+        vorhanden = true;
+        return false;
+    }
+    AktuellerDienstgeber = std::string(name);
+    LeereDateiErzeugen(per);  // false: it exists and stays as it is
+    LeereDateiErzeugen(abr);
+    if (!DateiExistiert(adr)) DateiErsetzen(adr, DienstgebersatzKodieren(Dienstgebersatz{}));
+    Dialog().Meldung("Der Dienstgeber " + std::string(name) + ". wurde angelegt und zur Bearbeitung ausgewählt");
+    return true;
+}
+
+void DienstgeberDateienLoeschen(std::string_view name) {
+    for (const char* suffix : {"PER", "ABR", "ADR", "STO"}) DateiLoeschenWennDa(DienstgeberDateiName(name, suffix));
+}
+
+std::string DokumentenordnerName(std::string_view name) { return "QZ-DOKUMENTE_" + std::string(name); }
+
+void DokumentenordnerAnlegen(std::string_view name) {
+    const std::string ordner = DokumentenordnerName(name);
+    if (OrdnerExistiert(ordner)) return;
+    std::error_code fehler;
+    std::filesystem::create_directory(Pfad(ordner), fehler);
+    if (fehler || !OrdnerExistiert(ordner))
+        throw EInOutError("Der Ordner \"" + ordner + "\" kann nicht angelegt werden.");
+}
+
+bool MitDsgvoProtokoll() { return AktuelleEdition().jahr >= 2018; }
+
+}  // namespace qz

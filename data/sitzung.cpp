@@ -1,0 +1,165 @@
+#include "data/sitzung.h"
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/dienstgeber.h"
+#include "data/kennworthash.h"
+#include "reportui/berichtanzeigen.h"  // LogoDrucken
+#include "ui/dialogs.h"
+
+namespace qz {
+namespace {
+
+constexpr std::size_t kLetzterDienstgeber = 0;
+constexpr std::size_t kDruckLogo = 108;
+constexpr std::size_t kKennwort = 109;
+constexpr std::size_t kKennwortLaenge = 50;
+constexpr std::size_t kUmrechnungskurs = 3040;
+
+const std::string kTitelAendern = "Kennwort ändern";
+const std::string kNichtGeaendert = "Ihr Kennwort konnte nicht geändert werden!";
+const std::string kFalsch = "Das von Ihnen eingegebene Kennwort ist falsch!";
+
+// The first record of a file of fixed-size records; a shorter file is an I/O error.
+Bytes ErsterSatz(const char* name, std::size_t groesse) {
+    Bytes b = DateiLesen(name);
+    if (b.size() < groesse) throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden.");
+    b.resize(groesse);
+    return b;
+}
+
+std::string Gekuerzt(std::string_view text, std::size_t laenge) { return std::string(text.substr(0, laenge)); }
+
+}  // namespace
+
+std::string StandardKennwort() {
+    if (DateiExistiert(kStandardKennwortDatei)) {
+        const Bytes b = DateiLesen(kStandardKennwortDatei);
+        std::string zeile(b.begin(), b.end());
+        zeile = zeile.substr(0, zeile.find_first_of("\r\n"));
+        if (!zeile.empty()) return Gekuerzt(zeile, kKennwortLaenge);
+    }
+    return std::string(kStandardKennwortVorgabe);
+}
+
+Bytes SitzungssatzKodieren(const Sitzungssatz& satz) {
+    Bytes b = satz.roh;
+    b.resize(kSitzungssatzGroesse, 0);
+    SchreibString(b.data(), kLetzterDienstgeber, 13, satz.LetzterDienstgeber);
+    SchreibBool(b.data(), kDruckLogo, satz.DruckLogo);
+    SchreibString(b.data(), kKennwort, kKennwortLaenge, satz.Kennwort);
+    return b;
+}
+
+Sitzungssatz SitzungssatzDekodieren(const Bytes& b) {
+    Sitzungssatz s;
+    s.roh = b;
+    s.roh.resize(kSitzungssatzGroesse, 0);
+    s.LetzterDienstgeber = LiesString(s.roh.data(), kLetzterDienstgeber, 13);
+    s.DruckLogo = LiesBool(s.roh.data(), kDruckLogo);
+    s.Kennwort = LiesString(s.roh.data(), kKennwort, kKennwortLaenge);
+    return s;
+}
+
+Sitzungssatz StartwerteSitzung() {
+    Sitzungssatz s;
+    SchreibInt32(s.roh.data(), 72, 1);
+    SchreibInt32(s.roh.data(), 76, 1);
+    SchreibInt32(s.roh.data(), 80, 2000);
+    s.DruckLogo = true;
+    s.Kennwort = KennwortHashBilden(StandardKennwort());
+    return s;
+}
+
+Globalsatz StartwerteGlob() {
+    Globalsatz g;
+    SchreibReal48(g.daten.data(), kUmrechnungskurs, 13.7603L);
+    return g;
+}
+
+void SitzungLaden() {
+    if (!DateiExistiert(kSitzungsDatei)) DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(StartwerteSitzung()));
+    Sitzung = SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse));
+    AktuellerDienstgeber = Sitzung.LetzterDienstgeber;
+    LogoDrucken = Sitzung.DruckLogo;
+    // A plain text from an older file is held as its hash from now on and
+    // written so at the next save.
+    ProgrammKennwort =
+        IstKennwortHash(Sitzung.Kennwort) ? Sitzung.Kennwort : KennwortHashBilden(Sitzung.Kennwort);
+}
+
+void SitzungSpeichern() {
+    Sitzung.LetzterDienstgeber = Gekuerzt(AktuellerDienstgeber, 13);
+    Sitzung.DruckLogo = LogoDrucken;
+    Sitzung.Kennwort = ProgrammKennwort;
+    DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
+}
+
+void ProgrammStartLaden() {
+    SitzungLaden();
+    if (!DateiExistiert(kGlobDatei)) DateiErsetzen(kGlobDatei, StartwerteGlob().daten);
+    const bool vollstaendig = DienstgeberNameSicher(AktuellerDienstgeber) &&
+                              DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "PER")) &&
+                              DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "ABR"));
+    if (!vollstaendig) {
+        Dialog().Meldung(
+            "brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"" + AktuellerDienstgeber +
+            "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem Programmstart einen "
+            "anderen Dienstgeber aus!");
+        AktuellerDienstgeber = std::string(kDemoDienstgeber);
+        if (!DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "PER")) ||
+            !DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "ABR"))) {
+            bool vorhanden = false;
+            DienstgeberAnlegen(kDemoDienstgeber, vorhanden);
+        }
+    }
+    Globaldaten.daten = ErsterSatz(kGlobDatei, kGlobalsatzGroesse);
+}
+
+bool KennwortIstStandard() { return KennwortPasst(StandardKennwort(), ProgrammKennwort); }
+
+bool KennwortStimmt(std::string_view eingegeben) {
+    return KennwortPasst(eingegeben.substr(0, kKennwortLaenge), ProgrammKennwort);
+}
+
+void KennwortSetzen(std::string_view kennwort) { ProgrammKennwort = KennwortHashBilden(Gekuerzt(kennwort, kKennwortLaenge)); }
+
+bool KennwortAendern() {
+    if (!KennwortIstStandard()) {
+        Dialog().Meldung(
+            "Geben Sie bitte in der nun folgenden Eingabemaske Ihr aktuelles Kennwort ein und anschließend Ihr "
+            "neues Kennwort!");
+        std::string aktuell;
+        Dialog().Eingabe(kTitelAendern, "Bitte geben Sie Ihr aktuelles Kennwort ein:", aktuell, true);
+        if (!KennwortStimmt(aktuell)) {
+            Dialog().Meldung(kFalsch);
+            Dialog().Meldung(kNichtGeaendert);
+            return false;
+        }
+    }
+    std::string neu;
+    if (!Dialog().Eingabe(kTitelAendern, "Bitte geben Sie Ihr neues Kennwort ein:", neu, true)) {
+        Dialog().Meldung(kNichtGeaendert);
+        return false;
+    }
+    neu = Gekuerzt(neu, kKennwortLaenge);
+    if (neu.size() < 2) {
+        Dialog().Meldung(kNichtGeaendert);
+        return false;
+    }
+    std::string wiederholt;
+    const bool bestaetigt =
+        Dialog().Eingabe(kTitelAendern, "Bitte wiederholen Sie Ihr neues Kennwort:", wiederholt, true) &&
+        Gekuerzt(wiederholt, kKennwortLaenge) == neu;
+    if (!bestaetigt) {
+        Dialog().Meldung("Die beiden Eingaben des neuen Kennworts stimmen nicht überein!");
+        Dialog().Meldung(kNichtGeaendert);
+        return false;
+    }
+    KennwortSetzen(neu);
+    Dialog().Meldung("Ihr neues Kennwort wurde registriert!");
+    return true;
+}
+
+}  // namespace qz

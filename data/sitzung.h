@@ -1,0 +1,91 @@
+#pragma once
+// The session file "Lohnver.LOA" (one Sitzungssatz: the employer last worked
+// on, the print-logo flag, the program password) and the settings file
+// "GLOB.DAT" (one Globalsatz, written with defaults when missing and read at
+// start), the start-up load, the password test and the password change.
+//
+// The program password is never kept as plain text: the session field holds
+// its salted hash (data/kennworthash.h). A plain text left by an older
+// session file is accepted and replaced by its hash at the next save.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "core/fields.h"
+
+namespace qz {
+
+inline constexpr std::size_t kSitzungssatzGroesse = 416;
+inline constexpr std::size_t kGlobalsatzGroesse = 3252;
+inline constexpr const char* kSitzungsDatei = "Lohnver.LOA";
+inline constexpr const char* kGlobDatei = "GLOB.DAT";
+
+// The default program password: while the stored password is this one, the
+// program starts without a login. Its value is the setting below: the first
+// line of kStandardKennwortDatei when that file exists and the line is not
+// empty, else kStandardKennwortVorgabe.
+inline constexpr std::string_view kStandardKennwortVorgabe = "mirt";
+inline constexpr const char* kStandardKennwortDatei = "Standardkennwort.cfg";
+std::string StandardKennwort();
+
+// The session record (416 bytes):
+//     0 s[13] LetzterDienstgeber   14..107 reserves (texts, int32 1, 1, 2000, ...)
+//   108 Boolean DruckLogo          109 s[50] Kennwort     160..415 reserves
+// Every byte other than the three fields is carried from `roh` unchanged.
+struct Sitzungssatz {
+    std::string LetzterDienstgeber;
+    bool DruckLogo = true;
+    std::string Kennwort;  // stored form (hash; plain text only from an older file)
+    Bytes roh = Bytes(kSitzungssatzGroesse, 0);
+};
+
+Bytes SitzungssatzKodieren(const Sitzungssatz& satz);
+Sitzungssatz SitzungssatzDekodieren(const Bytes& satz);
+// The defaults of a new session file: empty texts, the reserves at 72, 76
+// and 80 = 1, 1, 2000, DruckLogo true, Kennwort = hash of StandardKennwort().
+Sitzungssatz StartwerteSitzung();
+
+// The settings record (3252 bytes): every field zero or empty except the
+// 6-byte real 13,7603 (schillings per euro) at offset 3040. No field is read
+// by the program after loading.
+struct Globalsatz {
+    Bytes daten = Bytes(kGlobalsatzGroesse, 0);
+};
+Globalsatz StartwerteGlob();
+
+// The session as loaded at start (its reserves are written back unchanged),
+// the settings record, and the program password in its stored form.
+inline Sitzungssatz Sitzung;
+inline Globalsatz Globaldaten;
+inline std::string ProgrammKennwort;
+
+// Loads "Lohnver.LOA" (created with the defaults when missing) into Sitzung:
+// AktuellerDienstgeber, LogoDrucken and ProgrammKennwort. A file shorter
+// than one record raises EInOutError.
+void SitzungLaden();
+// Rewrites "Lohnver.LOA" from the session loaded at start with
+// AktuellerDienstgeber, LogoDrucken and ProgrammKennwort.
+void SitzungSpeichern();
+
+// The start-up load, before any window exists: the session; "GLOB.DAT" when
+// missing; when the current employer's ".PER" or ".ABR" is missing (or its
+// name cannot be a file name) the last-employer message and the employer
+// "DEMO", created when one of its two main files is missing (existing files
+// are never rewritten); then "GLOB.DAT" is read.
+void ProgrammStartLaden();
+
+// The stored password is the default one (no login needed).
+bool KennwortIstStandard();
+// The typed text, cut to 50 characters, is the program password (exact,
+// case-sensitive).
+bool KennwortStimmt(std::string_view eingegeben);
+// Sets the program password (stored as a new salted hash).
+void KennwortSetzen(std::string_view kennwort);
+
+// The password change (masked input; the current password is never shown).
+// Asks for the current password unless the default one is set, then for the
+// new one twice; at least 2 characters. Returns true when the password was
+// changed; the caller then saves the session.
+bool KennwortAendern();
+
+}  // namespace qz

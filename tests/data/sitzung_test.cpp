@@ -1,0 +1,269 @@
+// Session and settings files, the start-up load with the fallback employer
+// "DEMO", and the password change.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/dienstgebersatz.h"
+#include "data/kennworthash.h"
+#include "data/sitzung.h"
+#include "data/arbeitsordner_fixture.h"
+#include "reportui/berichtanzeigen.h"
+
+namespace qz {
+namespace {
+
+const std::string kLetzterFehlt1 = "brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"";
+const std::string kLetzterFehlt2 =
+    "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem Programmstart einen anderen "
+    "Dienstgeber aus!";
+const std::string kDemoAngelegt = "Der Dienstgeber DEMO. wurde angelegt und zur Bearbeitung ausgewählt";
+
+// Records masked input and the proposal of every input box.
+class VerdeckteDialoge : public ScriptedDialogs {
+public:
+    bool Eingabe(const std::string& titel, const std::string& aufforderung, std::string& wert,
+                 bool verdeckt) override {
+        this->verdeckt.push_back(verdeckt);
+        vorschlaege.push_back(wert);
+        return ScriptedDialogs::Eingabe(titel, aufforderung, wert, verdeckt);
+    }
+    std::vector<bool> verdeckt;
+    std::vector<std::string> vorschlaege;
+};
+
+class SitzungTest : public testing::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        ArbeitsordnerTest::SetUp();
+        AktuellerDienstgeber.clear();
+        Sitzung = Sitzungssatz{};
+        ProgrammKennwort.clear();
+        LogoDrucken = true;
+    }
+    static Bytes Datei(const std::string& name) {
+        const std::string s = Lesen(name);
+        return Bytes(s.begin(), s.end());
+    }
+    VerdeckteDialoge dlg;  // installed after the fixture's, so it answers
+};
+
+TEST_F(SitzungTest, ErsterStartImLeerenOrdner) {
+    ProgrammStartLaden();
+    EXPECT_EQ(dlg.Texte(), (std::vector<std::string>{kLetzterFehlt1 + kLetzterFehlt2, kDemoAngelegt}));
+    EXPECT_EQ(AktuellerDienstgeber, "DEMO");
+    EXPECT_TRUE(LogoDrucken);
+    EXPECT_TRUE(KennwortIstStandard());
+    for (const auto& [name, groesse] : std::vector<std::pair<std::string, std::uintmax_t>>{
+             {"Lohnver.LOA", 416}, {"GLOB.DAT", 3252}, {"DEMO.PER", 0}, {"DEMO.ABR", 0}, {"DEMO.ADR", 4136}}) {
+        ASSERT_TRUE(Existiert(name)) << name;
+        EXPECT_EQ(std::filesystem::file_size(name), groesse) << name;
+    }
+    // DEMO.ADR: one cleared record (number 0).
+    const Bytes adr = Datei("DEMO.ADR");
+    EXPECT_TRUE(std::all_of(adr.begin(), adr.end(), [](std::uint8_t b) { return b == 0; }));
+
+    // Session defaults, byte by byte.
+    const Bytes s = Datei("Lohnver.LOA");
+    Bytes soll(416, 0);
+    soll[72] = 1;
+    soll[76] = 1;
+    soll[80] = 0xD0;  // 2000
+    soll[81] = 0x07;
+    soll[108] = 1;    // DruckLogo
+    soll[109] = 50;   // Kennwort: a 50-character hash
+    for (std::size_t i = 0; i < 416; ++i)
+        if (i < 110 || i >= 160) {
+            ASSERT_EQ(s[i], soll[i]) << "Byte " << i;
+        }
+    const std::string kennwort(s.begin() + 110, s.begin() + 160);
+    EXPECT_TRUE(IstKennwortHash(kennwort));
+    EXPECT_TRUE(KennwortPasst("mirt", kennwort));
+
+    // Settings: zero except 13,7603 as a 6-byte real at 3040.
+    const Bytes g = Datei("GLOB.DAT");
+    Bytes gsoll(3252, 0);
+    const std::uint8_t kurs[6] = {0x84, 0x32, 0x55, 0x30, 0x2A, 0x5C};
+    std::copy(kurs, kurs + 6, gsoll.begin() + 3040);
+    EXPECT_EQ(g, gsoll);
+    EXPECT_EQ(Globaldaten.daten, gsoll);
+    EXPECT_EQ(StartwerteGlob().daten, gsoll);
+}
+
+TEST_F(SitzungTest, VorhandeneDemoDateienWerdenNieNeuGeschrieben) {
+    struct Fall {
+        bool per, abr, adr;
+        std::vector<std::string> meldungen;
+    };
+    const std::vector<Fall> faelle = {
+        {true, false, true, {kLetzterFehlt1 + "GONE" + kLetzterFehlt2, kDemoAngelegt}},
+        {false, true, false, {kLetzterFehlt1 + "GONE" + kLetzterFehlt2, kDemoAngelegt}},
+        {true, true, false, {kLetzterFehlt1 + "GONE" + kLetzterFehlt2}},
+    };
+    for (const auto& f : faelle) {
+        for (const char* n : {"DEMO.PER", "DEMO.ABR", "DEMO.ADR", "Lohnver.LOA"}) std::filesystem::remove(n);
+        dlg.log.clear();
+        Sitzungssatz s = StartwerteSitzung();
+        s.LetzterDienstgeber = "GONE";
+        const Bytes b = SitzungssatzKodieren(s);
+        Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
+        Schreiben("GONE.PER", "");  // its .ABR was deleted
+        if (f.per) Schreiben("DEMO.PER", std::string(2420, 'p'));
+        if (f.abr) Schreiben("DEMO.ABR", std::string(2236, 'a'));
+        if (f.adr) Schreiben("DEMO.ADR", std::string(4136, 'd'));
+
+        ProgrammStartLaden();
+        EXPECT_EQ(dlg.Texte(), f.meldungen);
+        EXPECT_EQ(AktuellerDienstgeber, "DEMO");
+        EXPECT_EQ(Lesen("DEMO.PER"), f.per ? std::string(2420, 'p') : "");
+        EXPECT_EQ(Lesen("DEMO.ABR"), f.abr ? std::string(2236, 'a') : "");
+        if (f.adr) {
+            EXPECT_EQ(Lesen("DEMO.ADR"), std::string(4136, 'd'));
+        } else if (f.per && f.abr) {
+            EXPECT_FALSE(Existiert("DEMO.ADR"));  // a DEMO whose two main files exist is not completed
+        } else {
+            EXPECT_EQ(Lesen("DEMO.ADR").size(), 4136u);
+        }
+    }
+}
+
+TEST_F(SitzungTest, LetzterDienstgeberWirdGeladenOderAbgewiesen) {
+    std::filesystem::create_directory("SUB");
+    for (const char* n : {"FIRMA.PER", "FIRMA.ABR", "SUB/X.PER", "SUB/X.ABR", "DEMO.PER", "DEMO.ABR"})
+        Schreiben(n, "");
+    struct Fall {
+        std::string letzter, aktuell;
+        bool meldung;
+    };
+    for (const Fall& f : {Fall{"FIRMA", "FIRMA", false}, Fall{"SUB/X", "DEMO", true}, Fall{"SUB\\X", "DEMO", true}}) {
+        dlg.log.clear();
+        Sitzungssatz s = StartwerteSitzung();
+        s.LetzterDienstgeber = f.letzter;
+        const Bytes b = SitzungssatzKodieren(s);
+        Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
+        ProgrammStartLaden();
+        EXPECT_EQ(AktuellerDienstgeber, f.aktuell) << f.letzter;
+        EXPECT_EQ(dlg.Texte().size(), f.meldung ? 1u : 0u) << f.letzter;
+    }
+}
+
+TEST_F(SitzungTest, ReservenBleibenBeimSpeichernErhaltenUndKlartextWirdZuHash) {
+    Bytes alt(416);
+    for (std::size_t i = 0; i < alt.size(); ++i) alt[i] = static_cast<std::uint8_t>(i * 7 + 3);
+    const auto feld = [](std::size_t i) { return i < 14 || (i >= 108 && i < 160); };
+    std::fill(alt.begin(), alt.begin() + 14, 0);
+    alt[0] = 3;
+    std::copy_n("ALT", 3, alt.begin() + 1);
+    alt[108] = 0;  // DruckLogo false
+    std::fill(alt.begin() + 109, alt.begin() + 160, 0);
+    alt[109] = 2;  // an older file: the password as plain text
+    alt[110] = 'a';
+    alt[111] = 'b';
+    Schreiben("Lohnver.LOA", std::string(alt.begin(), alt.end()));
+
+    SitzungLaden();
+    EXPECT_EQ(AktuellerDienstgeber, "ALT");
+    EXPECT_FALSE(LogoDrucken);
+    EXPECT_FALSE(KennwortIstStandard());
+    EXPECT_TRUE(KennwortStimmt("ab"));
+    EXPECT_FALSE(KennwortStimmt("AB"));
+    EXPECT_EQ(Datei("Lohnver.LOA"), alt);  // loading writes nothing
+
+    AktuellerDienstgeber = "NEU";
+    LogoDrucken = true;
+    SitzungSpeichern();
+    const Bytes neu = Datei("Lohnver.LOA");
+    ASSERT_EQ(neu.size(), 416u);
+    for (std::size_t i = 0; i < 416; ++i)
+        if (!feld(i)) {
+            ASSERT_EQ(neu[i], alt[i]) << "Reserve-Byte " << i;
+        }
+    EXPECT_EQ(neu[0], 3);
+    EXPECT_EQ(std::string(neu.begin() + 1, neu.begin() + 4), "NEU");
+    EXPECT_EQ(neu[108], 1);
+    EXPECT_EQ(neu[109], 50);
+    const std::string kennwort(neu.begin() + 110, neu.begin() + 160);
+    EXPECT_TRUE(IstKennwortHash(kennwort));
+    EXPECT_TRUE(KennwortPasst("ab", kennwort));
+}
+
+TEST_F(SitzungTest, ZuKurzeDateienSindEinFehler) {
+    Schreiben("Lohnver.LOA", std::string(415, '\0'));
+    EXPECT_THROW(ProgrammStartLaden(), EInOutError);
+    std::filesystem::remove("Lohnver.LOA");
+    Schreiben("GLOB.DAT", std::string(100, '\0'));
+    EXPECT_THROW(ProgrammStartLaden(), EInOutError);
+}
+
+TEST_F(SitzungTest, StandardkennwortIstEineEinstellung) {
+    EXPECT_EQ(StandardKennwort(), "mirt");
+    Schreiben("Standardkennwort.cfg", "anders\r\nzweite Zeile");
+    EXPECT_EQ(StandardKennwort(), "anders");
+    SitzungLaden();
+    EXPECT_TRUE(KennwortIstStandard());
+    std::filesystem::remove("Standardkennwort.cfg");
+    EXPECT_FALSE(KennwortIstStandard());
+    Schreiben("Standardkennwort.cfg", "\n");
+    EXPECT_EQ(StandardKennwort(), "mirt");
+}
+
+TEST_F(SitzungTest, KennwortAendern) {
+    const std::string kFalsch = "Das von Ihnen eingegebene Kennwort ist falsch!";
+    const std::string kNicht = "Ihr Kennwort konnte nicht geändert werden!";
+    const std::string kHinweis =
+        "Geben Sie bitte in der nun folgenden Eingabemaske Ihr aktuelles Kennwort ein und anschließend Ihr neues "
+        "Kennwort!";
+    const std::string kAktuell = "Bitte geben Sie Ihr aktuelles Kennwort ein:";
+    const std::string kNeu = "Bitte geben Sie Ihr neues Kennwort ein:";
+    const std::string kNochmal = "Bitte wiederholen Sie Ihr neues Kennwort:";
+    const std::string kUngleich = "Die beiden Eingaben des neuen Kennworts stimmen nicht überein!";
+    const std::string kOk = "Ihr neues Kennwort wurde registriert!";
+    const std::string A = ScriptedDialogs::kAbbruch;
+    struct Fall {
+        std::string name;
+        std::string vorher;  // "" = the default password
+        std::vector<std::string> eingaben;
+        bool ergebnis;
+        std::string nachher;  // the password that holds afterwards
+        std::vector<std::string> texte;
+    };
+    const std::vector<Fall> faelle = {
+        {"vom Standard auf zwei Zeichen", "", {"xy", "xy"}, true, "xy", {kNeu, kNochmal, kOk}},
+        {"ein Zeichen", "", {"x"}, false, "mirt", {kNeu, kNicht}},
+        {"leer", "", {""}, false, "mirt", {kNeu, kNicht}},
+        {"neues abgebrochen", "", {A}, false, "mirt", {kNeu, kNicht}},
+        {"Wiederholung anders", "", {"xy", "xz"}, false, "mirt", {kNeu, kNochmal, kUngleich, kNicht}},
+        {"Wiederholung abgebrochen", "", {"xy", A}, false, "mirt", {kNeu, kNochmal, kUngleich, kNicht}},
+        {"aktuelles richtig", "ab", {"ab", "neu1", "neu1"}, true, "neu1", {kHinweis, kAktuell, kNeu, kNochmal, kOk}},
+        {"aktuelles falsch (Gross/Klein)", "ab", {"AB"}, false, "ab", {kHinweis, kAktuell, kFalsch, kNicht}},
+        {"aktuelles abgebrochen", "ab", {A}, false, "ab", {kHinweis, kAktuell, kFalsch, kNicht}},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        dlg.log.clear();
+        dlg.verdeckt.clear();
+        dlg.vorschlaege.clear();
+        dlg.eingaben.assign(f.eingaben.begin(), f.eingaben.end());
+        KennwortSetzen(f.vorher.empty() ? "mirt" : f.vorher);
+        EXPECT_EQ(KennwortAendern(), f.ergebnis);
+        EXPECT_TRUE(KennwortStimmt(f.nachher));
+        EXPECT_EQ(dlg.Texte(), f.texte);
+        EXPECT_TRUE(dlg.eingaben.empty());
+        // Masked, and never proposing the current password.
+        EXPECT_TRUE(std::all_of(dlg.verdeckt.begin(), dlg.verdeckt.end(), [](bool v) { return v; }));
+        EXPECT_TRUE(std::all_of(dlg.vorschlaege.begin(), dlg.vorschlaege.end(),
+                                [](const std::string& v) { return v.empty(); }));
+        for (const auto& e : dlg.log)
+            if (e.art == ScriptedDialogs::Eintrag::Art::Eingabe) {
+                EXPECT_EQ(e.titel, "Kennwort ändern");
+            }
+    }
+}
+
+}  // namespace
+}  // namespace qz
