@@ -11,6 +11,7 @@
 #include "data/lohnartzeile.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "reports/berichtsrahmen.h"
 #include "ui/dialogs.h"
 
@@ -71,7 +72,10 @@ struct Laufsummen {
 
 class Lohnzettel {
 public:
-    Lohnzettel(Berichtsdatei& aus, const BerichtsDienstgeber& dg, bool mbgm) : aus_(aus), dg_(dg), mbgm_(mbgm) {}
+    // `ausgabe2017`: the slip of the 2017 edition (other partial and sums
+    // titles, no day range, insurance number, entry and exit, mBGM group).
+    Lohnzettel(Berichtsdatei& aus, const BerichtsDienstgeber& dg, bool mbgm, bool ausgabe2017)
+        : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017) {}
 
     // The slips of one employee's payrolls of the month, in file order.
     void Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze, int monat, int jahr);
@@ -90,6 +94,7 @@ private:
     Berichtsdatei& aus_;
     const BerichtsDienstgeber& dg_;
     const bool mbgm_;
+    const bool ausgabe2017_;
     bool ersterZettel_ = true;
     // Per employee.
     long double urlaubMonat_ = 0, urlaubGesamt_ = 0, zeitMonat_ = 0, zeitGesamt_ = 0;
@@ -164,23 +169,26 @@ void Lohnzettel::Kopf(const Personalsatz& p, const Abrechnungssatz& r, bool mitM
 
 void Lohnzettel::TeilKopf(const Abrechnungssatz& r) {
     aus_.Zeile();
-    aus_.Zeile("T E I L - A B R E C H N U N G : " + std::to_string(r.Teilabrechnung));
+    aus_.Zeile((ausgabe2017_ ? "A B R E C H N U N G - T E I L : " : "T E I L - A B R E C H N U N G : ") +
+               std::to_string(r.Teilabrechnung));
     aus_.Zeile("Abrechnungsmonat: " + std::to_string(r.Monat) + " / " + std::to_string(r.Jahr));
 }
 
 void Lohnzettel::Stammdaten(const Personalsatz& p, const Abrechnungssatz& r) {
-    if (r.VonDatum > 0) {
+    if (!ausgabe2017_ && r.VonDatum > 0) {
         aus_.Zeile("Von Tag " + std::to_string(r.VonDatum) +
                    (r.BisDatum > 0 ? " bis " + std::to_string(r.BisDatum) : std::string()));
-    } else if (r.BisDatum > 0) {
+    } else if (!ausgabe2017_ && r.BisDatum > 0) {
         aus_.Zeile(" bis " + std::to_string(r.BisDatum));
     }
     aus_.Zeile("PersonalNr: " + std::to_string(r.PersonalNr));
     aus_.Zeile("BIC (BLZ/Bank): " + r.Bank);
     aus_.Zeile("IBAN (Konto):   " + r.BankKtoNr);
     aus_.Zeile(mbgm_ ? "Beschäftigtengruppe: " + r.mBSGR : "BeitragsGruppe: " + r.Beitragsgruppe);
-    aus_.Zeile("SV-Nummer:      " + p.SVNr);
-    if (!Trimmen(p.EinAustrittsDatum).empty()) aus_.Zeile("Info Ein-/Austritt:  " + p.EinAustrittsDatum);
+    if (!ausgabe2017_) {
+        aus_.Zeile("SV-Nummer:      " + p.SVNr);
+        if (!Trimmen(p.EinAustrittsDatum).empty()) aus_.Zeile("Info Ein-/Austritt:  " + p.EinAustrittsDatum);
+    }
     const char* stellung = r.SozialeStellung == 1   ? "Lehrling"
                            : r.SozialeStellung == 2 ? "Arbeiter"
                            : r.SozialeStellung == 3 ? "Angestellter"
@@ -341,7 +349,8 @@ void Lohnzettel::NettoBisAuszahlung(const Abrechnungssatz& r) {
 
 void Lohnzettel::Summen(const Abrechnungssatz& r) {
     aus_.Zeile();
-    aus_.Zeile("S U M M E N - bis Teil-Abrechnung " + std::to_string(r.Teilabrechnung));
+    aus_.Zeile((ausgabe2017_ ? "S U M M E N - bis Abrechnung-Teil " : "S U M M E N - bis Teil-Abrechnung ") +
+               std::to_string(r.Teilabrechnung));
     aus_.Zeile(kStrich56);
     aus_.Zeile(Spalte56("Brutto Gesamtbetrag:", summen_.brutto));
     aus_.Zeile(Spalte56("Sozialversicherung Gesamtbetrag:", summen_.sv));
@@ -366,7 +375,7 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
     const BerichtsDienstgeber dg = BerichtsDienstgeberLesen();
-    Lohnzettel zettel(aus, dg, MbgmModus());
+    Lohnzettel zettel(aus, dg, MbgmModus(), AktuelleEdition().jahr == 2017);
     std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;

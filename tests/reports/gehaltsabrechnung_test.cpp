@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "data/lohnartzeile.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "reports/gehaltsabrechnung.h"
 
 namespace qz {
@@ -270,6 +271,30 @@ TEST_F(EinZettel, MbgmModeShowsTheEmploymentGroup) {
     auto z = Zeilen(r);
     EXPECT_TRUE(Hat(z, "Beschäftigtengruppe: B001"));
     EXPECT_FALSE(Hat(z, "BeitragsGruppe: D1"));
+}
+
+TEST_F(EinZettel, Edition2017Slip) {
+    Personalsatz p = Dn(1, "Berger", false, "01.01.2018-");
+    p.SVNr = "1234010180";
+    Personal({p});
+    Schreiben(kMbgmMarkerDatei, "");
+    Abrechnungssatz h = Abr(1, 3, 2017);
+    h.Beitragsgruppe = "D1";
+    h.mBSGR = "B001";
+    h.VonDatum = 1;
+    h.BisDatum = 15;
+    Abrechnungssatz t = h;
+    t.Teilabrechnung = 1;
+    EditionWaehlen(2017);
+    Abrechnungen({h, t});
+    GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2017, 0);
+    EditionWaehlen(2018);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("\r\nA B R E C H N U N G - T E I L : 1\r\n"), std::string::npos);
+    EXPECT_NE(b.find("\r\nS U M M E N - bis Abrechnung-Teil 1\r\n"), std::string::npos);
+    EXPECT_NE(b.find("\r\nBeitragsGruppe: D1\r\n"), std::string::npos);
+    for (const char* fehlt : {"Von Tag", "SV-Nummer:", "Info Ein-/Austritt:", "Beschäftigtengruppe", "T E I L -"})
+        EXPECT_EQ(b.find(fehlt), std::string::npos) << fehlt;
 }
 
 TEST_F(EinZettel, FilterTakesDeregisteredEmployeesToo) {
