@@ -8,6 +8,9 @@
 namespace qz::ui {
 
 Form::Form(std::string className) : Control(std::move(className), *this, nullptr) {
+    // The application outlives every form, also forms that are static
+    // objects.
+    Anwendung();
     visible_ = false;
     SetBounds(0, 0, 320, 240);
 }
