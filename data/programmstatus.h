@@ -8,4 +8,7 @@ namespace qz {
 // while "Zeitraum vorschlagen" is ticked.
 inline int VorschlagMonat = 0;
 
+// Print the company logo on reports; kept in the session file.
+inline bool LogoDrucken = true;
+
 }  // namespace qz

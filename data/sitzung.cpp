@@ -5,7 +5,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgeber.h"
 #include "data/kennworthash.h"
-#include "reportui/berichtanzeigen.h"  // LogoDrucken
+#include "data/programmstatus.h"
 #include "ui/dialogs.h"
 
 namespace qz {

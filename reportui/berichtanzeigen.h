@@ -6,6 +6,7 @@
 // the session and the viewers lives here too.
 #include <string>
 
+#include "data/programmstatus.h"
 #include "reportui/berichtkopien.h"
 
 namespace qz {
@@ -17,8 +18,6 @@ inline std::string BerichtsdateiName = "vamo.doc";
 // "Export für Excel" of the options dialog: columns separated by ';' and a
 // CSV copy.
 inline bool ExcelExport = false;
-// Print the company logo; kept in the session file.
-inline bool LogoDrucken = true;
 // The font size (7, 8 or 10) the current report is laid out for.
 inline int BerichtSchriftgroesse = 8;
 
