@@ -1,5 +1,7 @@
 #include "reportui/dispatch.h"
 
+#include "data/hersteller.h"
+
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/numconv.h"
@@ -158,7 +160,7 @@ const Dispatchzeile* ZeileFuer(const std::string& schluessel) {
 
 // Reports of a year after this edition's need the next edition.
 void UpdateHinweise(const std::string& jahr) {
-    const std::string adresse = kHerstellerWebAdresse;
+    const std::string adresse = HerstellerWebAdresse();
     Dialog().Meldung("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr" + jahr +
                      " ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich "
                      "bitte bei " +
@@ -167,7 +169,8 @@ void UpdateHinweise(const std::string& jahr) {
                      "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
     if (Dialog().Frage("Wollen Sie sich jetzt über ein Update ihrer Software informieren?", Meldungsart::Bestaetigung,
                        tJa | tNein) == Antwort::Ja) {
-        SystemShell().Oeffnen("https://" + adresse + "/Updates.htm");
+        const std::string seite = HerstellerUpdateSeite();
+        if (!seite.empty()) SystemShell().Oeffnen(seite);
     }
 }
 

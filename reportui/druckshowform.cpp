@@ -1,5 +1,7 @@
 #include "reportui/druckshowform.h"
 
+#include "data/hersteller.h"
+
 #include <algorithm>
 
 #include "core/errors.h"
@@ -36,7 +38,7 @@ std::string ErstelltMitText() {
     } else {
         name.clear();
     }
-    return std::string("Erstellt mit ") + kHerstellerWebAdresse + " von " + name;
+    return "Erstellt mit " + HerstellerWebAdresse() + " von " + name;
 }
 
 // ---------------------------------------------------------------------------

@@ -24,7 +24,6 @@ inline constexpr const char* kLogoDatei = "LOGO.bmp";
 inline constexpr const char* kOhneFusszeileDatei = "DruckOhneErstelltMit.cfg";
 // The user's name for the footer, asked once and kept here.
 inline constexpr const char* kBenutzerNameDatei = "BerichtBenutzer.dat";
-inline constexpr const char* kHerstellerWebAdresse = "www.brelixon.at";
 inline constexpr const char* kStandardSchrift = "Lucida Console";
 inline constexpr const char* kDruckJobTitel = "brelixon QZ";
 

@@ -2,6 +2,8 @@
 // dispatch by report key with the missing-payroll check and the viewer, the
 // update notices for later years, and the values hidden fields may not
 // carry into a report.
+#include "data/hersteller.h"
+#include "core/files.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -239,7 +241,7 @@ TEST_F(Dispatch, HiddenMonthFieldsAreNotChecked) {
 TEST_F(Dispatch, LaterYearsShowTheUpdateNoticesUnlessDevelopmentToolsExist) {
     const Liste hinweise{
         "Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr2019 ohne entsprechendes "
-        "Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich bitte bei www.brelixon.at über "
+        "Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich bitte bei brelixon Lohnverrechnung über "
         "verfügbare Updates!",
         "Wenn Sie das Update für 2019 bereits erworben haben, starten Sie jetzt bitte die Lohnverrechnung 2019 und "
         "speichern die Abrechnung in der neuen Version!",
@@ -253,10 +255,17 @@ TEST_F(Dispatch, LaterYearsShowTheUpdateNoticesUnlessDevelopmentToolsExist) {
     EXPECT_TRUE(shell.aufrufe.empty());
     EXPECT_FALSE(D().Visible());
 
+    // without a configured update page "Ja" opens nothing
+    dialoge.Antworten({Antwort::Ja});
+    Bericht(LohnkontenBefehl, "2019");
+    EXPECT_TRUE(shell.aufrufe.empty());
+
+    DateiErsetzen(kHerstellerDatei, std::string_view("Web=www.example.at\r\nUpdate=https://www.example.at/Updates.htm\r\n"));
     dialoge.Antworten({Antwort::Ja});
     Bericht(LohnkontenBefehl, "2019");
     ASSERT_EQ(shell.aufrufe.size(), 1u);
-    EXPECT_EQ(shell.aufrufe[0].ziel, "https://www.brelixon.at/Updates.htm");
+    EXPECT_EQ(shell.aufrufe[0].ziel, "https://www.example.at/Updates.htm");
+    EXPECT_NE(dialoge.Texte()[dialoge.Texte().size() - 3].find("bei www.example.at über"), std::string::npos);
     EXPECT_EQ(aufrufe, Liste{});
 
     // reports without notices are made

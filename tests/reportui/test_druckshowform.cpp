@@ -323,7 +323,7 @@ TEST_F(Drucken, SizeEightWithLogoOnTheRecordingCanvas) {
     EXPECT_EQ(z83->font.height, 24);
 
     // the footer once, after the last line
-    const auto* fuss = Text("Erstellt mit www.brelixon.at von Maria Muster");
+    const auto* fuss = Text("Erstellt mit brelixon Lohnverrechnung von Maria Muster");
     ASSERT_NE(fuss, nullptr);
     EXPECT_EQ(fuss->x, 100);
     EXPECT_EQ(fuss->y, 2750);
@@ -349,7 +349,7 @@ TEST_F(Drucken, FormFeedPagesCarryTheFooterAndNoCounter) {
     v.SpeedButton13.UserClick();
     EXPECT_EQ(drucker.Seiten(), 2);
     auto texte = drucker.Texte();
-    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Erstellt mit www.brelixon.at von Maria Muster"), 2);
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), "Erstellt mit brelixon Lohnverrechnung von Maria Muster"), 2);
     EXPECT_EQ(std::find(texte.begin(), texte.end(), "Seite: 2"), texte.end());
     const auto* zweiter = Text("Zweiter ");
     ASSERT_NE(zweiter, nullptr);
@@ -415,11 +415,11 @@ TEST_F(Drucken, UserNameIsAskedOnce) {
     auto& v = Oeffnen("a\r\n");
     dialoge.Eingaben({"Franz Huber"});
     v.SpeedButton13.UserClick();
-    EXPECT_NE(Text("Erstellt mit www.brelixon.at von Franz Huber"), nullptr);
+    EXPECT_NE(Text("Erstellt mit brelixon Lohnverrechnung von Franz Huber"), nullptr);
     EXPECT_EQ(Lesen(kBenutzerNameDatei), "Franz Huber");
     drucker.Leeren();
     v.SpeedButton13.UserClick();  // no second question
-    EXPECT_NE(Text("Erstellt mit www.brelixon.at von Franz Huber"), nullptr);
+    EXPECT_NE(Text("Erstellt mit brelixon Lohnverrechnung von Franz Huber"), nullptr);
 }
 
 TEST_F(Drucken, PrinterErrorAbortsTheJob) {

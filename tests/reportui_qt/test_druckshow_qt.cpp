@@ -119,7 +119,7 @@ TEST_F(DruckShowQt, PrintingToAPdfFileGivesReadableText) {
     ASSERT_EQ(std::system(befehl.c_str()), 0);
     const std::string text = Lesen("text.txt");  // UTF-8
     for (const char* erwartet : {"LOHN- / GEHALTSABRECHNUNG", "Position 1 ", "Position 95", "Seite: 2",
-                                 "Erstellt mit www.brelixon.at von Maria Muster"}) {
+                                 "Erstellt mit brelixon Lohnverrechnung von Maria Muster"}) {
         EXPECT_NE(text.find(erwartet), std::string::npos) << erwartet << "\n" << text;
     }
     for (const char* cp1252 : {"M\xe4rz 2018", "J\xfcrgen Gro\xdf, Stra\xdf" "e 1 & S\xf6hne <Wien>"}) {
