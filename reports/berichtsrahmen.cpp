@@ -91,6 +91,4 @@ bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix) {
 
 bool MbgmModus() { return DateiVerfuegbar(kMbgmMarkerDatei); }
 
-BerichtsDienstgeber BerichtsDienstgeberLesen() { return BerichtsDienstgeberQuelle ? BerichtsDienstgeberQuelle() : BerichtsDienstgeber{}; }
-
 }  // namespace qz

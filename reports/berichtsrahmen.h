@@ -2,15 +2,13 @@
 // What every text report shares: the report text file written line by line
 // (CR LF, Windows-1252, a form feed at the start of a line that begins a new
 // page or employee), amounts in fixed columns, the probes of the employee
-// and payroll files with their messages, and the employer texts printed in
-// report heads.
+// and payroll files with their messages.
 //
 // Amount columns: an amount written as (w, d) is rounded to d decimals
 // (halves away from zero), written with a decimal point and without
 // thousands separator, right-aligned in w characters; a longer number is
 // written in full and pushes the rest of the line to the right.
 #include <cstdio>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -70,19 +68,5 @@ void DateipruefungMelden(Dateipruefung ergebnis);
 
 // mBGM mode of the reports: the marker file passes DateiVerfuegbar.
 bool MbgmModus();
-
-// The employer texts that report heads print.
-struct BerichtsDienstgeber {
-    std::string DGAnrede;
-    std::string DGName;
-    std::string DGStrasse;
-    std::string DGPlz = "0";
-    std::string DGOrt;
-};
-// Where the reports take the current employer's texts from (the employer
-// data loaded at employer selection); without a source the texts are empty
-// and the postcode "0".
-inline std::function<BerichtsDienstgeber()> BerichtsDienstgeberQuelle;
-BerichtsDienstgeber BerichtsDienstgeberLesen();
 
 }  // namespace qz

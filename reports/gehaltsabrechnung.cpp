@@ -8,11 +8,13 @@
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/dienstgebersatz.h"
 #include "data/lohnartzeile.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "reports/berichtsrahmen.h"
+#include "reportui/druoptform.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -24,8 +26,6 @@ std::string SpesenTextDatei(std::int32_t personalNr) {
 std::string VorschussTextDatei(std::int32_t personalNr) {
     return AktuellerDienstgeber + "_" + std::to_string(personalNr) + "_Vorschuss.TXT";
 }
-
-std::string AdressabstandText() { return AdressabstandQuelle ? AdressabstandQuelle() : std::string("1"); }
 
 namespace {
 
@@ -74,7 +74,7 @@ class Lohnzettel {
 public:
     // `ausgabe2017`: the slip of the 2017 edition (other partial and sums
     // titles, no day range, insurance number, entry and exit, mBGM group).
-    Lohnzettel(Berichtsdatei& aus, const BerichtsDienstgeber& dg, bool mbgm, bool ausgabe2017)
+    Lohnzettel(Berichtsdatei& aus, const DienstgeberTexte& dg, bool mbgm, bool ausgabe2017)
         : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017) {}
 
     // The slips of one employee's payrolls of the month, in file order.
@@ -92,7 +92,7 @@ private:
     void PersonenText(const std::string& datei);
 
     Berichtsdatei& aus_;
-    const BerichtsDienstgeber& dg_;
+    const DienstgeberTexte& dg_;
     const bool mbgm_;
     const bool ausgabe2017_;
     bool ersterZettel_ = true;
@@ -152,7 +152,7 @@ void Lohnzettel::Kopf(const Personalsatz& p, const Abrechnungssatz& r, bool mitM
     }
     aus_.Zeile(NurLeerzeichen(dg_.DGAnrede) ? dg_.DGName : dg_.DGAnrede + " " + dg_.DGName);
     aus_.Zeile(dg_.DGPlz + " " + dg_.DGOrt + " " + dg_.DGStrasse);
-    const int abstand = std::max(StrToInt(AdressabstandText()), 1);
+    const int abstand = std::max(StrToInt(DruOptForm().ZeilenEdit.Text()), 1);
     for (int i = 0; i < abstand; ++i) aus_.Zeile();
     aus_.Zeile(p.weiblich ? "     Frau" : "     Herrn");
     aus_.Zeile("     " + p.Vorname + " " + p.FamName);
@@ -374,8 +374,7 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
-    const BerichtsDienstgeber dg = BerichtsDienstgeberLesen();
-    Lohnzettel zettel(aus, dg, MbgmModus(), AktuelleEdition().jahr == 2017);
+    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), AktuelleEdition().jahr == 2017);
     std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;

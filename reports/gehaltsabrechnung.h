@@ -5,7 +5,6 @@
 // and advance texts and, once a partial payroll was printed, the running
 // sums of the employee.
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -21,19 +20,14 @@ inline constexpr const char* kMeldungNurEinMonat =
 // kMeldungNurEinMonat and the slips of `vonMonat`. A payroll or employee
 // file that is not available is reported (kAbrechnungsdateiVerwendet,
 // kPersonaldateiVerwendet) and leaves the report empty. The number of empty
-// lines around the address is the integer of AdressabstandText(); a text
-// that is not a number ends the report with EConvertError.
+// lines around the address is the integer of the options dialog's
+// ZeilenEdit; a text that is not a number ends the report with
+// EConvertError. The employer lines come from Dienstgeberdaten.
 void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                               std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter);
 
 // "<AktuellerDienstgeber>_<personnel number>_Spesen.TXT" and "_Vorschuss.TXT".
 std::string SpesenTextDatei(std::int32_t personalNr);
 std::string VorschussTextDatei(std::int32_t personalNr);
-
-// The text of the options dialog's field of empty lines around the address
-// (`TDruOptForm.ZeilenEdit`).
-std::string AdressabstandText();
-// Where AdressabstandText reads from; without a source "1".
-inline std::function<std::string()> AdressabstandQuelle;
 
 }  // namespace qz

@@ -2,7 +2,7 @@
 // Surroundings of the report tests: a fresh working folder made current,
 // the employer "FIRMA" with its employee and payroll files written from
 // records, scripted dialogs, a test event loop for the viewers, and the
-// dialog fields the reports read.
+// options dialog whose fields the reports read.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -15,10 +15,13 @@
 #include "core/files.h"
 #include "data/abrechnungssatz.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/dienstgebersatz.h"
 #include "data/personalsatz.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reportui/berichtanzeigen.h"
+#include "reportui/dispatch.h"
+#include "reportui/druoptform.h"
 #include "ui/application.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/test_runner.h"
@@ -68,12 +71,14 @@ protected:
         BerichtsdateiName = "vamo.doc";
         ExcelExport = false;
         BerichtSchriftgroesse = 8;
-        BerichtsDienstgeberQuelle = [this] { return dienstgeber; };
-        AdressabstandQuelle = [this] { return zeilen; };
+        Dienstgeberdaten = {};
+        BerichtsprozedurenRegister() = Berichtsprozeduren{};
+        dlg = &ui::Anwendung().CreateForm<TDruOptForm>();
+        Abstand("1");
     }
     void TearDown() override {
-        BerichtsDienstgeberQuelle = nullptr;
-        AdressabstandQuelle = nullptr;
+        Dienstgeberdaten = {};
+        BerichtsprozedurenRegister() = Berichtsprozeduren{};
         ui::Anwendung().FreeAll();
         std::filesystem::current_path(vorher_);
         std::error_code ec;
@@ -107,8 +112,19 @@ protected:
     static std::string Bericht() { return Lesen("vamo.doc"); }
     static std::string Golden(const std::string& name) { return Lesen(std::string(QZ_TEST_DATA) + "/reports/" + name); }
 
-    BerichtsDienstgeber dienstgeber;
-    std::string zeilen = "1";
+    // The employer lines of the slip heads.
+    static void Dienstgeber(const std::string& anrede, const std::string& name, const std::string& strasse,
+                            const std::string& plz, const std::string& ort) {
+        Dienstgeberdaten.DGAnrede = anrede;
+        Dienstgeberdaten.DGName = name;
+        Dienstgeberdaten.DGStrasse = strasse;
+        Dienstgeberdaten.DGPlz = plz;
+        Dienstgeberdaten.DGOrt = ort;
+    }
+    // The options dialog's empty lines around the address.
+    void Abstand(const std::string& text) { dlg->ZeilenEdit.SetText(text); }
+
+    TDruOptForm* dlg = nullptr;
     ScriptedDialogs dialoge;
     BerichtAblauf ablauf;
 

@@ -1,7 +1,8 @@
 // From a calculated month to the pay slip in the viewer: an employee is
 // stored, March 2018 is calculated on a screen held in memory and stored as
-// a payroll record, then the missing-payroll check and the pay slip run as
-// the report dispatcher runs them, and the viewer shows the slip.
+// a payroll record, then the pay-slip command and "&OK" in the options
+// dialog run the missing-payroll check and the pay slip, and the viewer
+// shows the slip.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,8 +13,10 @@
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
 #include "data/personaldatei.h"
-#include "reports/fehlende_abrechnungen.h"
-#include "reports/gehaltsabrechnung.h"
+#include "data/programmstatus.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
+#include "reportui/dispatch.h"
 #include "reportui/druckshowform.h"
 
 namespace qz {
@@ -29,7 +32,7 @@ std::string Spalte(const FeldSpeicher& f, const char* feld) {
 }
 
 TEST_F(EndeZuEnde, CalculatedMonthAppearsOnThePaySlip) {
-    dienstgeber = {"", "Muster GmbH", "Hauptstraße 1", "1010", "Wien"};
+    Dienstgeber("", "Muster GmbH", "Hauptstraße 1", "1010", "Wien");
     Personalsatz p;
     p.PersonalNr = 1;
     p.Vorname = "Anna";
@@ -77,12 +80,22 @@ TEST_F(EndeZuEnde, CalculatedMonthAppearsOnThePaySlip) {
     r.Auszahlungsbetrag = StrToFloat(f.Text("AuszahlungsbetragEdit"));
     ASSERT_TRUE(AbrechnungSpeichern("FIRMA", "ABR", r, true));
 
-    // The dispatcher's row for "Lohn- / Gehaltsabrechnung".
-    FehlendeAbrechnungenPruefen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
-    GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
-    TDruckShowForm* v = BerichtAnzeigen();
+    // The pay-slip command of the main window, then "&OK" in the options
+    // dialog: the missing-payroll check finds nobody, the slip is shown.
+    VorschlagMonat = 3;  // left by the calculation of March
+    LohnberichteRegistrieren();
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtLohnzettel));
+    LohnzettelBefehl();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    EXPECT_EQ(dlg->AbfrageMonatVonEdit.Text(), "3");
+    dlg->druckOK.UserClick();
+    EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+    TDruckShowForm* v = nullptr;
+    for (ui::Form* form : ablauf.formen)
+        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
     ASSERT_NE(v, nullptr);
-    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_TRUE(v->Visible());
+    EXPECT_EQ(v->SchriftgradComboBox.Text(), "10");
 
     const auto& z = v->ListBox1.Items().Strings();
     auto hat = [&](const std::string& zeile) { return std::find(z.begin(), z.end(), zeile) != z.end(); };

@@ -24,8 +24,8 @@ class Gehaltsabrechnung : public testing::BerichtTest {};
 // quantity 0 and one with a value, expenses with their text, an advance
 // without its text; a 2017 record and an April record for the accounts.
 TEST_F(Gehaltsabrechnung, MainPayrollMatchesGoldenFile) {
-    dienstgeber = {"", "Muster GmbH", "Hauptstraße 1", "1010", "Wien"};
-    zeilen = "2";
+    Dienstgeber("", "Muster GmbH", "Hauptstraße 1", "1010", "Wien");
+    Abstand("2");
     Personalsatz p = Dn(1, "Berger", false, "01.01.2018-");
     p.Vorname = "Anna";
     p.Strasse = "Gasse 5";
@@ -83,8 +83,8 @@ TEST_F(Gehaltsabrechnung, MainPayrollMatchesGoldenFile) {
 // running sums; employee 3 whose partial payroll was stored before its main
 // payroll; employee 4 without payroll; a payroll of another month.
 TEST_F(Gehaltsabrechnung, PartialPayrollsMatchGoldenFile) {
-    dienstgeber = {"Firma", "Muster GmbH", "Hauptstraße 1", "1010", "Wien"};
-    zeilen = "0";
+    Dienstgeber("Firma", "Muster GmbH", "Hauptstraße 1", "1010", "Wien");
+    Abstand("0");
     Personalsatz max = Dn(2, "Huber");
     max.Vorname = "Max";
     max.Strasse = "Ring 3";
@@ -166,9 +166,9 @@ TEST_F(EinZettel, AddressSpacingIsAtLeastOneLine) {
     const struct {
         std::string text;
         int leer;
-    } faelle[] = {{"0", 1}, {"1", 1}, {"6", 6}, {"-3", 1}};
+    } faelle[] = {{"0", 1}, {"1", 1}, {"6", 6}};
     for (const auto& f : faelle) {
-        zeilen = f.text;
+        Abstand(f.text);
         const auto z = Zeilen(Abr(1, 3, 2018));
         // empty line, employer name, employer address, then the spacing
         int leer = 0;
@@ -180,8 +180,9 @@ TEST_F(EinZettel, AddressSpacingIsAtLeastOneLine) {
 }
 
 TEST_F(EinZettel, SpacingThatIsNoNumberEndsTheReportKeepingItsLines) {
-    zeilen = "zwei";
-    dienstgeber.DGName = "Muster GmbH";
+    // the dialog keeps only digits; a number too large for an integer is left
+    Abstand("99999999999");
+    Dienstgeberdaten.DGName = "Muster GmbH";
     Abrechnungen({Abr(1, 3, 2018)});
     EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0), EConvertError);
     EXPECT_EQ(Bericht(), "\r\nMuster GmbH\r\n0  \r\n");
