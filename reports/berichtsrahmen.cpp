@@ -8,6 +8,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/satzdatei.h"
 #include "reportui/berichtanzeigen.h"
+#include "reportui/druoptform.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -89,6 +90,6 @@ bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix) {
     return ergebnis == Dateipruefung::Verfuegbar;
 }
 
-bool MbgmModus() { return DateiVerfuegbar(kMbgmMarkerDatei); }
+bool MbgmModus() { return DateiVerfuegbar(kMBGMMarker); }
 
 }  // namespace qz

@@ -17,8 +17,6 @@ namespace qz {
 // Messages of a failed probe.
 inline constexpr const char* kAbrechnungsdateiVerwendet = "Abrechnungsdatei wird gerade verwendet";
 inline constexpr const char* kPersonaldateiVerwendet = "Personaldatei wird gerade verwendet";
-// The marker file of mBGM mode.
-inline constexpr const char* kMbgmMarkerDatei = "mBGMaktiv.cfg";
 
 // (w, d): "1234567.89" for (1234567.891, 12, 2) with two blanks in front.
 std::string BetragSpalte(long double wert, int breite, int stellen);
@@ -66,7 +64,7 @@ bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix);
 // Shows the message of a failed probe (nothing for Verfuegbar).
 void DateipruefungMelden(Dateipruefung ergebnis);
 
-// mBGM mode of the reports: the marker file passes DateiVerfuegbar.
+// mBGM mode of the reports: the marker file kMBGMMarker passes DateiVerfuegbar.
 bool MbgmModus();
 
 }  // namespace qz
