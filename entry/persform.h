@@ -1,0 +1,256 @@
+#pragma once
+// The employee and payroll screen `TPersForm` ("Dienstnehmer und
+// Abrechnungsdaten"): one employee's master data and the pay data of one
+// month, the choice of employee and period, the records of the employee and
+// payroll files to and from the controls, and the field store on which the
+// gross-to-net calculation runs.
+//
+// Every control has the name the program's parts use ("FamNameEdit",
+// "MonatComboBox", "KU" ...); the commonly used ones are members, every
+// control can be reached by name (E, K, C, Ctl). Setting an edit's text or a
+// check box's state from code runs its handler as typing would, so the
+// bindings set the controls in their fixed order.
+//
+// Layout: the master data on the tabs of "DNSeiten" at the left, the hours,
+// special payments and period results in the middle (with the tabs of
+// "AbrSeiten"), the totals below, the video and manual links in `MenuePanel`
+// at the right. `mBGMPanel`, `SonderFaellePanel`, `ZuAbschlaegePanel`,
+// `mehrPanel`, `PendlerEuroInfo`, the notice panel and the two info pictures
+// are panels placed where they open.
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "calc/abrechnung.h"
+#include "calc/feldspeicher.h"
+#include "data/abrechnungssatz.h"
+#include "data/personalsatz.h"
+#include "elda/versichertenmeldung.h"
+#include "entry/lohnarten.h"
+#include "ui/form.h"
+
+namespace qz {
+
+// The payroll year of this program.
+inline constexpr int kPersFormJahr = 2018;
+
+inline constexpr const char* kMbgmMarker = "mBGMaktiv.cfg";
+
+// Messages of the screen.
+inline constexpr const char* kMeldungMbgmTestversion =
+    "A C H T U N G : Die Testversion von mBGM ist derzeit aktiviert. Wenn Sie produktive Abrechnungen erstellen "
+    "deaktivieren Sie mBGM bitte vorher unter \"Extras / mBGM aktivieren/deaktivieren\".";
+inline constexpr const char* kMeldungBeschaeftigtengruppe = "Geben Sie bitte eine Beschäftigtengruppe mit 4 Zeichen ein.";
+inline constexpr const char* kMeldungOhneFamilienname = "Dienstnehmer ohne Familienname kann nicht gespeichert werden!";
+inline constexpr const char* kMeldungSVNrDN =
+    "SV-Nummer des DN ist falsch. Geben Sie eine korrekte SV-Nr oder 4 Nullen + Geburtsdatum (0000TTMMJJ) ein.";
+inline constexpr const char* kMeldungSVNrPartner =
+    "SV-Nummer Partner ist falsch. Geben Sie eine korrekte SV-Nr oder 4 Nullen + Geburtsdatum (0000TTMMJJ) ein.";
+inline constexpr const char* kMeldungSchluesselfelder = "Folgende Felder müssen Zahlenwerte enthalten; PersNr., Monat, Jahr";
+inline constexpr const char* kMeldungNovember =
+    "Hinweis: Mit der Abrechnung November ist das Service-Entgelt für die e-card zu verrechnen (ausgen. geringf. "
+    "Beschäftigte u.a.)";
+inline constexpr const char* kMeldungMeldungLesen = "Die Versichertenmeldungsdaten konnten nicht gelesen werden.";
+inline constexpr const char* kMeldungVorherAuswaehlen = "Wählen Sie bitte vorher einen Dienstnehmer und Zeitraum aus!";
+
+class TPersForm : public ui::Form {
+    TPersFormLohnarten& lohnarten_;
+    Berechnungszustand& zustand_;
+    std::map<std::string, ui::Label*> beschriftungen_;
+    // The controls are built first, so that the members below can refer to
+    // them.
+    int aufgebaut_;
+
+public:
+    // `lohnarten`: the window of the additional wage types (created before
+    // the screen); `zustand`: the calculation state whose values the payroll
+    // store reads. Runs FormCreate (an error, such as a missing employee
+    // file, is shown in the error box and the screen stays usable).
+    explicit TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand = Abrechnungszustand());
+    ~TPersForm() override;
+
+    // Controls by name: a missing name or another kind is a fault of the
+    // program (std::logic_error).
+    ui::Control& Ctl(const std::string& name) const { return Get<ui::Control>(name); }
+    ui::Edit& E(const std::string& name) const { return Get<ui::Edit>(name); }
+    ui::CheckBox& K(const std::string& name) const { return Get<ui::CheckBox>(name); }
+    ui::ComboBox& C(const std::string& name) const { return Get<ui::ComboBox>(name); }
+    // The caption label beside a field (nullptr when it has none).
+    ui::Label* Beschriftung(const std::string& feld) const;
+
+    // The screen as the calculation's field store.
+    FeldSpeicher& Felder() { return *felder_; }
+    TPersFormLohnarten& Lohnarten() const { return lohnarten_; }
+    Berechnungszustand& Zustand() const { return zustand_; }
+    Versichertenmeldungspanel& Meldung() const { return *meldung_; }
+
+    // The working employee record (filled by the choice of an employee and
+    // from the screen before every store of an employee).
+    Personalsatz AktuellerPersonalsatz;
+    // True when the payroll of the period shown was found and loaded.
+    bool AbrechnungGeladen = false;
+    // The working payroll record of the store (kept between stores).
+    Abrechnungssatz Abrechnungsarbeitssatz;
+
+    // The day count of the part-month salary calculator follows
+    // SV_Lohn_TageEdit when a payroll is loaded; the calculator installs its
+    // setter here.
+    static inline std::function<void(const std::string&)> TeilGehaltTageSetzen;
+    // Opening the notice panel does nothing more than show it; opening the
+    // main window's reports and calculators from the screen is installed by
+    // their windows.
+    static inline std::function<void()> UrlaubsabfindungOeffnen;
+    static inline std::function<void()> TageslohnOeffnen;
+
+    // Opening, lists and defaults.
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void DienstnehmerListeFuellen();
+    void NeuerDienstnehmerVorbelegen();
+    void Button1Click();
+    void InfoPanel1Ausblenden();
+    void InfoPanel2Ausblenden();
+
+    // Choosing employee and period.
+    void DienstnehmerLaden(int personalNr);
+    void ZuAbschlaegeLeeren();
+    void PersonalNrComboBoxChange();
+    void PersNrEditChange();
+    void MonatComboBoxChange();
+    void JahrComboBoxChange();
+    void AbrechngComboBoxChange();
+    void SpeedButton4Click();
+    void SpeedButton15Click();  // next
+    void SpeedButton16Click();  // previous
+    void SpeedButton17Click();  // first
+    void SpeedButton18Click();  // last
+
+    // Employee record on the screen.
+    void DienstnehmerAusFormular();
+    void DienstnehmerNeuSpeichern();
+    void DienstnehmerInFormular(int personalNr);
+    void PeriodenFelderLeeren();
+    void VersichertenmeldungLesen();
+    // Validation and store of the employee; ok false only when the family
+    // name is missing.
+    void DienstnehmerPruefenSpeichern(bool& ok);
+
+    // Payroll record on the screen.
+    void AbrechnungInFormular();
+    void LohnartenUebernehmen();
+    // After a calculation: the screen, the two total rates, the shifted
+    // bases and the six levy bases into the working payroll record, stored
+    // by replace or append. The calculation's values come from Zustand().
+    void AbrechnungAusFormularSpeichern();
+
+    // Notice panel.
+    void VersichertenmeldungVorbelegen();
+    void VersichertenmeldungSpeichern();
+    void BitBtn1Click();  // opens the notice panel
+    void Button9Click();  // closes it
+
+    // Small panel commands of the screen.
+    void SpeedButton24Click();  // "mehr Lohnarten ..."
+    void SpeedButton37Click();  // "mehr Felder ..."
+    void Label220Click();       // expands mBGMPanel
+    void Label227Click();       // collapses it
+    void Label232Click();       // expands SonderFaellePanel
+    void Label233Click();       // collapses it
+    void Label191Click();       // hides the video links
+    void Label193Click();       // shows them
+
+    // Controls used by the commands (all others by name).
+    ui::ComboBox& PersonalNrComboBox;
+    ui::Edit& PersNrEdit;
+    ui::ComboBox& MonatComboBox;
+    ui::ComboBox& JahrComboBox;
+    ui::ComboBox& AbrechngComboBox;
+    ui::Edit& TageMaxSV;
+    ui::Label& DG_Label;
+    ui::Edit& FamNameEdit;
+    ui::Edit& SVNrEdit;
+    ui::ComboBox& BeitragsgruppeComboBox;
+    ui::ComboBox& SonderZlgComboBox;
+    ui::CheckBox& AngestellterCheckBox;
+    ui::CheckBox& JSmanuellCB;
+    ui::Label& xLabel;
+    ui::Edit& mBSGRedit;
+    ui::Edit& ServiceEntgelt_eCardEdit;
+    ui::Edit& LandarbFreiEdit;
+    ui::Label& LandarbFrei;
+    ui::Label& AbrechnInfoLabel;
+    ui::Label& LabelOrdner;
+    ui::Label& LabelNotizen;
+    ui::Label& Label10;
+    ui::Label& Label106;
+    ui::Label& Label220;
+    ui::Label& Label232;
+    ui::GroupBox& Umlagen;
+    ui::Panel& mBGMPanel;
+    ui::Panel& SonderFaellePanel;
+    ui::Panel& ErgaenzHilfePanel;
+    ui::Panel& ZuAbschlaegePanel;
+    ui::Panel& mehrPanel;
+    ui::Panel& PendlerEuroInfo;
+    ui::Memo& MemoPendlerEuro;
+    ui::Panel& MenuePanel;
+    ui::Label& Label172;
+    ui::Label& Label193;
+    ui::Panel& Panel1;
+    ui::Panel& Panel2;
+    ui::Image& Image20;
+    ui::Image& Image21;
+    ui::Image& Image2;
+    ui::Image& Image5;
+    ui::PageControl& DNSeiten;
+    ui::PageControl& AbrSeiten;
+    ui::StatusBar& StatusBar1;
+    ui::Button& Button1;
+    ui::Button& Button2;
+    ui::Button& Button3;
+    ui::Button& Button4;
+    ui::Button& Button5;
+    ui::Button& Button6;
+    ui::Button& BerechnenButon;
+    ui::Button& TageslohnButton;
+    ui::Button& BitBtn1;
+    ui::Button& SpeedButton4;
+    ui::Button& SpeedButton10;
+    ui::Button& SpeedButton15;
+    ui::Button& SpeedButton16;
+    ui::Button& SpeedButton17;
+    ui::Button& SpeedButton18;
+    ui::Button& SpeedButton21;
+    ui::Button& SpeedButton24;
+    ui::Button& SpeedButton37;
+
+private:
+    int Aufbauen();
+    void HandlerBinden();
+    void AbschlussSchritte();
+    void KnopfFreigeben(ui::Button& knopf, bool frei, const std::function<void()>& befehl);
+    bool Vorhanden(int personalNr);
+
+    std::unique_ptr<FeldSpeicher> felder_;
+    std::unique_ptr<Versichertenmeldungspanel> meldung_;
+
+    friend class PersFormAufbau;
+};
+
+// The screen's single instance (nullptr until it is created).
+inline TPersForm* PersForm = nullptr;
+
+// Creates the wage-type window and the screen once, through the application
+// (they live until program end). Returns the screen.
+TPersForm& PersFormAnlegen();
+
+// The main window's command "Dienstnehmer und Abrechnung": the DEMO tip,
+// the employee list and the new-employee defaults, the employer label, the
+// screen shown modally; afterwards the per-period fields are emptied and the
+// command is logged.
+void DienstnehmerUndAbrechnungOeffnen();
+
+}  // namespace qz
