@@ -164,9 +164,9 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
       ComboBox3(NeueListe("ComboBox3", "VWVC", "Verwantsch.Verhältnis Code", kSpalte1, 28 + 9 * kZeile)),
       ComboBox4(NeueListe("ComboBox4", "ZUGE", "Zugehörigkeit", kSpalte1, 28 + 12 * kZeile)),
       ComboBox5(NeueListe("ComboBox5", "AGRD", "Abmeldegrund Code", kSpalte2, 28 + 8 * kZeile)),
-      BitBtn2(f.Add<ui::Button>("BitBtn2", {kSpalte2, 28 + 20 * kZeile + 4, 190, 24}, DnEldaPanel,
+      BitBtn2(f.Add<ui::Button>("BitBtn2", {kSpalte2, 28 + 20 * kZeile - 2, 190, 24}, DnEldaPanel,
                                 "[Daten für ELDA erstellen]")),
-      Button28(f.Add<ui::Button>("Button28", {kSpalte2 + 200, 28 + 20 * kZeile + 4, 90, 24}, DnEldaPanel,
+      Button28(f.Add<ui::Button>("Button28", {kSpalte2 + 200, 28 + 20 * kZeile - 2, 90, 24}, DnEldaPanel,
                                  "Schließen")) {
     DnEldaPanel.Hide();
     DnEldaPanel.SetColor(ui::clBtnFace);

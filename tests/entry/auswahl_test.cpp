@@ -1,0 +1,213 @@
+// Opening the payroll screen, the employee list and the new-employee
+// defaults, and choosing employee and period.
+#include <gtest/gtest.h>
+
+#include "persform_umgebung.h"
+
+namespace qz::test {
+namespace {
+
+TEST_F(PersFormTest, DieListeZeigtNameUndNummerOhneRuecksichtAufGrossKlein) {
+    Einfuegen(Dienstnehmer(1, "Zeller"));
+    Einfuegen(Dienstnehmer(2, "auer"));
+    Einfuegen(Dienstnehmer(7, "Huber"));
+    Oeffnen();
+    EXPECT_EQ(form->PersonalNrComboBox.Items().Strings(),
+              (std::vector<std::string>{"", "auer | Nr. 2", "Huber | Nr. 7", "Zeller | Nr. 1"}));
+    EXPECT_EQ(form->PersonalNrComboBox.ItemIndex(), 0);
+    // The scan leaves the last record of the file in the working record,
+    // then the defaults set its number to the next free one.
+    EXPECT_EQ(form->AktuellerPersonalsatz.FamName, "Huber");
+    EXPECT_EQ(T("PersNrEdit"), "8");
+    EXPECT_EQ(form->AktuellerPersonalsatz.PersonalNr, 8);
+}
+
+TEST_F(PersFormTest, OhneDienstnehmerBleibtNurDerLeereEintragUndDieNummerEins) {
+    Oeffnen();
+    EXPECT_EQ(form->PersonalNrComboBox.Items().Strings(), std::vector<std::string>{""});
+    EXPECT_EQ(T("PersNrEdit"), "1");
+}
+
+TEST_F(PersFormTest, EinNeuerDienstnehmerBeginntMitDenVorgaben) {
+    Einfuegen(Dienstnehmer(3, "Auer"));
+    Oeffnen();
+    form->DienstnehmerLaden(3);
+    form->K("LK").SetChecked(true);
+    form->E("UrlaubsAnspruchEdit").SetText("30");
+    form->Button1Click();
+    const std::vector<std::pair<std::string, std::string>> texte = {
+        {"PersNrEdit", "4"},          {"BeitragsgruppeComboBox", "D1"}, {"mBSGRedit", "B001"},
+        {"UrlaubsAnspruchEdit", "25"}, {"AdresseLandEdit", "A"},         {"StaatEdit", "A"},
+        {"SozialeStellungEdit", "3"},  {"mVERGedit", "1"},               {"gehoertZuStandortEdit", "0"},
+        {"FamNameEdit", ""},           {"GehaltEdit", "0"},              {"PREI_Edit", "0"},
+        {"MonatComboBox", ""},         {"JahrComboBox", ""},             {"AbrechngComboBox", "0"}};
+    for (const auto& [name, text] : texte) EXPECT_EQ(T(name), text) << name;
+    for (const char* name : {"AngestellterCheckBox", "KU", "WF", "IE"}) EXPECT_TRUE(form->K(name).Checked()) << name;
+    for (const char* name : {"LK", "SW", "NB", "EF", "ArbeiterCheckBox", "ArbeiterCheckBoxNeu", "GeringfCheckBox",
+                             "DNabgemeldetCheckBox", "EPAB_CB"})
+        EXPECT_FALSE(form->K(name).Checked()) << name;
+    EXPECT_EQ(form->PersonalNrComboBox.ItemIndex(), 0);
+}
+
+TEST_F(PersFormTest, OhnePersonaldateiMeldetDieErstellungDenFehlerUndBleibtBedienbar) {
+    std::filesystem::remove("FIRMA.PER");
+    lohnarten = std::make_unique<TPersFormLohnarten>(zustand);
+    form = std::make_unique<TPersForm>(*lohnarten, zustand);
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_EQ(dialoge.log[0].text, "Datei nicht gefunden");
+    EXPECT_EQ(form->MonatComboBox.Items().Count(), 12);
+    EXPECT_EQ(form->BeitragsgruppeComboBox.Items().Count(), 160);
+}
+
+// Navigation -------------------------------------------------------------------
+
+class NavigationTest : public PersFormTest {
+protected:
+    void Mit(std::initializer_list<int> nummern) {
+        for (int n : nummern) Einfuegen(Dienstnehmer(n, "DN" + std::to_string(n)));
+        Oeffnen();
+    }
+    std::string Nach(void (TPersForm::*befehl)(), int von = 0) {
+        if (von > 0) form->DienstnehmerLaden(von);
+        (form.get()->*befehl)();
+        return T("PersNrEdit") + " " + T("FamNameEdit");
+    }
+};
+
+TEST_F(NavigationTest, NummernEinsZweiFuenf) {
+    Mit({1, 2, 5});
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton15Click, 2), "5 DN5");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton16Click, 5), "2 DN2");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton18Click, 1), "5 DN5");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton17Click, 5), "1 DN1");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton15Click, 5), "5 DN5");  // at the last: nothing
+}
+
+TEST_F(NavigationTest, NurDreiUndVier) {
+    Mit({3, 4});
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton16Click, 3), "3 DN3");  // tries 2 and 1, loads nothing
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton17Click, 4), "3 DN3");
+}
+
+TEST_F(NavigationTest, VomNeuenDienstnehmer) {
+    Mit({1, 2, 5});
+    form->Button1Click();
+    ASSERT_EQ(T("PersNrEdit"), "6");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton15Click), "6 ");
+    EXPECT_EQ(Nach(&TPersForm::SpeedButton16Click), "5 DN5");
+}
+
+TEST_F(NavigationTest, DieListeLaedtDenGewaehltenDienstnehmer) {
+    Mit({1, 2});
+    form->PersonalNrComboBox.UserSelect(2);  // "DN2 | Nr. 2"
+    EXPECT_EQ(T("PersNrEdit"), "2");
+    EXPECT_EQ(T("FamNameEdit"), "DN2");
+    form->PersonalNrComboBox.UserSelect(0);  // the empty entry loads nothing
+    EXPECT_EQ(T("FamNameEdit"), "DN2");
+}
+
+// Period --------------------------------------------------------------------------
+
+TEST_F(PersFormTest, MonatJahrUndTeilabrechnungWerdenBerichtigt) {
+    Einfuegen(Dienstnehmer(1, "Auer"));
+    Oeffnen();
+    form->DienstnehmerLaden(1);
+    struct Fall {
+        const char* feld;
+        const char* eingabe;
+        const char* monat;
+        const char* jahr;
+    };
+    const Fall faelle[] = {
+        {"JahrComboBox", "2018", "1", "2018"},  // an empty month becomes 1
+        {"MonatComboBox", "13", "1", "2018"},   {"MonatComboBox", "0", "1", "2018"},
+        {"MonatComboBox", "1x2", "12", "2018"}, {"JahrComboBox", "2", "12", "2018"},
+        {"JahrComboBox", "2201", "12", "2100"}, {"JahrComboBox", "2019", "12", "2019"},
+    };
+    for (const Fall& f : faelle) {
+        form->C(f.feld).UserInput(f.eingabe);
+        EXPECT_EQ(T("MonatComboBox"), f.monat) << f.feld << " " << f.eingabe;
+        EXPECT_EQ(T("JahrComboBox"), f.jahr) << f.feld << " " << f.eingabe;
+    }
+    form->AbrechngComboBox.UserInput("5");
+    EXPECT_EQ(T("AbrechngComboBox"), "1");
+    EXPECT_FALSE(form->Panel1.Visible());
+    EXPECT_FALSE(form->Panel2.Visible());
+}
+
+TEST_F(PersFormTest, AbrechnungGeladenFolgtDemGespeichertenSatz) {
+    Einfuegen(Dienstnehmer(1, "Auer"));
+    Abrechnungssatz a = Abrechnung(1, 3, 2018);
+    a.Brutto = 2000;
+    Anhaengen(a);
+    Abrechnungssatz teil = Abrechnung(1, 3, 2018, 1);
+    teil.Brutto = 150;
+    Anhaengen(teil);
+    Oeffnen();
+    form->DienstnehmerLaden(1);
+    EXPECT_FALSE(form->AbrechnungGeladen);
+
+    Zeitraum("3", "2018");
+    EXPECT_TRUE(form->AbrechnungGeladen);
+    EXPECT_EQ(T("BruttoEdit"), "2000,00");
+
+    form->AbrechngComboBox.UserInput("5");  // partial payroll 5 becomes 1 and loads it
+    EXPECT_TRUE(form->AbrechnungGeladen);
+    EXPECT_EQ(T("BruttoEdit"), "150,00");
+
+    form->MonatComboBox.UserInput("4");  // partial payroll 0 of the new month: none
+    EXPECT_EQ(T("AbrechngComboBox"), "0");
+    EXPECT_FALSE(form->AbrechnungGeladen);
+    EXPECT_EQ(T("BruttoEdit"), "0");
+
+    form->MonatComboBox.UserInput("3");
+    EXPECT_TRUE(form->AbrechnungGeladen);
+    EXPECT_EQ(form->PersonalNrComboBox.Text(), "");
+}
+
+TEST_F(PersFormTest, ImNovemberErinnertDerSchirmAnDasServiceEntgelt) {
+    Einfuegen(Dienstnehmer(1, "Auer"));
+    Oeffnen();
+    form->DienstnehmerLaden(1);
+    Zeitraum("11", "2018");
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldungNovember});
+    EXPECT_EQ(form->ServiceEntgelt_eCardEdit.GetColor(), ui::clYellow);
+    dialoge.log.clear();
+    form->MonatComboBox.UserInput("10");
+    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_EQ(form->ServiceEntgelt_eCardEdit.GetColor(), ui::clWhite);
+}
+
+TEST_F(PersFormTest, AktuellerMonatNachDerUhr) {
+    Oeffnen();
+    form->SpeedButton4Click();
+    EXPECT_EQ(T("MonatComboBox"), "3");
+    EXPECT_EQ(T("JahrComboBox"), "2018");
+    uhr.Setzen(Zeitpunkt{Datum{2017, 9, 1}});
+    form->SpeedButton4Click();
+    EXPECT_EQ(T("MonatComboBox"), "1");
+    EXPECT_EQ(T("JahrComboBox"), "2018");
+}
+
+TEST_F(PersFormTest, EinWechselDesDienstnehmersSetztDiePeriodenschalterZurueck) {
+    Einfuegen(Dienstnehmer(1, "Auer"));
+    Einfuegen(Dienstnehmer(2, "Berger"));
+    std::filesystem::create_directory("FIRMA_PersNr_2");
+    Oeffnen();
+    form->DienstnehmerLaden(1);
+    form->K("A12_CB").SetChecked(true);
+    form->TageMaxSV.SetText("12");
+    form->AbrechngComboBox.SetText("1");
+    form->JSmanuellCB.SetChecked(true);
+    form->DienstnehmerLaden(2);
+    EXPECT_FALSE(form->K("A12_CB").Checked());
+    EXPECT_EQ(T("TageMaxSV"), "30");
+    EXPECT_EQ(T("AbrechngComboBox"), "0");
+    EXPECT_FALSE(form->JSmanuellCB.Checked());
+    EXPECT_EQ(form->LabelOrdner.GetFont().color, ui::Rgb(128, 0, 0));
+    EXPECT_EQ(form->LabelNotizen.GetFont().color, ui::Rgb(128, 128, 128));
+}
+
+}  // namespace
+}  // namespace qz::test
