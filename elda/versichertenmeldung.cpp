@@ -77,7 +77,9 @@ void ListeSetzen(ui::ComboBox& liste, const std::vector<std::string>& eintraege)
 constexpr int kZeile = 24;
 constexpr int kSpalte1 = 6;
 constexpr int kSpalte2 = 318;
-constexpr int kBeschriftung = 128;
+constexpr int kBeschriftung = 160;
+// Text fields are narrower than in the first column's free space.
+constexpr int kTextBreite = 130;
 
 // The edits whose text is emptied by the defaults (every notice edit but
 // STSL and BKFZ, in the order of the panel's description).
@@ -193,16 +195,16 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     HeuteKnopf("Button15", "ADAT", kSpalte1, y(1));
     NeuesFeld("RDAT", "Richtiges An/Abmeldedatum", kSpalte1, y(2), 80, weiss, datumHinweis);
     HeuteKnopf("Button14", "RDAT", kSpalte1, y(2));
-    NeuesFeld("FNA1", "früherer Fam-Name 1", kSpalte1, y(3), 170, weiss);
-    NeuesFeld("FNA2", "früherer Fam-Name 2", kSpalte1, y(4), 170, weiss);
-    NeuesFeld("AKGR", "Akad. Grad, Titel", kSpalte1, y(5), 170, weiss);
+    NeuesFeld("FNA1", "früherer Fam-Name 1", kSpalte1, y(3), kTextBreite, weiss);
+    NeuesFeld("FNA2", "früherer Fam-Name 2", kSpalte1, y(4), kTextBreite, weiss);
+    NeuesFeld("AKGR", "Akad. Grad, Titel", kSpalte1, y(5), kTextBreite, weiss);
     NeuesFeld("STSL", "Staatsangehörigkeit", kSpalte1, y(6), 40, gelb);
     zugehoerig_.emplace_back(
-        "STSL", &form.Add<ui::Label>("", {kSpalte1 + kBeschriftung + 46, y(6) + 3, 120, 14}, DnEldaPanel,
+        "STSL", &form.Add<ui::Label>("", {kSpalte1 + kBeschriftung + 46, y(6) + 3, 100, 14}, DnEldaPanel,
                                      "AUT = Österr."));
-    NeuesFeld("GEGT", "Gesetzl. Grundlage Text", kSpalte1, y(8), 170, grau);
-    NeuesFeld("VWVT", "Verwantsch.Verhältnis Text", kSpalte1, y(10), 170, grau);
-    NeuesFeld("BETL", "Beteiligung", kSpalte1, y(11), 170, weiss, "Art und Höhe (z.B.: Teilhaber 25 %)");
+    NeuesFeld("GEGT", "Gesetzl. Grundlage Text", kSpalte1, y(8), kTextBreite, grau);
+    NeuesFeld("VWVT", "Verwantsch.Verhältnis Text", kSpalte1, y(10), kTextBreite, grau);
+    NeuesFeld("BETL", "Beteiligung", kSpalte1, y(11), kTextBreite, weiss, "Art und Höhe (z.B.: Teilhaber 25 %)");
     NeuesFeld("LVDA", "Lehrzeitdatum von", kSpalte1, y(13), 80, grau, datumHinweis);
     HeuteKnopf("Button16", "LVDA", kSpalte1, y(13));
     NeuesFeld("LBDA", "Lehrzeitdatum bis", kSpalte1, y(14), 80, grau, datumHinweis);
@@ -221,19 +223,19 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     NeuesFeld("BTAG", "Tage pro Woche", kSpalte2, y(0), 30, gelb);
     NeuesFeld("BSTD", "Stunden pro Woche", kSpalte2, y(1), 50, gelb);
     zugehoerig_.emplace_back(
-        "BSTD", &form.Add<ui::Label>("", {kSpalte2 + kBeschriftung + 56, y(1) + 3, 120, 14}, DnEldaPanel,
+        "BSTD", &form.Add<ui::Label>("", {kSpalte2 + kBeschriftung + 54, y(1) + 3, 104, 14}, DnEldaPanel,
                                      "(1/4 Stunde = 0025)"));
     NeueBox("MALU_CB", "Malus", "", kSpalte2, y(2));
     NeuesFeld("BGMA", "BG für Malus", kSpalte2, y(3), 80, weiss);
     NeuesFeld("BKFZ", "Beschäftigungsort Int. KFZ-K.", kSpalte2, y(4), 30, gelb);
     zugehoerig_.emplace_back(
-        "BKFZ", &form.Add<ui::Label>("", {kSpalte2 + kBeschriftung + 36, y(4) + 3, 120, 14}, DnEldaPanel,
+        "BKFZ", &form.Add<ui::Label>("", {kSpalte2 + kBeschriftung + 36, y(4) + 3, 110, 14}, DnEldaPanel,
                                      "A = Österreich"));
     NeuesFeld("BPLZ", "Besch.Ort Postleitzahl", kSpalte2, y(5), 60, weiss);
-    NeuesFeld("BORT", "Beschäftigungsort Ort", kSpalte2, y(6), 170, weiss);
+    NeuesFeld("BORT", "Beschäftigungsort Ort", kSpalte2, y(6), kTextBreite, weiss);
     NeuesFeld("EBSV", "Ende Beschäftig. Datum", kSpalte2, y(7), 80, gelb, "TT.MM.JJJJ (arbeitsrechtlich)");
     HeuteKnopf("Button18", "EBSV", kSpalte2, y(7));
-    NeuesFeld("SAGR", "Abmeldegrund Text", kSpalte2, y(9), 170, grau);
+    NeuesFeld("SAGR", "Abmeldegrund Text", kSpalte2, y(9), kTextBreite, grau);
     NeuesFeld("KEAB", "Kündigungsentschäd. ab", kSpalte2, y(10), 80, weiss, datumHinweis);
     HeuteKnopf("Button19", "KEAB", kSpalte2, y(10));
     NeuesFeld("KEBI", "Kündigungsentschäd. bis", kSpalte2, y(11), 80, weiss, datumHinweis);
@@ -246,9 +248,12 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     Feld("TAGE").SetReadOnly(true);
     {
         // The days dialog is not part of this program yet.
-        ui::Button& b = form.Add<ui::Button>("Button10", {kSpalte2 + kBeschriftung + 84, y(14), 100, 21},
+        ui::Button& b = form.Add<ui::Button>("Button10", {kSpalte2 + kBeschriftung + 84, y(14), 74, 21},
                                              DnEldaPanel, "Eingabe Tage ...");
         b.SetEnabled(false);
+        ui::Font klein = b.GetFont();
+        klein.size = 7;
+        b.SetFont(klein);
         zugehoerig_.emplace_back("TAGE", &b);
     }
     NeuesFeld("NSGA", "Nacht-Schwerarb. Anfang", kSpalte2, y(15), 80, weiss, datumHinweis);
@@ -273,6 +278,14 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     Verbergen("ERTG");
     form.Add<ui::CheckBox>("Testdaten_CB", {430, 5, 140, 17}, DnEldaPanel, "ELDA Testdaten")
         .SetHint("zur Test-Übermittlung erstellen");
+
+    // The captions and notes in a smaller font, so that the long ones fit.
+    for (auto& [feld, control] : zugehoerig_) {
+        if (!dynamic_cast<ui::Label*>(control)) continue;
+        ui::Font klein = control->GetFont();
+        klein.size = 7;
+        control->SetFont(klein);
+    }
 
     // Initial values as the panel is designed.
     Feld("STSL").SetText("AUT");

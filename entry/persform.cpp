@@ -140,22 +140,22 @@ int TPersForm::Aufbauen() {
     using ui::ButtonKind;
 
     // Header: employer, employee choice and navigation, period.
-    label({4, 7, 62, 14}, "Dienstgeber:");
-    Add<ui::Label>("DG_Label", {66, 7, 70, 14}).SetFontStyle(true);
-    label({140, 7, 70, 14}, "Dienstnehmer:");
-    ui::ComboBox& liste = Add<ui::ComboBox>("PersonalNrComboBox", {212, 4, 210, 21});
+    label({4, 7, 74, 14}, "Dienstgeber:");
+    Add<ui::Label>("DG_Label", {80, 7, 70, 14}).SetFontStyle(true);
+    label({154, 7, 84, 14}, "Dienstnehmer:");
+    ui::ComboBox& liste = Add<ui::ComboBox>("PersonalNrComboBox", {240, 4, 190, 21});
     liste.SetStyle(ui::ComboStyle::DropDownList);
-    knopf("SpeedButton17", {426, 4, 24, 22}, "|<", "erste Personal Nr.", ButtonKind::Speed);
-    knopf("SpeedButton16", {452, 4, 24, 22}, "<", "vorherige Personal Nr.", ButtonKind::Speed);
-    knopf("SpeedButton15", {478, 4, 24, 22}, ">", "nächste Personal Nr.", ButtonKind::Speed);
-    knopf("SpeedButton18", {504, 4, 24, 22}, ">|", "letzte Personal Nr.", ButtonKind::Speed);
-    label({534, 7, 48, 14}, "Pers.-Nr.");
-    ui::Edit& nr = Add<ui::Edit>("PersNrEdit", {584, 4, 44, 21});
+    knopf("SpeedButton17", {434, 4, 24, 22}, "|<", "erste Personal Nr.", ButtonKind::Speed);
+    knopf("SpeedButton16", {460, 4, 24, 22}, "<", "vorherige Personal Nr.", ButtonKind::Speed);
+    knopf("SpeedButton15", {486, 4, 24, 22}, ">", "nächste Personal Nr.", ButtonKind::Speed);
+    knopf("SpeedButton18", {512, 4, 24, 22}, ">|", "letzte Personal Nr.", ButtonKind::Speed);
+    label({540, 7, 50, 14}, "Pers.-Nr.");
+    ui::Edit& nr = Add<ui::Edit>("PersNrEdit", {592, 4, 40, 21});
     nr.SetReadOnly(true);
     nr.SetColor(ui::clBtnFace);
     nr.SetHint("Die Personalnummer wird automatisch vergeben");
-    knopf("SpeedButton21", {632, 4, 24, 22}, "+", "neuen Dienstnehmer anlegen", ButtonKind::Speed);
-    knopf("Button1", {660, 3, 60, 24}, "Neu", "neuen Dienstnehmer anlegen", ButtonKind::Bit);
+    knopf("SpeedButton21", {636, 4, 24, 22}, "+", "neuen Dienstnehmer anlegen", ButtonKind::Speed);
+    knopf("Button1", {664, 3, 56, 24}, "Neu", "neuen Dienstnehmer anlegen", ButtonKind::Bit);
     knopf("Button2", {724, 3, 66, 24}, "Speichern", "Dienstnehmer speichern", ButtonKind::Bit);
 
     label({4, 33, 36, 14}, "Monat");
@@ -166,7 +166,7 @@ int TPersForm::Aufbauen() {
     Add<ui::ComboBox>("AbrechngComboBox", {224, 30, 40, 21})
         .SetHint("Teilabrechnung für den ausgewählten Monat: 0 = keine Teilabrechnung, 1 = 1. Teilabrechnung");
     knopf("SpeedButton4", {268, 30, 70, 22}, "akt. Monat", "aktueller Monat", ButtonKind::Speed);
-    label({344, 33, 72, 14}, "Tage SV-HBGrdl.");
+    label({344, 33, 72, 14}, "Tage HBGrdl.");
     Add<ui::Edit>("TageMaxSV", {418, 30, 30, 21}, "30").SetHint("Anzahl Tage für SV-HöchstbeitragsGrdl.");
     knopf("BerechnenButon", {454, 28, 90, 26}, "Berechnen", "Berechnen", ButtonKind::Bit).SetFontStyle(true);
     knopf("Button6", {548, 30, 86, 22}, "Abr. löschen", "Abrechnung löschen", ButtonKind::Bit);
@@ -219,7 +219,7 @@ int TPersForm::Aufbauen() {
             .SetHint("Ordner für Dokumente zu dieser Personal-Nr.");
     }
     {
-        PersFormAufbau a(*this, &bezuege, 4, 6, 90, 70);
+        PersFormAufbau a(*this, &bezuege, 4, 6, 102, 64);
         a.Feld("GehaltEdit", "Gehalt/Std-Lohn");
         a.Feld("StundenlohnEdit", "Überstd-Satz");
         a.Feld("ZulageEdit", "Zulage");
@@ -228,7 +228,7 @@ int TPersForm::Aufbauen() {
         a.Feld("SVFreibetrEdit", "SV-Freibetrag");
         a.Zeile(150);
         a.Label("BeitragsgruppeComboBox", "Beitr.Gruppe", "Label10").SetHint("Beitragsgruppen-Tabelle öffnen");
-        Add<ui::ComboBox>("BeitragsgruppeComboBox", {94, 150, 72, 21}, bezuege);
+        Add<ui::ComboBox>("BeitragsgruppeComboBox", {106, 150, 64, 21}, bezuege);
         // Row 172 to 194 at the left is where the collapsed employment-group
         // panel lies.
         a.Zeile(198);
@@ -329,10 +329,10 @@ int TPersForm::Aufbauen() {
         static constexpr Stunden kStunden[] = {
             {"NormalstundenEdit", "LohnNormalstundenEdit", "Normalstunden"},
             {"MehrstundenEdit", "LohnGehaltMehrstundenEdit", "Mehrstunden"},
-            {"Ueberstunden50Edit", "LohnGehaltUeberstunden50Edit", "Überstunden 50 %"},
-            {"Ueberstunden75Edit", "LohnGehaltUeberstunden75Edit", "Überstunden 75 %"},
-            {"Ueberstunden100Edit", "LohnGehaltUeberstunden100Edit", "Überstunden 100 %"},
-            {"Ueberstunden200Edit", "LohnGehaltUeberstunden200Edit", "Überstunden 200 %"},
+            {"Ueberstunden50Edit", "LohnGehaltUeberstunden50Edit", "Überstd. 50 %"},
+            {"Ueberstunden75Edit", "LohnGehaltUeberstunden75Edit", "Überstd. 75 %"},
+            {"Ueberstunden100Edit", "LohnGehaltUeberstunden100Edit", "Überstd. 100 %"},
+            {"Ueberstunden200Edit", "LohnGehaltUeberstunden200Edit", "Überstd. 200 %"},
             {"UrlaubstundenEdit", "LohnUrlaubstundenEdit", "Urlaubsstunden"},
             {"FehlstundenEdit", "LohnFehlstundenEdit", "Fehlstunden"},
         };
@@ -368,7 +368,7 @@ int TPersForm::Aufbauen() {
     {
         ui::PageControl& abr = Add<ui::PageControl>("AbrSeiten", {349, 304, 458, 172});
         const ui::Bounds s{2, 24, 454, 146};
-        ui::TabSheet& sv = Add<ui::TabSheet>("TabSV", s, abr, "Sozialversicherung");
+        ui::TabSheet& sv = Add<ui::TabSheet>("TabSV", s, abr, "SV");
         ui::TabSheet& lst = Add<ui::TabSheet>("TabLSt", s, abr, "Lohnsteuer");
         ui::TabSheet& sechstel = Add<ui::TabSheet>("TabSechstel", s, abr, "1/6 / Konten");
         ui::TabSheet& mv = Add<ui::TabSheet>("TabMV", s, abr, "MV / e-card");
