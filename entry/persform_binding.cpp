@@ -591,10 +591,11 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
 
     for (std::string& zeile : s.Lohnarten) zeile.clear();
 
-    const int monat = StrToInt(MonatComboBox.Text());
-    const int jahr = StrToInt(JahrComboBox.Text());
-    const int personalNr = StrToInt(PersNrEdit.Text());
-    if (monat <= 0 || jahr <= 0 || personalNr <= 0 || AbrechngComboBox.Text().empty()) {
+    // Read one after the other: the first that is not above 0 ends the test.
+    int monat = 0, jahr = 0, personalNr = 0;
+    const bool schluessel = (monat = StrToInt(MonatComboBox.Text())) > 0 && (jahr = StrToInt(JahrComboBox.Text())) > 0 &&
+                            (personalNr = StrToInt(PersNrEdit.Text())) > 0 && !AbrechngComboBox.Text().empty();
+    if (!schluessel) {
         Dialog().Meldung(kMeldungSchluesselfelder);
         return;
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "reportui/druoptform.h"
+
 namespace qz {
 
 namespace {
@@ -17,7 +19,7 @@ void PersFormFelder::TextSetzen(std::string_view feld, std::string_view text) {
 }
 
 bool PersFormFelder::Angekreuzt(std::string_view feld) const {
-    if (feld == kGeringfAlterUV) return GeringfAlterUVAngekreuzt ? GeringfAlterUVAngekreuzt() : false;
+    if (feld == kGeringfAlterUV) return DruOptFormVorhanden() && DruOptForm().geringfAlterUV_CB.Checked();
     return form_.Get<ui::CheckBox>(std::string(feld)).Checked();
 }
 

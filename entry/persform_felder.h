@@ -2,7 +2,6 @@
 // The payroll screen as the field store of the gross-to-net calculation:
 // texts, check states and visibilities of the screen's controls by name.
 // Setting a text runs the control's change handler as typing would.
-#include <functional>
 #include <string_view>
 
 #include "calc/feldspeicher.h"
@@ -10,16 +9,13 @@
 
 namespace qz {
 
-// The report options dialog's hidden box "geringfAlterUV_CB", which the
-// calculation reads with the screen's fields. The options dialog installs
-// its reader here; until then the box counts as not ticked.
-inline std::function<bool()> GeringfAlterUVAngekreuzt;
-
 class PersFormFelder : public FeldSpeicher {
 public:
     explicit PersFormFelder(ui::Form& form) : form_(form) {}
     // A name the screen does not have is a fault of the program
-    // (std::logic_error), except the options dialog's box above.
+    // (std::logic_error). The calculation also reads the report options
+    // dialog's hidden box "geringfAlterUV_CB" here: its state when the dialog
+    // exists, otherwise not ticked.
     std::string Text(std::string_view feld) const override;
     void TextSetzen(std::string_view feld, std::string_view text) override;
     bool Angekreuzt(std::string_view feld) const override;

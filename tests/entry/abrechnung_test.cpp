@@ -7,7 +7,7 @@
 #include "calc/beitragssaetze.h"
 #include "core/numconv.h"
 #include "data/lohnartzeile.h"
-#include "entry/persform_felder.h"
+#include "reportui/druoptform.h"
 #include "persform_umgebung.h"
 
 namespace qz::test {
@@ -289,10 +289,14 @@ TEST_F(AbrechnungTest, BerechnungAufDemSchirmUndSpeichern) {
 
 TEST_F(AbrechnungTest, DieBerechnungLiestDasHakerlDesDruckdialogs) {
     Bereit();
+    EXPECT_FALSE(form->Felder().Angekreuzt("geringfAlterUV_CB"));  // no dialog: not ticked
+    {
+        TDruOptForm dialog;
+        EXPECT_FALSE(form->Felder().Angekreuzt("geringfAlterUV_CB"));
+        dialog.geringfAlterUV_CB.SetChecked(true);
+        EXPECT_TRUE(form->Felder().Angekreuzt("geringfAlterUV_CB"));
+    }
     EXPECT_FALSE(form->Felder().Angekreuzt("geringfAlterUV_CB"));
-    GeringfAlterUVAngekreuzt = [] { return true; };
-    EXPECT_TRUE(form->Felder().Angekreuzt("geringfAlterUV_CB"));
-    GeringfAlterUVAngekreuzt = nullptr;
     EXPECT_THROW(form->Felder().Text("GibtEsNicht"), std::logic_error);
 }
 
