@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/dienstgeber.h"
 #include "data/dsgvo.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
@@ -1150,7 +1151,7 @@ void DienstnehmerUndAbrechnungOeffnen() {
     f.DG_Label.SetCaption(AktuellerDienstgeber);
     f.ShowModal();
     f.PeriodenFelderLeeren();
-    DsgvoProtokollieren(AktuellerDienstgeber, "Dienstnehmer und Abrechnung öffnen ");
+    if (MitDsgvoProtokoll()) DsgvoProtokollieren(AktuellerDienstgeber, "Dienstnehmer und Abrechnung öffnen ");
 }
 
 }  // namespace qz

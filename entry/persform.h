@@ -250,7 +250,7 @@ TPersForm& PersFormAnlegen();
 // The main window's command "Dienstnehmer und Abrechnung": the DEMO tip,
 // the employee list and the new-employee defaults, the employer label, the
 // screen shown modally; afterwards the per-period fields are emptied and the
-// command is logged.
+// command is logged (in the editions that keep the log).
 void DienstnehmerUndAbrechnungOeffnen();
 
 }  // namespace qz
