@@ -1,0 +1,89 @@
+#include "shell/begleitprogramme.h"
+
+#include "core/files.h"
+#include "core/numconv.h"
+#include "ui/application.h"
+#include "ui/shell.h"
+
+namespace qz {
+namespace {
+
+std::string OrdnerVon(const std::string& datei) {
+    const std::size_t pos = datei.find_last_of("\\/");
+    return pos == std::string::npos ? std::string() : datei.substr(0, pos + 1);
+}
+
+bool EndetAufExe(std::string_view name) {
+    if (name.size() < 4) return false;
+    const std::string_view s = name.substr(name.size() - 4);
+    return s[0] == '.' && (s[1] | 0x20) == 'e' && (s[2] | 0x20) == 'x' && (s[3] | 0x20) == 'e';
+}
+
+}  // namespace
+
+std::string BegleitprogrammPfad(std::string_view programm) {
+    std::vector<std::string> namen{std::string(programm)};
+    if (EndetAufExe(programm)) namen.emplace_back(programm.substr(0, programm.size() - 4));
+    const std::vector<std::string> ordner{OrdnerVon(ui::Anwendung().ExeName()), ""};
+    for (const std::string& o : ordner) {
+        for (const std::string& n : namen) {
+            const std::string kandidat = o.empty() ? n : o + n;
+            if (!DateiExistiert(kandidat)) continue;  // a folder is no program
+            // A bare name would be searched on the program path, not here.
+            if (kandidat.find_first_of("\\/") == std::string::npos) return "./" + kandidat;
+            return kandidat;
+        }
+    }
+    return std::string(programm);
+}
+
+bool BegleitprogrammStarten(std::string_view programm, const std::vector<std::string>& argumente) {
+    return SystemShell().Starten(BegleitprogrammPfad(programm), argumente);
+}
+
+bool StandortpflegeStarten(std::string_view dienstgeber) {
+    return BegleitprogrammStarten(kFilialpflegeExe, {std::string(dienstgeber)});
+}
+
+bool KostenstellenpflegeStarten(std::string_view dienstgeber) {
+    return BegleitprogrammStarten(kStellenpflegeExe, {std::string(dienstgeber)});
+}
+
+bool BuchvorschlagStarten(std::string_view dienstgeber) {
+    return BegleitprogrammStarten(kBuchvorschlagExe, {std::string(dienstgeber)});
+}
+
+bool WegweiserStarten(int fensterBreite, int fensterHoehe) {
+    return BegleitprogrammStarten(kWegweiserExe, {IntToStr(fensterBreite - 720), IntToStr(fensterHoehe - 120)});
+}
+
+bool DatensicherungStarten() { return BegleitprogrammStarten(kDatensicherungExe, {"QZ"}); }
+
+bool NotizenStarten(std::string_view notizDatei) {
+    return BegleitprogrammStarten(kNotizenExe, {std::string(notizDatei)});
+}
+
+bool FernwartungStarten(std::string_view dienstgeber) {
+    return BegleitprogrammStarten(kFernwartungExe, {std::string(dienstgeber)});
+}
+
+bool Abrechnung201407Starten() { return BegleitprogrammStarten(kAbrechnung201407Exe, {}); }
+
+std::string VorjahrProgramm(int jahr) { return "QZ" + IntToStr(jahr - 1) + ".exe"; }
+
+bool VorjahrStarten(int jahr) { return BegleitprogrammStarten(VorjahrProgramm(jahr), {}); }
+
+bool SchulungsVideoStarten(std::string_view thema) {
+    return BegleitprogrammStarten(std::string(kSchulungsVideoOrdner) + std::string(thema) + ".exe", {});
+}
+
+bool RechnerStarten() {
+    for (const std::string& rechner : kRechnerProgramme) {
+        if (SystemShell().Starten(rechner, {})) return true;
+    }
+    return false;
+}
+
+bool OrdnerOeffnen(std::string_view ordner) { return SystemShell().Oeffnen(std::string(ordner)); }
+
+}  // namespace qz
