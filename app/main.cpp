@@ -1,9 +1,20 @@
 // Entry point of QZ2018 and QZ2017; the edition is fixed at compile time
-// (QZ_EDITION_YEAR).
+// (QZ_EDITION_YEAR). The program takes no arguments.
+//
+// QZ_AUTOQUIT_MS=<n> (smoke tests): the front end ends the message loop <n>
+// milliseconds after it starts; besides, every modal window that opens
+// before or while the main window is shown (the second-copy message, the
+// last-employer message, the login, the questions of the main window) is
+// closed within min(<n>, 250) milliseconds, as a user pressing Escape would.
+#include <QApplication>
+#include <QTimer>
+#include <QWidget>
+#include <algorithm>
+#include <cstdlib>
+
 #include "editions/edition.h"
 #include "qt/umgebung.h"
-#include "shell/hauptmenue.h"
-#include "ui/application.h"
+#include "shell/programmstart.h"
 
 #ifndef QZ_EDITION_YEAR
 #define QZ_EDITION_YEAR 2018
@@ -12,7 +23,14 @@
 int main(int argc, char** argv) {
     qz::EditionWaehlen(QZ_EDITION_YEAR);
     qz::qt::QtUmgebung umgebung(argc, argv);
-    qz::ui::Anwendung().SetTitle(qz::AktuelleEdition().anwendungsTitel);
-    qz::ui::Anwendung().CreateForm<qz::THauptmenue>();
-    return umgebung.Ausfuehren();
+
+    QTimer modalEnde;
+    if (const char* ms = std::getenv("QZ_AUTOQUIT_MS")) {
+        QObject::connect(&modalEnde, &QTimer::timeout, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+        });
+        modalEnde.start(std::clamp(std::atoi(ms), 1, 250));
+    }
+
+    return qz::ProgrammAusfuehren([&umgebung] { umgebung.Ausfuehren(); });
 }

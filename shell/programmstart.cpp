@@ -1,0 +1,92 @@
+#include "shell/programmstart.h"
+
+#include <iostream>
+#include <optional>
+
+#include "core/cp1252.h"
+#include "core/files.h"
+#include "core/numconv.h"
+#include "data/programmstatus.h"
+#include "data/sitzung.h"
+#include "editions/edition.h"
+#include "entry/lohnarten.h"
+#include "entry/persform.h"
+#include "reports/lohnberichte.h"
+#include "reportui/druoptform.h"
+#include "shell/einzelinstanz.h"
+#include "shell/hauptmenue.h"
+#include "shell/passworddlg.h"
+#include "shell/wartenform.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+std::string LaeuftBereitsMeldung(int jahr) {
+    return "Die Lohnverrechnung " + IntToStr(jahr) + " läuft bereits und kann nicht gleichzeitig zwei mal gestartet "
+           "werden!";
+}
+
+bool MehrfachstartErlaubt() { return AktuelleEdition().jahr >= 2018 && DateiExistiert(kMehrfachstartDatei); }
+
+void BerichteRegistrieren() { LohnberichteRegistrieren(); }
+
+TPasswordDlg& ErsteFenstergruppeErzeugen() {
+    ui::Application& a = ui::Anwendung();
+    a.SetMainForm(&a.CreateForm<THauptmenue>());
+    a.CreateForm<TWartenForm>();
+    // TKalenderForm, TDatenForm, TDZForm, TDGAdatenForm, TUrlaubsAbfindungForm,
+    // TTagesLohnsteuerForm, TBuchgBelegForm, TPDFSpeichernUnterForm and
+    // TPDFvorbereitenForm follow here once they exist; TsendenAnDruckerForm
+    // is created for each print job.
+    a.CreateForm<TPersFormLohnarten>();
+    TPasswordDlg& anmeldung = a.CreateForm<TPasswordDlg>();
+    // TDruckansichtL16_2007Form, TRueckVerrAV56Form, TTeilGehaltForm,
+    // TSonderzahlungForm, TPDFAuswahlForm, TVideosForm and
+    // TStartAssistentForm follow here once they exist.
+    return anmeldung;
+}
+
+void ZweiteFenstergruppeErzeugen() {
+    ui::Application& a = ui::Anwendung();
+    // TDruckShowForm, TDatOpenForm and TAdresseForm are created for each
+    // opening.
+    a.CreateForm<TDruOptForm>();
+    a.CreateForm<TPersForm>(*PersFormLohnarten);
+    // TEditElUeForm follows here once it exists.
+}
+
+int ProgrammAusfuehren(const std::function<void()>& hauptschleife) {
+    const Edition& e = AktuelleEdition();
+
+    std::optional<Einzelinstanz> waechter;
+    if (!MehrfachstartErlaubt()) {
+        waechter.emplace(e.mutexName);
+        if (waechter->LaeuftBereits()) {
+            const std::string meldung = LaeuftBereitsMeldung(e.jahr);
+            std::cerr << Cp1252ZuUtf8(meldung) << std::endl;
+            Dialog().Meldung(meldung);
+            return kExitcodeLaeuftBereits;
+        }
+    }
+
+    // An error of the start-up load ends the program after its error box.
+    if (!ui::UserEvent([] { ProgrammStartLaden(); })) return 1;
+
+    ui::Anwendung().SetTitle(e.anwendungsTitel);
+    BerichteRegistrieren();
+    TPasswordDlg& anmeldung = ErsteFenstergruppeErzeugen();
+    if (TWartenForm* warten = WartenForm()) warten->Starten();
+    ZweiteFenstergruppeErzeugen();
+
+    if (!AnmeldungPruefen(&anmeldung)) return 0;
+
+    VorschlagMonat = 0;
+    if (hauptschleife) {
+        hauptschleife();
+    } else {
+        ui::Anwendung().Run();
+    }
+    return 0;
+}
+
+}  // namespace qz
