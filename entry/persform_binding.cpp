@@ -583,7 +583,9 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     Abrechnungssatz& s = Abrechnungsarbeitssatz;
     const Berechnungszustand& z = zustand_;
 
-    Real48 dnLfd, dgLfd, dnSZ, dgSZ;
+    // A group the table does not know keeps its "not found" marker in all
+    // four rates, so both stored totals carry it.
+    Real48 dnLfd, dgLfd, dnSZ = kBeitragsgruppeUnbekannt, dgSZ = kBeitragsgruppeUnbekannt;
     BeitragssaetzeErmitteln(mBSGRedit.Text(), E("mERGBedit").Text(), K("KaerntenCheckBox").Checked(), dnLfd, dgLfd,
                             dnSZ, dgSZ);
     const Real48 satzLfd = static_cast<long double>(dnLfd) + dgLfd;
