@@ -633,9 +633,9 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     K("BMVGberechnenCheckBox").SetChecked(true);
     for (ui::Panel* p : {&SonderFaellePanel, &ZuAbschlaegePanel, &mehrPanel, &PendlerEuroInfo, &ErgaenzHilfePanel})
         p->Hide();
-    // The commands of these buttons are not part of this screen yet: they
-    // stay disabled until they are.
-    for (ui::Button* b : {&Button2, &Button5, &Button6, &BerechnenButon, &SpeedButton10}) b->SetEnabled(false);
+    // The command of this button is not part of this screen yet: it stays
+    // disabled until it is.
+    SpeedButton10.SetEnabled(false);
 
     HandlerBinden();
     PersForm = this;
@@ -662,6 +662,10 @@ void TPersForm::HandlerBinden() {
     Button1.OnClick = [this](ui::Control&) { Button1Click(); };
     SpeedButton21.OnClick = [this](ui::Control&) { Button1Click(); };
     Button3.OnClick = [this](ui::Control&) { Close(); };
+    BerechnenButon.OnClick = [this](ui::Control&) { BerechnenButonClick(); };
+    Button2.OnClick = [this](ui::Control&) { Button2Click(); };
+    Button5.OnClick = [this](ui::Control&) { Button5Click(); };
+    Button6.OnClick = [this](ui::Control&) { Button6Click(); };
     SpeedButton24.OnClick = [this](ui::Control&) { SpeedButton24Click(); };
     SpeedButton37.OnClick = [this](ui::Control&) { SpeedButton37Click(); };
     BitBtn1.OnClick = [this](ui::Control&) { BitBtn1Click(); };

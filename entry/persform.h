@@ -98,6 +98,10 @@ public:
     // SV_Lohn_TageEdit when a payroll is loaded; the calculator installs its
     // setter here.
     static inline std::function<void(const std::string&)> TeilGehaltTageSetzen;
+    // "Berechnen" takes the payroll's days from that calculator's day count;
+    // while no calculator has installed its getter here, the count is its
+    // initial "30".
+    static inline std::function<std::string()> TeilGehaltTageLesen;
     // Opening the notice panel does nothing more than show it; opening the
     // main window's reports and calculators from the screen is installed by
     // their windows.
@@ -145,6 +149,18 @@ public:
     // bases and the six levy bases into the working payroll record, stored
     // by replace or append. The calculation's values come from Zustand().
     void AbrechnungAusFormularSpeichern();
+
+    // The "Berechnen" command (BerechnenButon) and its two hints
+    // (entry/berechnen.cpp).
+    void BerechnenButonClick();
+    void HinweisGeringfuegigTeilzeit();
+    void HinweisGeschaeftsfuehrer();
+    // Deleting the employee with all payrolls (Button5), deleting the payroll
+    // of the period (Button6), saving the employee (Button2)
+    // (entry/loeschen_speichern.cpp).
+    void Button5Click();
+    void Button6Click();
+    void Button2Click();
 
     // Notice panel.
     void VersichertenmeldungVorbelegen();

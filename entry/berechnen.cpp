@@ -1,0 +1,153 @@
+// "Berechnen" on the payroll screen: the entries are checked, the employee
+// is validated and stored, the gross-to-net calculation runs on the screen's
+// fields and the payroll is stored when its net amount is not negative, all
+// of it under the lock pair ".SAB" and ".SPE" of the employer.
+#include "entry/berechnen.h"
+
+#include <algorithm>
+#include <string>
+
+#include "calc/abrechnung.h"
+#include "calc/jahressechstel.h"
+#include "core/clock.h"
+#include "core/files.h"
+#include "core/numconv.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/hersteller.h"
+#include "data/programmstatus.h"
+#include "data/sperren.h"
+#include "editions/edition.h"
+#include "entry/persform.h"
+#include "reportui/dispatch.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
+
+namespace qz {
+
+const std::array<const char*, 56> kBerechnenZahlenfelder = {
+    "Einkommen", "KrankenschEdit", "AuslandsTaetEdit", "SonderzahlungEdit", "SZSVfreiEdit", "SonstSZEdit",
+    "SonstSZSVEdit", "SonstSZLSTEdit", "NormalstundenEdit", "MehrstundenEdit", "Ueberstunden50Edit",
+    "Ueberstunden75Edit", "Ueberstunden100Edit", "Ueberstunden200Edit", "davonNachtZuschl", "UrlaubstundenEdit",
+    "FehlstundenEdit", "ServiceEntgelt_eCardEdit", "BMVGbetragEdit", "MVzuschlagEdit", "BMVGUebertragungsBetragEdit",
+    "AufrollungEdit", "TeilentgeltEdit", "TageTeilentgeltEdit", "beitrGrundlVorAltZeilzEdit", "SpesenersatzEdit",
+    "VorschussEdit", "ExekutionEdit", "JahressechstelEdit", "RestUrlaubEdit", "UrlaubsAnspruchEdit", "ZeitKontoEdit",
+    "GehaltEdit", "StundenlohnEdit", "MehrstdSatzEdit", "MehrstdZuschlagEdit", "ZulageEdit", "SVFreibetrEdit",
+    "FreibetragEdit", "SachbezuegeEdit", "DbDzKommStFreierBetragEdit", "ZukunftssicherungEdit", "AuslPensDGEdit",
+    "LandarbFreiEdit", "SonstSteuerfrEdit", "freiwillBeitrEdit", "FreibetrLtMitteilgEdit", "NormArbeitszeitEdit",
+    "AMPFG_SVGrundlageEdit", "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit", "AMPFG_SVGrundlage_SZEdit",
+    "ENTW_Edit", "PREI_Edit", "BPEND_Edit", "BSROL_Edit"};
+
+void ZahlenfelderPruefen(const TPersForm& f, std::size_t anzahl) {
+    for (std::size_t i = 0; i < anzahl && i < kBerechnenZahlenfelder.size(); ++i)
+        static_cast<void>(StrToFloat(f.Ctl(kBerechnenZahlenfelder[i]).Text()));
+}
+
+namespace {
+
+bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
+bool MbgmMarker() { return DateiExistiert(kMbgmMarker); }
+
+// A payroll year after the edition's needs the next edition: two notices and
+// the offer to read about the update. The calculation goes on afterwards.
+void UpdateHinweiseZeigen(const std::string& jahr) {
+    Dialog().Meldung("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr" + jahr +
+                     " ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich "
+                     "bitte bei " +
+                     HerstellerWebAdresse() + " über verfügbare Updates!");
+    Dialog().Meldung("Wenn Sie das Update für " + jahr + " bereits erworben haben, starten Sie jetzt bitte die "
+                     "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
+    if (Dialog().Frage(kFrageUpdateInformieren, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
+        const std::string seite = HerstellerUpdateSeite();
+        if (!seite.empty()) SystemShell().Oeffnen(seite);
+    }
+}
+
+bool BeitragsgruppeVeraltet(const std::string& gruppe) {
+    if (gruppe.empty()) return true;
+    return std::any_of(kBeitragsgruppenVor2003.begin(), kBeitragsgruppenVor2003.end(),
+                       [&](const char* alt) { return gruppe == alt; });
+}
+
+}  // namespace
+
+void TPersForm::HinweisGeringfuegigTeilzeit() {
+    if (K("GeringfCheckBox").Checked() && !K("TeilzeitCheckBox").Checked()) Dialog().Meldung(kHinweisGeringfuegigTeilzeit);
+}
+
+void TPersForm::HinweisGeschaeftsfuehrer() {
+    if (!K("GeschaeftsFuehrerCheckBox").Checked()) return;
+    if (!(K("KU").Checked() || !K("WF").Checked() || !K("IE").Checked())) return;
+    if (!Ausgabe2017() && MbgmMarker()) return;
+    Dialog().Meldung(kHinweisGeschaeftsfuehrer);
+}
+
+void TPersForm::BerechnenButonClick() {
+    const bool ausgabe2017 = Ausgabe2017();
+
+    // The special payment of a partial retirement follows the special payment.
+    if (!ausgabe2017) {
+        ui::Edit& altersteilzeit = E("SA_SZ_AltersteilzeitEdit");
+        if (StrToFloat(E("beitrGrundlVorAltZeilzEdit").Text()) > 0)
+            altersteilzeit.SetText(E("SonderzahlungEdit").Text());
+        else
+            altersteilzeit.SetText("0");
+    }
+    AbrechnInfoLabel.SetCaption("Info");
+    // The social-insurance and wage-tax days come from the part-month
+    // calculator's day count.
+    E("SV_Lohn_TageEdit").SetText(TeilGehaltTageLesen ? TeilGehaltTageLesen() : std::string("30"));
+
+    // Every amount is converted once before any file is touched.
+    ZahlenfelderPruefen(*this, kBerechnenZahlenfelder.size());
+
+    const Datum heute = Heute();
+    if (MonatComboBox.Text().empty() || JahrComboBox.Text().empty() || FamNameEdit.Text().empty()) {
+        Dialog().Meldung(kMeldungAuswahlFehlt);
+        return;
+    }
+
+    const int editionsjahr = AktuelleEdition().jahr;
+    if (StrToInt(JahrComboBox.Text()) > editionsjahr && heute.jahr > editionsjahr &&
+        (ausgabe2017 || !DateiExistiert(kEntwicklerMarker)))
+        UpdateHinweiseZeigen(JahrComboBox.Text());
+
+    VorschlagMonat = StrToInt(MonatComboBox.Text());
+    HinweisGeringfuegigTeilzeit();
+    HinweisGeschaeftsfuehrer();
+    DienstnehmerAusFormular();
+    if (K("ExekutionCheckBox").Checked() && !(StrToFloat(E("ExekutionEdit").Text()) > 0))
+        Dialog().Meldung(kHinweisExekution);
+    KnopfFreigeben(TageslohnButton, true, TageslohnOeffnen);
+
+    // From here on the lock pair is held; it is released on every way out,
+    // an error included.
+    SperrenSatz sperren(AktuellerDienstgeber);
+    if (!AbrechnungsSperrenNehmen(sperren)) return;
+
+    auto rechnenUndSpeichern = [&] {
+        if (BeitragsgruppeVeraltet(BeitragsgruppeComboBox.Text())) {
+            if (ausgabe2017 || !MbgmMarker()) Dialog().Meldung(kMeldungBeitragsgruppeAlt);
+            return;
+        }
+        if (AbrechnungGeladen &&
+            Dialog().Frage(kFrageUeberschreiben, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja)
+            return;
+        bool ok = false;
+        DienstnehmerPruefenSpeichern(ok);
+        if (!ok) return;
+
+        const AbrechnungsDatei gespeicherte(AktuellerDienstgeber);
+        AbrechnungBerechnen(Felder(), Zustand(), gespeicherte);
+
+        if (StrToFloat(E("NettoBetragEdit").Text()) >= 0)
+            AbrechnungAusFormularSpeichern();
+        else
+            Dialog().Meldung(kMeldungNettoNegativ);
+    };
+    rechnenUndSpeichern();
+
+    PersonalNrComboBox.SetFocus();
+    sperren.Freigeben();
+}
+
+}  // namespace qz
