@@ -4,6 +4,8 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
 
 namespace qz {
 namespace {
@@ -41,5 +43,20 @@ std::string HerstellerWebAdresse() {
 std::string HerstellerEMail() { return Wert("EMail"); }
 
 std::string HerstellerUpdateSeite() { return Wert("Update"); }
+
+void UpdateHinweiseZeigen(const std::string& jahr) {
+    Dialog().Meldung("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr" + jahr +
+                     " ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich "
+                     "bitte bei " +
+                     HerstellerWebAdresse() + " über verfügbare Updates!");
+    Dialog().Meldung("Wenn Sie das Update für " + jahr + " bereits erworben haben, starten Sie jetzt bitte die "
+                     "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
+    if (Dialog().Frage(kFrageUpdateInformieren, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
+        const std::string seite = HerstellerUpdateSeite();
+        if (!seite.empty()) SystemShell().Oeffnen(seite);
+    }
+}
+
+std::string HerstellerAdresse(std::string_view schluessel) { return Wert(schluessel); }
 
 }  // namespace qz

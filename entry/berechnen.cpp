@@ -47,21 +47,6 @@ namespace {
 bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
 bool MbgmMarker() { return DateiExistiert(kMbgmMarker); }
 
-// A payroll year after the edition's needs the next edition: two notices and
-// the offer to read about the update. The calculation goes on afterwards.
-void UpdateHinweiseZeigen(const std::string& jahr) {
-    Dialog().Meldung("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr" + jahr +
-                     " ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich "
-                     "bitte bei " +
-                     HerstellerWebAdresse() + " über verfügbare Updates!");
-    Dialog().Meldung("Wenn Sie das Update für " + jahr + " bereits erworben haben, starten Sie jetzt bitte die "
-                     "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
-    if (Dialog().Frage(kFrageUpdateInformieren, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
-        const std::string seite = HerstellerUpdateSeite();
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
-    }
-}
-
 bool BeitragsgruppeVeraltet(const std::string& gruppe) {
     if (gruppe.empty()) return true;
     return std::any_of(kBeitragsgruppenVor2003.begin(), kBeitragsgruppenVor2003.end(),

@@ -8,6 +8,8 @@
 #include <array>
 #include <cstddef>
 
+#include "data/hersteller.h"
+
 namespace qz {
 
 class TPersForm;
@@ -43,7 +45,6 @@ inline constexpr const char* kFrageUeberschreiben =
 inline constexpr const char* kMeldungNettoNegativ =
     "Abrechnung mit negativem Nettobetrag kann nicht gespeichert werden. Wählen Sie vorherige Abrechnungen aus um "
     "diese ggf. zu korrigieren.";
-inline constexpr const char* kFrageUpdateInformieren = "Wollen Sie sich jetzt über ein Update ihrer Software informieren?";
 
 // The contribution groups in use before 2003: "Berechnen" calculates
 // nothing for them (exact, case-sensitive comparison of the whole text).

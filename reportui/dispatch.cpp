@@ -158,22 +158,6 @@ const Dispatchzeile* ZeileFuer(const std::string& schluessel) {
     return nullptr;
 }
 
-// Reports of a year after this edition's need the next edition.
-void UpdateHinweise(const std::string& jahr) {
-    const std::string adresse = HerstellerWebAdresse();
-    Dialog().Meldung("Beachten Sie bitte, dass es aufgrund geänderter Berechnungsgrundlagen ab dem Jahr" + jahr +
-                     " ohne entsprechendes Update Ihrer Software zu falschen Abrechnungen kommt. Informieren Sie sich "
-                     "bitte bei " +
-                     adresse + " über verfügbare Updates!");
-    Dialog().Meldung("Wenn Sie das Update für " + jahr + " bereits erworben haben, starten Sie jetzt bitte die "
-                     "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
-    if (Dialog().Frage("Wollen Sie sich jetzt über ein Update ihrer Software informieren?", Meldungsart::Bestaetigung,
-                       tJa | tNein) == Antwort::Ja) {
-        const std::string seite = HerstellerUpdateSeite();
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
-    }
-}
-
 void Anzeigen(Berichtsansicht ansicht, const TDruOptForm& f) {
     switch (ansicht) {
         case Berichtsansicht::Keine:
@@ -197,7 +181,7 @@ void ZeileAusfuehren(const Dispatchzeile& z, TDruOptForm& f, const std::string& 
         throw Fehler("Der Bericht \"" + schluessel + "\" ist in dieser Programmversion nicht verfügbar.");
     }
     if (z.jahresHinweise && J(f) > kBerichtAusgabeJahr && !DateiExistiert(kEntwicklerMarker)) {
-        UpdateHinweise(f.AbfrageJahrEdit.Text());
+        UpdateHinweiseZeigen(f.AbfrageJahrEdit.Text());
         return;
     }
     if (z.voraussetzung && !z.voraussetzung(f)) return;
