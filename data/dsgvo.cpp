@@ -10,6 +10,7 @@
 #include "core/clock.h"
 #include "core/errors.h"
 #include "core/files.h"
+#include "data/dienstgeber.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -97,6 +98,7 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
 }
 
 bool DsgvoProtokollieren(std::string_view dienstgeber, std::string_view vorgang) {
+    if (!MitDsgvoProtokoll()) return false;  // the 2017 edition keeps no log
     SperrenSatz sperren{std::string(dienstgeber)};
     if (!ProtokollSperreNehmen(sperren)) return false;
     DsgvoProtokollSchreiben(dienstgeber, vorgang, 1, 0, 0);

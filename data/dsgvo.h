@@ -48,8 +48,9 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
 
 // Logs an action the way every command does: under the log lock ".SDP"
 // (text "DSGVO-Protokoll"), user id 1, personnel and payroll id 0. When the
-// lock exists nothing is written and nothing is shown. Returns whether an
-// entry was written.
+// lock exists nothing is written and nothing is shown; in the 2017 edition,
+// which keeps no log, nothing is ever written. Returns whether an entry was
+// written.
 bool DsgvoProtokollieren(std::string_view dienstgeber, std::string_view vorgang);
 
 // Reads every entry of the log in file order (empty when there is no log).
