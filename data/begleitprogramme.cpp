@@ -1,4 +1,4 @@
-#include "shell/begleitprogramme.h"
+#include "data/begleitprogramme.h"
 
 #include "core/files.h"
 #include "core/numconv.h"
@@ -21,10 +21,12 @@ bool EndetAufExe(std::string_view name) {
 
 }  // namespace
 
+std::string ProgrammOrdner() { return OrdnerVon(ui::Anwendung().ExeName()); }
+
 std::string BegleitprogrammPfad(std::string_view programm) {
     std::vector<std::string> namen{std::string(programm)};
     if (EndetAufExe(programm)) namen.emplace_back(programm.substr(0, programm.size() - 4));
-    const std::vector<std::string> ordner{OrdnerVon(ui::Anwendung().ExeName()), ""};
+    const std::vector<std::string> ordner{ProgrammOrdner(), ""};
     for (const std::string& o : ordner) {
         for (const std::string& n : namen) {
             const std::string kandidat = o.empty() ? n : o + n;

@@ -28,6 +28,10 @@ inline constexpr const char* kFernwartungExe = "TeamViewerQS_de.exe";
 inline constexpr const char* kAbrechnung201407Exe = "QZ201407.exe";
 inline constexpr const char* kSchulungsVideoOrdner = "S-Videos\\";
 
+// The folder of the running program file with its separator at the end;
+// empty when the program file is not known.
+std::string ProgrammOrdner();
+
 // The program name (and the arguments) as handed to the shell: the file
 // found in the program's or the working folder with its folder, else the
 // name as given.

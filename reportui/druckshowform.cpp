@@ -1,5 +1,6 @@
 #include "reportui/druckshowform.h"
 
+#include "data/begleitprogramme.h"
 #include "data/hersteller.h"
 
 #include <algorithm>
@@ -286,7 +287,9 @@ void TDruckShowForm::SpeedButton11Click() {
     if (PdfExport) PdfExport(*this);
 }
 
-void TDruckShowForm::Label2Click() {
+void TDruckShowForm::Label2Click() { LogoBearbeiten(); }
+
+void LogoBearbeiten() {
     Dialog().Meldung(
         "brelixon öffnet jetzt die Datei \"LOGO.bmp\" mit dem in Ihrer Version von Windows registrierten "
         "Programm. Wählen Sie zur Bearbeitung einen Bild-Editor (z.B. Paint) aus. Wenn Sie Hilfe zum "
@@ -304,7 +307,7 @@ void TDruckShowForm::SpeedButton7Click() {
     if (KalenderOeffnen) KalenderOeffnen();
 }
 
-void TDruckShowForm::SpeedButton8Click() { SystemShell().Starten("calc", {}); }
+void TDruckShowForm::SpeedButton8Click() { RechnerStarten(); }
 
 void TDruckShowForm::SpeedButton10Click() {
     if (BelegeAnzeigen) BelegeAnzeigen();

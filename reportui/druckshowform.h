@@ -125,4 +125,9 @@ private:
     bool excel_ = false;
 };
 
+// "LOGO (für Berichte) bearbeiten": the hint, a note when "LOGO.bmp" is
+// missing, then the file opened with the desktop's program for it (the
+// viewer's logo label and the main window's menu item).
+void LogoBearbeiten();
+
 }  // namespace qz

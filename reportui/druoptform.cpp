@@ -8,6 +8,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/begleitprogramme.h"
 #include "data/dsgvo.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/dispatch.h"
@@ -377,12 +378,12 @@ void TDruOptForm::SpeedButton1Click() { SystemShell().Oeffnen("QZ_Handbuch.pdf")
 
 void TDruOptForm::SpeedButton3Click() {
     Status("Hinweis: " + SpeedButton3.Hint());
-    SystemShell().Starten("Filialpflege.exe", {AktuellerDienstgeber});
+    StandortpflegeStarten(AktuellerDienstgeber);
 }
 
 void TDruOptForm::KostenstellenSpeedButtonClick() {
     Status("Hinweis: " + KostenstellenSpeedButton.Hint());
-    SystemShell().Starten("Stellenpflege.exe", {AktuellerDienstgeber});
+    KostenstellenpflegeStarten(AktuellerDienstgeber);
 }
 
 void TDruOptForm::RueckVerrAV56SpeedButtonClick() {

@@ -3,6 +3,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/begleitprogramme.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -155,7 +156,7 @@ void TAdresseForm::Label7Click() { SystemShell().Oeffnen(kGemeindekennzifferAdre
 
 void TAdresseForm::SpeedButton1Click() { SystemShell().Oeffnen(kHandbuchDatei); }
 
-void TAdresseForm::SpeedButton3Click() { SystemShell().Starten(kFilialpflegeProgramm, {AktuellerDienstgeber}); }
+void TAdresseForm::SpeedButton3Click() { StandortpflegeStarten(AktuellerDienstgeber); }
 
 void AdresseBearbeiten() {
     TAdresseForm form;

@@ -14,7 +14,6 @@ namespace qz {
 // Address of the statistics office's look-up of municipality codes.
 inline constexpr const char* kGemeindekennzifferAdresse = "https://www.statistik.at/";
 inline constexpr const char* kHandbuchDatei = "QZ_Handbuch.pdf";
-inline constexpr const char* kFilialpflegeProgramm = "Filialpflege.exe";
 
 class TAdresseForm : public ui::Form {
 public:

@@ -15,7 +15,7 @@
 #include "entry/persform.h"
 #include "reportui/berichtsbefehle.h"
 #include "shell/adresseform.h"
-#include "shell/begleitprogramme.h"
+#include "data/begleitprogramme.h"
 #include "shell/datopenform.h"
 #include "shell/hauptmenue.h"
 #include "ui/dialogs.h"

@@ -6,6 +6,7 @@
 
 #include "arbeitsordner.h"
 #include "core/errors.h"
+#include "data/begleitprogramme.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druckshowform.h"
 #include "ui/application.h"
@@ -230,7 +231,7 @@ TEST_F(Viewer, ButtonsOpenTheCopiesByTheirNames) {
                                                   {Aufruf::Art::Oeffnen, "QZ_Handbuch.pdf", {}},
                                                   {Aufruf::Art::Oeffnen, "HTML\\InfoELDA.htm", {}},
                                                   {Aufruf::Art::Oeffnen, "ElUeNoti.TXT", {}},
-                                                  {Aufruf::Art::Starten, "calc", {}}}));
+                                                  {Aufruf::Art::Starten, kRechnerProgramme[0], {}}}));
     ASSERT_EQ(dialoge.Texte().size(), 2u);
     EXPECT_EQ(dialoge.Texte()[0].rfind("brelixon versucht den Bericht mit Excel zu öffnen.", 0), 0u);
     EXPECT_EQ(dialoge.Texte()[1].rfind("brelixon versucht den Bericht mit Word zu öffnen.", 0), 0u);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include "shell/begleitprogramme.h"
+#include "data/begleitprogramme.h"
 #include "shell/einzelinstanz.h"
 #include "start_fixture.h"
 
