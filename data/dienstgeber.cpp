@@ -74,14 +74,15 @@ void DienstgeberDateienLoeschen(std::string_view name) {
 
 std::string DokumentenordnerName(std::string_view name) { return "QZ-DOKUMENTE_" + std::string(name); }
 
-void DokumentenordnerAnlegen(std::string_view name) {
-    const std::string ordner = DokumentenordnerName(name);
+void OrdnerAnlegen(std::string_view ordner) {
     if (OrdnerExistiert(ordner)) return;
     std::error_code fehler;
     std::filesystem::create_directory(Pfad(ordner), fehler);
     if (fehler || !OrdnerExistiert(ordner))
-        throw EInOutError("Der Ordner \"" + ordner + "\" kann nicht angelegt werden.");
+        throw EInOutError("Der Ordner \"" + std::string(ordner) + "\" kann nicht angelegt werden.");
 }
+
+void DokumentenordnerAnlegen(std::string_view name) { OrdnerAnlegen(DokumentenordnerName(name)); }
 
 bool MitDsgvoProtokoll() { return AktuelleEdition().jahr >= 2018; }
 

@@ -40,6 +40,9 @@ bool DienstgeberAnlegen(std::string_view name, bool& vorhanden);
 // erased raises EInOutError (the files erased before stay erased).
 void DienstgeberDateienLoeschen(std::string_view name);
 
+// Creates a folder below the working folder when it does not exist;
+// EInOutError when it cannot be created.
+void OrdnerAnlegen(std::string_view ordner);
 // "QZ-DOKUMENTE_<name>"
 std::string DokumentenordnerName(std::string_view name);
 // Creates the documents folder when it does not exist; EInOutError when it

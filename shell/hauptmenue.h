@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/numconv.h"
 #include "data/dsgvo_panel.h"
@@ -37,6 +38,14 @@ inline constexpr const char* kDatensicherungErinnerung =
     "Führen Sie bitte regelmässig eine Datensicherung durch! Sehen Sie dazu die Hinweise im Handbuch unter Hilfe.";
 // Light yellow of the update panel in the quarter months.
 inline constexpr ui::Color kAktualisierungFarbe = 0x5BFFFF;
+// Background of the start-page label under the mouse.
+inline constexpr ui::Color kStartseiteHoverFarbe = 0x88FFFF;
+// Text colour of the video label once clicked.
+inline constexpr ui::Color kVideoLabelGrau = 8421504;
+// The line the switches write into the marker files they create.
+inline constexpr const char* kAutobackupAusText = "Autobackup ausgeschaltet!";
+inline constexpr const char* kMbgmAktivText = "mBGM ist jetzt aktiv!";
+inline constexpr const char* kOhneStartbildText = "itsvamo Bild entfernt";
 
 // The new-year question (or, in the 2017 edition, message) for the year
 // after `jahr`: asked from December of `jahr` and from January of `jahr`+1 on.
@@ -61,6 +70,24 @@ public:
     void FormCreate();
     void FormShow();
     void FormClose();
+
+    // Commands with more than one step (hauptmenue_befehle.cpp).
+    // "Autobackup ausschalten" / "Autobackup einschalten".
+    void AutobackupUmschalten();
+    // "mBGM aktivieren/deaktivieren", then the captions and (2018) the
+    // restart hint.
+    void MbgmUmschalten();
+    // The start-page label and the report menu item after the mBGM marker.
+    void MbgmBeschriftungen();
+    // Double click on the start picture.
+    void StartbildAusblenden();
+    // `Panel3`: the maker's page of corrections for this year; hides the panel.
+    void AktualisierungenPruefen();
+    // "Ordner-Info".
+    void OrdnerInfo();
+    // The twenty start-page labels that colour under the mouse, back to white.
+    void StartseiteFarbenZuruecksetzen();
+    std::vector<ui::Label*> HoverLabels();
 
     // Menu bar ---------------------------------------------------------------
     ui::MainMenu& MainMenu1 = AddMainMenu("MainMenu1");
@@ -289,5 +316,10 @@ private:
 // exists.
 THauptmenue& Hauptmenue();
 bool HauptmenueVorhanden();
+
+// Installs the help viewer, the calendar and the documents window into the
+// windows below the shell that offer them (master-data window, wage-type
+// window, report viewer). Run once at start-up.
+void HilfsfensterVerbinden();
 
 }  // namespace qz

@@ -13,9 +13,12 @@
 #include "entry/persform.h"
 #include "reports/lohnberichte.h"
 #include "reportui/druoptform.h"
+#include "shell/datenform.h"
 #include "shell/einzelinstanz.h"
 #include "shell/hauptmenue.h"
 #include "shell/passworddlg.h"
+#include "shell/startassistent.h"
+#include "shell/videoform.h"
 #include "shell/wartenform.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
@@ -34,15 +37,18 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     ui::Application& a = ui::Anwendung();
     a.SetMainForm(&a.CreateForm<THauptmenue>());
     a.CreateForm<TWartenForm>();
-    // TKalenderForm, TDatenForm, TDZForm, TDGAdatenForm, TUrlaubsAbfindungForm,
-    // TTagesLohnsteuerForm, TBuchgBelegForm, TPDFSpeichernUnterForm and
-    // TPDFvorbereitenForm follow here once they exist; TsendenAnDruckerForm
-    // is created for each print job.
+    // The calendar and the documents window are created for each opening.
+    a.CreateForm<TDatenForm>();
+    // TDZForm, TDGAdatenForm, TUrlaubsAbfindungForm, TTagesLohnsteuerForm,
+    // TPDFSpeichernUnterForm and TPDFvorbereitenForm follow here once they
+    // exist; TsendenAnDruckerForm is created for each print job.
     a.CreateForm<TPersFormLohnarten>();
     TPasswordDlg& anmeldung = a.CreateForm<TPasswordDlg>();
     // TDruckansichtL16_2007Form, TRueckVerrAV56Form, TTeilGehaltForm,
-    // TSonderzahlungForm, TPDFAuswahlForm, TVideosForm and
-    // TStartAssistentForm follow here once they exist.
+    // TSonderzahlungForm and TPDFAuswahlForm follow here once they exist.
+    a.CreateForm<TVideosForm>();
+    a.CreateForm<TStartAssistentForm>();
+    HilfsfensterVerbinden();
     return anmeldung;
 }
 

@@ -248,19 +248,12 @@ TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
     // A report whose procedure is not registered yet.
     EXPECT_FALSE(h.Lohnkonten1.Enabled() || h.SpeedButton28.Enabled() || h.Label15.Enabled());
     EXPECT_TRUE(h.SpeedButton22.Enabled() && h.Label8.Enabled());
-    for (ui::MenuItem* m : {&h.ELDAOnline1, &h.Versionsinfo1, &h.Handbuch1, &h.meineNotizen1, &h.StartAssistent1,
-                            &h.Autobackupausschalten1, &h.mBGMaktivierendeaktivieren1}) {
-        EXPECT_FALSE(m->Enabled()) << m->Name();
-    }
-    for (ui::Control* c : std::initializer_list<ui::Control*>{&h.SpeedButton31, &h.SpeedButton33, &h.SpeedButton34,
-                                                             &h.Label3, &h.Label30, &h.Panel3, &h.Label38}) {
-        EXPECT_FALSE(c->Enabled()) << c->Name();
-    }
+    EXPECT_FALSE(h.Button6.Enabled());  // its formatting routine is not built yet
     for (ui::MenuItem* m : {&h.Beenden1, &h.Firmaauswhlen1, &h.Personaldaten1, &h.DSGVODatenlschen1,
                             &h.Lohndatenfreigeben1, &h.Lohnzettel1}) {
         EXPECT_TRUE(m->Enabled()) << m->Name();
     }
-    EXPECT_THROW(h.ELDAOnline1.UserClick(), Testabbruch);
+    EXPECT_THROW(h.Lohnkonten1.UserClick(), Testabbruch);
 }
 
 TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
