@@ -60,7 +60,15 @@ void LeerzeichenWarnung() {
 void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
 
 // Opens the address set under `schluessel` in "Hersteller.cfg"; nothing
-// while none is set. Returns the address.
+// while none is set. Returns the address. The keys of the main window:
+//   ELDA          the ELDA web portal ("ELDA Online", logged with the address)
+//   USP, SozDok   the authorities' form search and the social-insurance documentation
+//   SVmBGM        the social insurance's mBGM information page
+//   Homepage, Support, Bestellung, mBGMSupport, Virenscanner
+//                 the maker's home, support, order, mBGM support and
+//                 security-software pages
+//   Korrekturen   the maker's corrections page, opened as <address>_<year>.htm
+//   VertriebEMail the maker's sales address (else EMail)
 std::string AdresseOeffnen(std::string_view schluessel) {
     const std::string adresse = HerstellerAdresse(schluessel);
     if (!adresse.empty()) Oeffnen(adresse);
