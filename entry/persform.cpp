@@ -221,7 +221,9 @@ int TPersForm::Aufbauen() {
     }
     {
         PersFormAufbau a(*this, &bezuege, 4, 6, 102, 64);
-        a.Feld("GehaltEdit", "Gehalt/Std-Lohn");
+        a.Feld("GehaltEdit", "Gehalt/Std-Lohn", 44);
+        knopf("SpeedButton30", {152, 6, 20, 21}, "...", "Teilgehalt: berechnet Gehalt für Teil des Monats",
+              ButtonKind::Speed, &bezuege);
         a.Feld("StundenlohnEdit", "Überstd-Satz");
         a.Feld("ZulageEdit", "Zulage");
         a.Feld("MehrstdSatzEdit", "Mehrstd-Satz");
@@ -354,6 +356,7 @@ int TPersForm::Aufbauen() {
 
         PersFormAufbau b(*this, nullptr, 572, 58, 112, 72);
         b.Paar(Add<ui::ComboBox>("SonderZlgComboBox", {}, nullptr, "Sonderzahlung"), "SonderzahlungEdit");
+        knopf("SpeedButton31", {758, 58, 22, 21}, "...", "Sonderzahlung berechnen", ButtonKind::Speed);
         b.Paar(Add<ui::Edit>("SZSVfreiTextEdit", {}, nullptr, "SZ SV frei"), "SZSVfreiEdit");
         b.Paar(Add<ui::Edit>("SonstSZTextEdit", {}, nullptr, "Sonstige SZ"), "SonstSZEdit");
         b.Feld("SonstSZSVEdit", "SV sonst. SZ");
@@ -675,6 +678,14 @@ void TPersForm::HandlerBinden() {
     TageslohnButton.OnClick = [](ui::Control&) {
         if (TageslohnOeffnen) TageslohnOeffnen();
     };
+    Get<ui::Button>("SpeedButton30").OnClick = [](ui::Control&) {
+        if (TeilGehaltOeffnen) TeilGehaltOeffnen();
+    };
+    Get<ui::Button>("SpeedButton31").OnClick = [](ui::Control&) {
+        if (SonderzahlungOeffnen) SonderzahlungOeffnen();
+    };
+    Get<ui::Button>("SpeedButton30").SetEnabled(static_cast<bool>(TeilGehaltOeffnen));
+    Get<ui::Button>("SpeedButton31").SetEnabled(static_cast<bool>(SonderzahlungOeffnen));
     FamNameEdit.OnChange = [this](ui::Control&) { InfoPanel1Ausblenden(); };
     Image20.OnClick = [this](ui::Control&) { InfoPanel1Ausblenden(); };
     Get<ui::Label>("Info1Label").OnClick = [this](ui::Control&) { InfoPanel1Ausblenden(); };

@@ -107,6 +107,12 @@ public:
     // their windows.
     static inline std::function<void()> UrlaubsabfindungOeffnen;
     static inline std::function<void()> TageslohnOeffnen;
+    // The part-month salary (SpeedButton30 beside the salary) and the
+    // special-payment calculator (SpeedButton31 beside the special payment);
+    // their buttons are enabled when these are installed before the screen
+    // is created.
+    static inline std::function<void()> TeilGehaltOeffnen;
+    static inline std::function<void()> SonderzahlungOeffnen;
 
     // Opening, lists and defaults.
     void FormCreate();
