@@ -1,0 +1,208 @@
+#include "reportui/pdfexport.h"
+
+#include <vector>
+
+#include "core/files.h"
+#include "core/helpers.h"
+#include "core/numconv.h"
+#include "data/hersteller.h"
+#include "reportui/druckshowform.h"
+#include "reportui/printpdf.h"
+#include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
+
+namespace qz {
+
+namespace {
+
+constexpr int kZeilenJeSeite = 50;
+constexpr int kRandLinks = 30;
+constexpr int kTitelY = 60;
+constexpr int kTextY = 80;
+constexpr int kFussY = 750;
+constexpr int kFussGroesse = 5;
+
+// The lines of a memo holding `text`: CR LF, CR or LF end a line; a line end
+// at the very end makes no further line.
+std::vector<std::string> MemoZeilen(const std::string& text) {
+    std::vector<std::string> zeilen;
+    std::string z;
+    bool offen = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '\r' || c == '\n') {
+            zeilen.push_back(std::move(z));
+            z.clear();
+            offen = false;
+            if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+        } else {
+            z += c;
+            offen = true;
+        }
+    }
+    if (offen) zeilen.push_back(std::move(z));
+    return zeilen;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+
+TPDFAuswahlForm::TPDFAuswahlForm() : Form("TPDFAuswahlForm") {
+    SetCaption("PDF erstellen oder per e-Mail senden");
+    SetColor(ui::clWhite);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetClientSize(416, 230);
+    Memo1.SetReadOnly(true);
+    OnShow = [this](ui::Control&) { FormShow(); };
+    Label1.OnClick = [this](ui::Control&) { Label1Click(); };
+    integriertesPDFButton.OnClick = [this](ui::Control&) { Close(); };
+    BitBtn1.OnClick = [this](ui::Control&) { BitBtn1Click(); };
+}
+
+void TPDFAuswahlForm::FormShow() {
+    Memo1.SetText(
+        "Diesen Bericht können Sie direkt in brelixon durch Auswahl eines PDF-Druckers\r\n"
+        " >> als PDF speichern\r\n"
+        " >> oder per e-Mail versenden.\r\n\r\n"
+        "Dazu ist nur die Installation eines (kostenlosen) PDF-Druckers erforderlich.\r\n\r\n"
+        "Alternativ dazu können einfache PDFs ohne Logo mit dem integrierten Tool erstellt werden.");
+    BitBtn1.SetFocus();
+}
+
+void TPDFAuswahlForm::Label1Click() {
+    DateiErsetzen(kPdfHinweisDatei, std::string(kPdfHinweisInhalt));
+    Close();
+}
+
+void TPDFAuswahlForm::BitBtn1Click() {
+    Dialog().Meldung("Stellen Sie bitte eine Internetverbindung her und klicken dann auf OK um mehr Infos zu erhalten ...");
+    const std::string seite = HerstellerAdresse(kPdfDruckerSeiteSchluessel);
+    if (!seite.empty()) SystemShell().Oeffnen(seite);
+    Close();
+}
+
+TPDFvorbereitenForm::TPDFvorbereitenForm() : Form("TPDFvorbereitenForm") {
+    SetCaption("PDF-Datei erstellen");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetClientSize(250, 64);
+}
+
+// ---------------------------------------------------------------------------
+
+std::string PdfDateiname(const std::string& eingabe) {
+    const std::string name = eingabe == "Handbuch" ? "Bericht" : eingabe;
+    // Only the last part of a path, whichever separator it uses, and nothing
+    // from the first '.' on: the file always lands in the working folder.
+    const std::size_t trenner = name.find_last_of("/\\");
+    const std::string ohneOrdner = trenner == std::string::npos ? name : name.substr(trenner + 1);
+    return DateiNameOhnePfad(ohneOrdner);
+}
+
+void PdfExportieren(TDruckShowForm& viewer) {
+    if (!DateiExistiert(kPdfHinweisDatei)) {
+        auto& hinweis = ui::Anwendung().CreateForm<TPDFAuswahlForm>();
+        hinweis.ShowModal();
+        ui::Anwendung().FreeForm(hinweis);
+    }
+    if (!viewer.BerichtVorhanden()) return;
+
+    // The file name: the proposal is the name typed last; an empty or
+    // unusable name is asked for again, cancelling ends the export.
+    std::string eingabe = PdfLetzterName.empty() ? "brelixon" : PdfLetzterName;
+    std::string name;
+    for (;;) {
+        if (!Dialog().Eingabe("Speichern unter",
+                              "geben Sie den gewünschten Dateinamen ein (Zielverzeichnis ist das "
+                              "Arbeitsverzeichnis von brelixon):",
+                              eingabe)) {
+            PdfLetzterName.clear();
+            return;
+        }
+        if (eingabe == "Handbuch") eingabe = "Bericht";
+        name = PdfDateiname(eingabe);
+        if (!name.empty()) break;
+        Dialog().Meldung("Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!");
+    }
+    PdfLetzterName = eingabe;
+    const int s = StrToInt(viewer.SchriftgradComboBox.Text());
+    const bool mitFuss = !DateiExistiert(kOhneFusszeileDatei);
+    const std::string fuss = mitFuss ? ErstelltMitText() : std::string();
+
+    auto& fortschritt = ui::Anwendung().CreateForm<TPDFvorbereitenForm>();
+    try {
+        fortschritt.ZeileLabel.SetCaption("");
+        fortschritt.Show();
+
+        TPrintPDF pdf;
+        pdf.TITLE = kPdfTitel;
+        pdf.PageWidth = 612;
+        pdf.PageHeight = 792;
+        pdf.FileName = name + ".PDF";
+        pdf.StartDocument();
+        pdf.Font.FontNumber = 4;
+        pdf.Font.FontSize = 2 * s;
+        viewer.PDFMemo.SetText("");
+
+        std::string titel;
+        std::string memo;
+        int zeilen = 0;
+        int gesamt = 0;
+        bool titelSeite = true;
+
+        auto seiteAbschliessen = [&] {
+            if (titelSeite) {
+                pdf.Font.FontSize = 2 * s;
+                pdf.PlaceText(kRandLinks, kTitelY, titel);
+                pdf.Font.FontSize = s;
+            }
+            pdf.PlaceMemo(kRandLinks, kTextY, MemoZeilen(memo));
+            memo.clear();
+            zeilen = 0;
+            if (mitFuss) {
+                pdf.Font.FontSize = kFussGroesse;
+                pdf.PlaceText(kRandLinks, kFussY, fuss);
+            }
+        };
+
+        for (char c : viewer.BerichtText()) {
+            if (c == '\n') {
+                ++zeilen;
+                ++gesamt;
+                fortschritt.ZeileLabel.SetCaption(std::to_string(gesamt));
+                fortschritt.ZeileLabel.Repaint();
+            }
+            if (c == '\f' || (c == '\n' && zeilen >= kZeilenJeSeite)) {
+                seiteAbschliessen();
+                pdf.AddPage();
+                pdf.Font.FontSize = s;
+                titelSeite = c == '\f';
+                titel.clear();
+                ui::Anwendung().ProcessMessages();
+                continue;
+            }
+            if (c == '(') c = '[';
+            if (c == ')') c = ']';
+            if (titelSeite && zeilen == 0) {
+                if (c != '\r') titel += c;
+            } else if (!(titelSeite && c == '\n' && zeilen == 1)) {
+                memo += c;
+            }
+        }
+        // The last page; also when it holds only its title line.
+        if (!memo.empty() || (titelSeite && !titel.empty())) seiteAbschliessen();
+
+        fortschritt.ZeileLabel.SetCaption("fertigstellen ...");
+        fortschritt.ZeileLabel.Repaint();
+        pdf.FinishDocument();
+        SystemShell().Oeffnen(pdf.FileName);
+    } catch (...) {
+        ui::Anwendung().FreeForm(fortschritt);
+        throw;
+    }
+    ui::Anwendung().FreeForm(fortschritt);
+}
+
+}  // namespace qz

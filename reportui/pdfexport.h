@@ -1,0 +1,60 @@
+#pragma once
+// Saving the report of a viewer as PDF in the working folder with the
+// program's own PDF writer (printpdf.h), then opening it through the shell.
+// The notice about PDF printers (`TPDFAuswahlForm`) comes first unless
+// "HinwPDFAngez.dat" exists; the file name is asked for (kept between
+// exports); `TPDFvorbereitenForm` shows the line being written.
+//
+// Pages: at most 50 lines each; a form feed starts a new page whose first
+// line is its title (the report's first line too), printed at twice the size
+// of the size box; the footer "Erstellt mit ..." at the foot of every
+// completed page unless "DruckOhneErstelltMit.cfg" exists. '(' and ')' of
+// the report appear as '[' and ']'. The logo is never placed.
+#include <string>
+
+#include "ui/form.h"
+
+namespace qz {
+
+class TDruckShowForm;
+
+// While it exists the notice about PDF printers is not shown.
+inline constexpr const char* kPdfHinweisDatei = "HinwPDFAngez.dat";
+inline constexpr const char* kPdfHinweisInhalt = "Hinweis: PDF Infos - wurde angezeigt.";
+// Key in "Hersteller.cfg" of the maker's page about PDF printers.
+inline constexpr const char* kPdfDruckerSeiteSchluessel = "PDFDrucker";
+inline constexpr const char* kPdfTitel = "brelixon Software";
+
+class TPDFAuswahlForm : public ui::Form {
+public:
+    TPDFAuswahlForm();
+    ui::Memo& Memo1 = Add<ui::Memo>("Memo1", {8, 8, 400, 150});
+    ui::Button& BitBtn1 = Add<ui::Button>("BitBtn1", {8, 168, 190, 28}, "mehr INFOs zum PDF-Drucker");
+    ui::Button& integriertesPDFButton = Add<ui::Button>("integriertesPDFButton", {218, 168, 190, 28}, "einfaches PDF");
+    ui::Label& Label1 = Add<ui::Label>("Label1", {8, 206, 250, 16}, "diese Meldung nicht mehr anzeigen");
+
+    void FormShow();
+    void Label1Click();
+    void BitBtn1Click();
+};
+
+class TPDFvorbereitenForm : public ui::Form {
+public:
+    TPDFvorbereitenForm();
+    ui::Label& Label1 = Add<ui::Label>("Label1", {16, 12, 220, 16}, "die PDF-Datei wird erstellt ...");
+    ui::Label& Label2 = Add<ui::Label>("Label2", {16, 36, 90, 16}, "schreibe Zeile");
+    ui::Label& ZeileLabel = Add<ui::Label>("ZeileLabel", {110, 36, 120, 16});
+};
+
+// The name typed for the PDF reduced to a plain name in the working folder:
+// no folder (neither '\' nor '/'), nothing from the first '.' on; exactly
+// "Handbuch" becomes "Bericht". Empty when nothing usable is left.
+std::string PdfDateiname(const std::string& eingabe);
+
+// The export of the viewer's PDF button (installed as TDruckShowForm::PdfExport).
+void PdfExportieren(TDruckShowForm& viewer);
+
+// The name last typed ("brelixon" at first).
+inline std::string PdfLetzterName = "brelixon";
+
+}  // namespace qz
