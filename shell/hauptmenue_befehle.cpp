@@ -21,6 +21,7 @@
 #include "entry/persform.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckshowform.h"
+#include "reportui/pdfexport.h"
 #include "shell/adresseform.h"
 #include "shell/datenform.h"
 #include "shell/datopenform.h"
@@ -477,6 +478,7 @@ void HilfsfensterVerbinden() {
     };
     TDruckShowForm::KalenderOeffnen = [] { KalenderZeigen(); };
     TDruckShowForm::BelegeAnzeigen = BelegeAnzeigen;
+    TDruckShowForm::PdfExport = PdfExportieren;
 }
 
 }  // namespace qz
