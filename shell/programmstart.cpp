@@ -12,7 +12,9 @@
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
 #include "reports/lohnberichte.h"
+#include "reportui/dgadatenform.h"
 #include "reportui/druoptform.h"
+#include "reportui/dzform.h"
 #include "shell/datenform.h"
 #include "shell/einzelinstanz.h"
 #include "shell/hauptmenue.h"
@@ -31,7 +33,10 @@ std::string LaeuftBereitsMeldung(int jahr) {
 
 bool MehrfachstartErlaubt() { return AktuelleEdition().jahr >= 2018 && DateiExistiert(kMehrfachstartDatei); }
 
-void BerichteRegistrieren() { LohnberichteRegistrieren(); }
+void BerichteRegistrieren() {
+    LohnberichteRegistrieren();
+    DGADatenRegistrieren();
+}
 
 TPasswordDlg& ErsteFenstergruppeErzeugen() {
     ui::Application& a = ui::Anwendung();
@@ -39,7 +44,9 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     a.CreateForm<TWartenForm>();
     // The calendar and the documents window are created for each opening.
     a.CreateForm<TDatenForm>();
-    // TDZForm, TDGAdatenForm, TUrlaubsAbfindungForm, TTagesLohnsteuerForm,
+    a.CreateForm<TDZForm>();
+    a.CreateForm<TDGAdatenForm>();
+    // TUrlaubsAbfindungForm, TTagesLohnsteuerForm,
     // TPDFSpeichernUnterForm and TPDFvorbereitenForm follow here once they
     // exist; TsendenAnDruckerForm is created for each print job.
     a.CreateForm<TPersFormLohnarten>();
@@ -49,6 +56,7 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     a.CreateForm<TVideosForm>();
     a.CreateForm<TStartAssistentForm>();
     HilfsfensterVerbinden();
+    TDruOptForm::DZTabelleZeigen = DZFormZeigen;
     return anmeldung;
 }
 
