@@ -2,6 +2,7 @@
 // viewer's PDF export (pages, titles, footer, file name, notice window).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -244,6 +245,7 @@ TEST_F(PdfExport, OnePageReportTitleLinesAndFooter) {
     EXPECT_EQ(t[29], "Zeile 30");
     EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, "brelixon.PDF", {}}}));
     EXPECT_TRUE(ablauf.modal.empty());  // notice marker present
+    EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 1);
 }
 
 TEST_F(PdfExport, LongReportBreaksEveryFiftyLinesWithATitleOnlyOnTheFirstPage) {
@@ -338,6 +340,17 @@ TEST_F(PdfExport, CancelledNameOrMissingReportWritesNothing) {
     EXPECT_TRUE(shell.aufrufe.empty());
 }
 
+TEST_F(PdfExport, SizeThatIsNoNumberEndsTheExportBeforeAnythingIsWritten) {
+    auto& v = Viewer(Zeilen(1, 3));
+    v.SchriftgradComboBox.SetText("x");
+    dialoge.Eingaben({"brelixon"});
+    v.SpeedButton11.UserClick();
+    ASSERT_FALSE(dialoge.log.empty());
+    EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_FALSE(Existiert("brelixon.PDF"));
+    EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 0);
+}
+
 TEST_F(PdfExport, NoticeWindowUnlessItsMarkerExists) {
     std::filesystem::remove(kPdfHinweisDatei);
     auto& v = Viewer(Zeilen(1, 3));
@@ -373,8 +386,9 @@ TEST_F(PdfExport, ExportsTheViewersReportNotTheSharedCopy) {
 TEST_F(PdfExport, AReaderGetsTheTextBackWithUmlauts) {
     if (std::system("pdftotext -v >/dev/null 2>&1") != 0) GTEST_SKIP() << "pdftotext not installed";
     Export("Lohnzettel März\r\nJürgen Größl  Straße 1\r\n" + Zeilen(3, 60) + "\fÖsterreich\r\nEnde\r\n");
-    const std::string befehl = "pdftotext -enc Latin1 -layout brelixon.PDF out.txt 2>&1";
+    const std::string befehl = "pdftotext -enc Latin1 -layout brelixon.PDF out.txt 2>fehler.txt";
     ASSERT_EQ(std::system(befehl.c_str()), 0);
+    EXPECT_EQ(Lesen("fehler.txt"), "");  // no complaint about the file's structure
     const std::string text = Lesen("out.txt");
     for (const char* t : {"Lohnzettel März", "Jürgen Größl", "Zeile 60", "Österreich", "Ende", "Maria Muster"})
         EXPECT_NE(text.find(t), std::string::npos) << t;
