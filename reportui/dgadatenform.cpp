@@ -59,25 +59,27 @@ long double DGAGrenzwert() { return AktuelleEdition().jahr >= 2018 ? 657.08L : 6
 
 TDGAdatenForm::TDGAdatenForm() : Form("TDGAdatenForm") {
     SetCaption("  DGA-Daten erfassen");
-    SetClientSize(630, 480);
+    SetClientSize(680, 480);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBorderStyle(ui::BorderStyle::Dialog);
 
-    constexpr int kLinks = 110, kBreite = 96, kOben = 58, kZeile = 25;
+    constexpr int kLinks = 110, kBreite = 96, kAbstand = 112, kOben = 58, kZeile = 25;
     for (int s = 0; s < kSpalten; ++s) {
-        const int links = kLinks + s * (kBreite + 8);
+        const int links = kLinks + s * kAbstand;
         for (int z = 0; z < 2; ++z) {
-            Spaltentitel[static_cast<std::size_t>(2 * s + z)] = &Add<ui::Label>("Label" + std::to_string(13 + 2 * s + z), {links, 16 + z * 16, kBreite + 6, 14},
-                           kSpaltentitel[static_cast<std::size_t>(s)][static_cast<std::size_t>(z)]);
+            Spaltentitel[static_cast<std::size_t>(2 * s + z)] =
+                &Add<ui::Label>("Label" + std::to_string(13 + 2 * s + z), {links, 16 + z * 16, kAbstand - 4, 14},
+                                kSpaltentitel[static_cast<std::size_t>(s)][static_cast<std::size_t>(z)]);
         }
     }
     for (int m = 0; m < kMonate; ++m) {
         const int oben = kOben + m * kZeile;
-        Add<ui::Label>("Label" + std::to_string(m + 1), {16, oben + 4, 88, 14}, kMonatsnamen[static_cast<std::size_t>(m)]);
+        Add<ui::Label>("Label" + std::to_string(m + 1), {16, oben + 4, 88, 14},
+                       kMonatsnamen[static_cast<std::size_t>(m)]);
         for (int s = 0; s < kSpalten; ++s) {
             const int nummer = s * kMonate + m + 1;
             Edits[static_cast<std::size_t>(nummer - 1)] =
-                &Add<ui::Edit>("Edit" + std::to_string(nummer), {kLinks + s * (kBreite + 8), oben, kBreite, 21});
+                &Add<ui::Edit>("Edit" + std::to_string(nummer), {kLinks + s * kAbstand, oben, kBreite, 21});
         }
     }
     // The fields are filled column by column so that the tab order runs
@@ -92,7 +94,8 @@ TDGAdatenForm::TDGAdatenForm() : Form("TDGAdatenForm") {
         Feld(kAbzug, m).SetText("0");
     }
     for (int z = 0; z < 2; ++z) {
-        Spaltentitel[static_cast<std::size_t>(2 * kBeitrag + z)]->SetHint("pro Dienstverhältnis und angefangener Woche");
+        Spaltentitel[static_cast<std::size_t>(2 * kBeitrag + z)]->SetHint(
+            "pro Dienstverhältnis und angefangener Woche");
         Spaltentitel[static_cast<std::size_t>(2 * kAbzug + z)]->SetHint(
             "abzüglich Wochen für die DGA entfällt (z.B. DN erst in der 3. Woche eigestellt...)");
     }

@@ -46,7 +46,9 @@ public:
 
     // Edit1 .. Edit60; Feld(spalte, monat) with spalte 0..4, monat 0..11.
     std::array<ui::Edit*, 60> Edits{};
-    ui::Edit& Feld(int spalte, int monat) const { return *Edits.at(static_cast<std::size_t>(spalte * kMonate + monat)); }
+    ui::Edit& Feld(int spalte, int monat) const {
+        return *Edits.at(static_cast<std::size_t>(spalte * kMonate + monat));
+    }
     DGAFeldtexte Feldtexte() const;
     // Row captions Label1 .. Label12 ("Jänner" .. "Dezember"); column
     // captions Label13 .. Label22, two lines per column.
@@ -56,10 +58,10 @@ public:
     ui::Label& Label24 = Add<ui::Label>("Label24", {24, 404, 320, 14}, kGrenzwertText);
     ui::Label& Label25 = Add<ui::Label>("Label25", {24, 428, 320, 14}, "INFORMATIONEN bei www.wien.gv.at");
     ui::Label& Label26 = Add<ui::Label>("Label26", {24, 448, 320, 14}, "Online-Dienstgeberabgabeerklärung");
-    ui::Button& weiterButton = Add<ui::Button>("weiterButton", {520, 440, 90, 27}, "&OK");
+    ui::Button& weiterButton = Add<ui::Button>("weiterButton", {570, 440, 90, 27}, "&OK");
     // Never shown: "Speichern" does what "&OK" does; "?" explains the dates.
-    ui::Button& SpeichernButton = Add<ui::Button>("SpeichernButton", {420, 440, 90, 27}, "Speichern");
-    ui::Button& HilfeButton = Add<ui::Button>("HilfeButton", {390, 440, 24, 27}, "?");
+    ui::Button& SpeichernButton = Add<ui::Button>("SpeichernButton", {470, 440, 90, 27}, "Speichern");
+    ui::Button& HilfeButton = Add<ui::Button>("HilfeButton", {440, 440, 24, 27}, "?");
 
     // Loads the saved grid and the per-month options.
     void FormShow();

@@ -15,7 +15,7 @@ TDZForm* instanz = nullptr;
 
 TDZForm::TDZForm() : Form("TDZForm") {
     SetCaption("  DZ Dienstgeberzuschlag");
-    SetClientSize(490, 380);
+    SetClientSize(520, 380);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetHint("Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen");

@@ -36,20 +36,20 @@ public:
     ~TDZForm() override;
 
     ui::Label& Label1 = Add<ui::Label>(
-        "Label1", {16, 12, 460, 14},
+        "Label1", {16, 12, 496, 14},
         "Der Prozentsatz für die Berechnung des Dienstgeberzuschlags ist je Bundesland unterschiedlich.");
-    ui::Label& Label2 = Add<ui::Label>(
-        "Label2", {16, 30, 460, 14}, "Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen,");
-    ui::Label& Label21 = Add<ui::Label>(
-        "Label21", {16, 48, 460, 14},
-        "oder setzen Sie den für Ihr Bundesland aktuell gültigen Wert in den Druckoptionen ein!");
+    ui::Label& Label2 = Add<ui::Label>("Label2", {16, 30, 496, 14},
+                                       "Klicken Sie bitte auf Ihr Bundesland um den Prozentsatz zu übernehmen,");
+    ui::Label& Label21 =
+        Add<ui::Label>("Label21", {16, 48, 496, 14},
+                       "oder setzen Sie den für Ihr Bundesland aktuell gültigen Wert in den Druckoptionen ein!");
     // Province (Label3, Label5, ... Label19) and rate (Label4, ... Label20)
     // of each row, in the order of kDZSaetze.
     std::array<ui::Label*, 9> Bundeslaender{};
     std::array<ui::Label*, 9> Saetze{};
-    ui::Label& Label23 = Add<ui::Label>(
-        "Label23", {16, 316, 460, 14}, "Suche nach aktuellen Werten für \"Zuschlag zum Dienstgeberbeitrag\" bei WKO");
-    ui::Button& Button1 = Add<ui::Button>("Button1", {380, 344, 90, 25}, "Schließen");
+    ui::Label& Label23 = Add<ui::Label>("Label23", {16, 316, 460, 14},
+                                        "Suche nach aktuellen Werten für \"Zuschlag zum Dienstgeberbeitrag\" bei WKO");
+    ui::Button& Button1 = Add<ui::Button>("Button1", {414, 344, 90, 25}, "Schließen");
 
     // A click on the province of row `zeile` (0 = Burgenland): its rate goes
     // into the options dialog's DZ field, then the table closes.

@@ -175,11 +175,11 @@ TEST_F(DGAGitter, MunicipalTaxDeclarationShowsTheGridAndPassesItsValues) {
     AlleRegistrieren();
     DGADatenRegistrieren();
     DGAWerte uebergeben{};
-    BerichtsprozedurenRegister().KommunalsteuerErklaerungBericht =
-        [&](const std::string&, const std::string&, int, Real48, bool dga, const DGAWerte& w, int) {
-            EXPECT_TRUE(dga);
-            uebergeben = w;
-        };
+    BerichtsprozedurenRegister().KommunalsteuerErklaerungBericht = [&](const std::string&, const std::string&, int,
+                                                                       Real48, bool dga, const DGAWerte& w, int) {
+        EXPECT_TRUE(dga);
+        uebergeben = w;
+    };
 
     LohnsteuerDBDZKommunalsteuerBefehl();
     D().AbfrageMonatVonEdit.UserInput("3");
