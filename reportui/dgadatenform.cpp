@@ -1,5 +1,7 @@
 #include "reportui/dgadatenform.h"
 
+#include "data/hersteller.h"
+
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
@@ -13,6 +15,11 @@
 
 namespace qz {
 namespace {
+
+void AdresseOeffnen(const char* schluessel) {
+    const std::string adresse = HerstellerAdresse(schluessel);
+    if (!adresse.empty()) SystemShell().Oeffnen(adresse);
+}
 
 TDGAdatenForm* instanz = nullptr;
 
@@ -116,8 +123,8 @@ TDGAdatenForm::TDGAdatenForm() : Form("TDGAdatenForm") {
         l->SetFontColor(ui::clBlue);
         l->SetHint("klicken Sie um den Link zu öffnen");
     }
-    Label25.OnClick = [](ui::Control&) { SystemShell().Oeffnen(kDGAInformationAdresse); };
-    Label26.OnClick = [](ui::Control&) { SystemShell().Oeffnen(kDGAErklaerungAdresse); };
+    Label25.OnClick = [](ui::Control&) { AdresseOeffnen(kDGAInformationSchluessel); };
+    Label26.OnClick = [](ui::Control&) { AdresseOeffnen(kDGAErklaerungSchluessel); };
     weiterButton.OnClick = [this](ui::Control&) { weiterButtonClick(); };
     SpeichernButton.OnClick = [this](ui::Control&) { weiterButtonClick(); };
     HilfeButton.OnClick = [this](ui::Control&) { HilfeButtonClick(); };

@@ -25,11 +25,11 @@
 
 namespace qz {
 
-// Addresses of the city of Vienna about the levy: its information page, and
-// the page that leads to the online declaration.
-inline constexpr const char* kDGAInformationAdresse =
-    "https://www.wien.gv.at/amtshelfer/finanzielles/rechnungswesen/abgaben/dienstgeberabgabe.html";
-inline constexpr const char* kDGAErklaerungAdresse = kDGAInformationAdresse;
+// Keys in "Hersteller.cfg" of the city of Vienna's pages about the levy:
+// its information page, and the page that leads to the online declaration.
+// Nothing is opened while a key is unset.
+inline constexpr const char* kDGAInformationSchluessel = "DGAInfo";
+inline constexpr const char* kDGAErklaerungSchluessel = "DGAErklaerung";
 
 // "<employer>DGAOpt.dat", cut to 23 characters.
 std::string DGAOptionenDateiName(std::string_view dienstgeber);
