@@ -11,7 +11,10 @@
 #include "data/dsgvo.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
+#include "entry/beitragsgruppenfelder.h"
+#include "entry/feldhinweise.h"
 #include "entry/persform_felder.h"
+#include "entry/plausibilitaet.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -643,6 +646,11 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     HandlerBinden();
     PersForm = this;
     ui::UserEvent([this] { FormCreate(); });
+    // The field handlers come after the creation's defaults, which they
+    // would otherwise check.
+    FeldhinweiseVerbinden(*this);
+    BeitragsgruppenFelderVerbinden(*this);
+    PlausibilitaetVerbinden(*this);
 }
 
 TPersForm::~TPersForm() {

@@ -45,7 +45,9 @@ TEST_F(PersFormTest, EinNeuerDienstnehmerStehtByteGenauInDerPersonaldatei) {
     bool ok = false;
     form->DienstnehmerPruefenSpeichern(ok);
     EXPECT_TRUE(ok);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Datensatz wurde hinzugefügt!"});
+    // Typing the long remark warns about its length once.
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{"Maximale Textlänge im Feld Bemerkung ist 100 Zeichen!",
+                                                         "Datensatz wurde hinzugefügt!"}));
 
     ASSERT_EQ(Lesen("FIRMA.PER").size(), 2420u);
     EXPECT_EQ(Ab("FIRMA.PER", 0, 4), (Bytes8{17, 0, 0, 0}));                       // PersonalNr

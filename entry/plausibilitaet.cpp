@@ -1,0 +1,151 @@
+#include "entry/plausibilitaet.h"
+
+#include <string>
+
+#include "core/files.h"
+#include "core/helpers.h"
+#include "core/numconv.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/begleitprogramme.h"
+#include "data/hersteller.h"
+#include "editions/edition.h"
+#include "entry/feldhinweise.h"
+#include "entry/persform.h"
+#include "reportui/berichtsbefehle.h"
+#include "ui/dialogs.h"
+#include "ui/shell.h"
+
+namespace qz {
+
+namespace {
+
+bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
+bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
+
+std::string Trimmen(std::string_view s) {
+    const std::size_t a = s.find_first_not_of(' ');
+    if (a == std::string_view::npos) return {};
+    const std::size_t b = s.find_last_not_of(' ');
+    return std::string(s.substr(a, b - a + 1));
+}
+
+constexpr const char* kAmpfgFelder[] = {"AMPFG_RueckVerrGruppeEdit", "AMPFG_RueckVerrGruppe_SZEdit",
+                                        "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit",
+                                        "AMPFG_SVGrundlageEdit",     "AMPFG_SVGrundlage_SZEdit"};
+
+ui::Button& Knopf(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent, const std::string& text,
+                  const std::string& hinweis) {
+    ui::Button& k = f.Add<ui::Button>(name, b, parent, text);
+    k.SetKind(ui::ButtonKind::Speed);
+    k.SetHint(hinweis);
+    return k;
+}
+
+void Aufbauen(TPersForm& f) {
+    Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
+    Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");
+    Knopf(f, "SpeedButton27", {6, 200, 300, 22}, &f.mehrPanel, "Jahreslohnzettel ELDA-Datenträger erstellen",
+          "Jahreslohnzettel ELDA-Datenträger erstellen");
+    Knopf(f, "SpeedButton28", {4, 96, 300, 22}, &f.Get<ui::Control>("TabAMPFG"),
+          "Informationen zur Beitragssenkung [PDF] ...", "Informationen zur Beitragssenkung [PDF] ...");
+    Knopf(f, "SpeedButton29", {4, 370, 230, 22}, &f.Get<ui::Control>("TabBezuege"),
+          "e-Service oder Beitragsgruppen-Tabelle", "e-Service oder Beitragsgruppen-Tabelle öffnen");
+}
+
+}  // namespace
+
+void SozialeStellungEditExit(TPersForm& f) {
+    ui::Edit& e = f.E("SozialeStellungEdit");
+    e.SetText(NurZiffern(e.Text()));
+    if (e.Text() == "1" && (Ausgabe2017() || !MbgmAktiv())) {
+        bool umlage = false;
+        for (const char* u : {"KU", "SW", "WF", "IE", "NB"}) umlage = umlage || f.K(u).Checked();
+        if (umlage) Dialog().Meldung(kMeldungLehrlingUmlagen);
+    }
+    if (e.Text() == "3" && f.K("ArbeiterCheckBoxNeu").Checked())
+        Dialog().Meldung(Ausgabe2017() ? kMeldungStellung3Arbeiter2017 : kMeldungStellung3Arbeiter);
+    const int wert = StrToInt(e.Text());
+    if (wert < 1 || wert > (Ausgabe2017() ? 8 : 3)) {
+        Dialog().Meldung(kMeldungStellungNichtPlausibel);
+        e.SetText("2");
+        e.SetFocus();
+        e.SelectAll();
+    }
+}
+
+void ArbeiterCheckBoxNeuExit(TPersForm& f) {
+    if (f.E("SozialeStellungEdit").Text() == "3" && f.K("ArbeiterCheckBoxNeu").Checked())
+        Dialog().Meldung(kMeldungArbeiterBoxStellung3);
+}
+
+void AmpfgGruppeExit(TPersForm& f, const char* feld) {
+    ui::Edit& e = f.E(feld);
+    e.SetText(Trimmen(e.Text()));
+    if (e.Text().empty()) return;
+    for (const char* g : kAmpfgGruppen)
+        if (e.Text() == g) return;
+    Dialog().Meldung(kMeldungAmpfgGruppe);
+    e.SetFocus();
+}
+
+void AMPFGautoCheckBoxClick(TPersForm& f) {
+    const ui::Color farbe = f.K("AMPFGautoCheckBox").Checked() ? ui::clBtnFace : ui::clWindow;
+    for (const char* name : kAmpfgFelder) f.E(name).SetColor(farbe);
+}
+
+void SpeedButton26Click(TPersForm&) {
+    if (!Ausgabe2017() && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
+        Dialog().Meldung(kMeldungLeerzeichenDateiname);
+    KostenstellenpflegeStarten(AktuellerDienstgeber);
+}
+
+void SpeedButton29Click(TPersForm& f) {
+    if (Dialog().Frage(kFrageEService, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
+        const std::string seite = HerstellerAdresse(kAdresseBeitragsgruppenRechner);
+        if (!seite.empty()) SystemShell().Oeffnen(seite);
+        return;
+    }
+    if (f.mBGMPanel.Visible()) {
+        Dialog().Meldung(kMeldungMappingTabelle);
+        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
+        SystemShell().Oeffnen("MappingTabelleExcel.xls");
+    } else {
+        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
+    }
+}
+
+void PlausibilitaetVerbinden(TPersForm& f) {
+    Aufbauen(f);
+    TPersForm* form = &f;
+    auto klick = [&f](const std::string& name, std::function<void()> befehl) {
+        f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
+    };
+    auto aenderung = [&f](const std::string& name, std::function<void(ui::Edit&)> befehl) {
+        ui::Edit* e = &f.E(name);
+        e->OnChange = [e, befehl](ui::Control&) { befehl(*e); };
+    };
+
+    f.Ctl("SozialeStellungEdit").OnExit = [form](ui::Control&) { SozialeStellungEditExit(*form); };
+    f.Ctl("ArbeiterCheckBoxNeu").OnExit = [form](ui::Control&) { ArbeiterCheckBoxNeuExit(*form); };
+    aenderung("PLZEdit", [](ui::Edit& e) { e.SetText(NurZiffern(e.Text())); });
+    aenderung("GeburtsdatenEdit", [](ui::Edit& e) { e.SetText(NurZiffern(e.Text())); });
+    aenderung("AustrittsDatumEdit", [](ui::Edit& e) {
+        if (!e.Text().empty()) e.SetText(NurZiffern(e.Text()));
+    });
+    aenderung("AuslandsTaetEdit", [](ui::Edit& e) { BetragsfeldBereinigen(e); });
+    aenderung("fiktiveBMGedit", [](ui::Edit& e) { e.SetText(ZahlText(e.Text())); });
+    aenderung("BemerkungenEdit", [](ui::Edit& e) {
+        if (e.Text().size() > 100) Dialog().Meldung(kMeldungBemerkungZuLang);
+    });
+    for (const char* feld : {"AMPFG_RueckVerrGruppeEdit", "AMPFG_RueckVerrGruppe_SZEdit"})
+        f.Ctl(feld).OnExit = [form, feld](ui::Control&) { AmpfgGruppeExit(*form, feld); };
+    f.Ctl("AMPFGautoCheckBox").OnClick = [form](ui::Control&) { AMPFGautoCheckBoxClick(*form); };
+    klick("Label107", [] {});
+    klick("SpeedButton28", [] { SystemShell().Oeffnen(kBeitragssenkungInfo); });
+    klick("SpeedButton25", [form] { form->SpeedButton24Click(); });
+    klick("SpeedButton26", [form] { SpeedButton26Click(*form); });
+    klick("SpeedButton27", [] { ELDALohnzettelBefehl(); });
+    klick("SpeedButton29", [form] { SpeedButton29Click(*form); });
+}
+
+}  // namespace qz
