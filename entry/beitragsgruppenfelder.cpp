@@ -6,6 +6,7 @@
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
+#include "editions/edition.h"
 #include "entry/feldhinweise.h"
 #include "entry/persform.h"
 #include "ui/dialogs.h"
@@ -50,6 +51,8 @@ constexpr ui::Color kGruen = ui::Rgb(0, 151, 0);
 constexpr ui::Color kHellgelb = ui::Rgb(255, 255, 130);
 
 bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
+// The 2017 edition: an older form of several of these handlers.
+bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
 
 // Supplement codes of the click list: label, code, text after the tab.
 struct Ergaenzung {
@@ -107,6 +110,9 @@ Saetze SaetzeErmitteln(std::string_view gruppe, std::string_view ergaenzungen, b
 
 std::string Zahl(long double w) { return FloatToStrFixed(w, 12, 2); }
 
+// The supplements the rate table is asked with (none in the 2017 edition).
+std::string Ergaenzungstext(TPersForm& f) { return Ausgabe2017() ? std::string() : f.E("mERGBedit").Text(); }
+
 ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
                       const std::string& text) {
     ui::Label& l = f.Add<ui::Label>(name, b, parent, text);
@@ -156,6 +162,7 @@ std::string TarifText(std::string_view gruppe, std::string_view ergaenzungen, bo
 }
 
 std::string VerrechnungsbasisTabelle() {
+    const bool mitHinweis = !Ausgabe2017();
     const std::string linie(75, '-');
     std::string t;
     for (const std::string& z :
@@ -165,22 +172,23 @@ std::string VerrechnungsbasisTabelle() {
           std::string("4  =  SV-Verrechnung ohne Zeit in der SV"),
           std::string("5  =  BV-Verrechnung ohne Zeit in der BV"),
           std::string("6  =  SV-Verrechnung und BV-Verrechnung ohne Zeit in der SV und BV"), linie,
-          std::string("SV = Sozialversicherung, BV = betriebliche Vorsorge"), std::string(),
-          std::string("H I N W E I S:  bitte zutreffende Zahl in das Feld eintragen!")})
+          std::string("SV = Sozialversicherung, BV = betriebliche Vorsorge")})
         t += z + "\r\n";
+    if (mitHinweis) t += "\r\nH I N W E I S:  bitte zutreffende Zahl in das Feld eintragen!\r\n";
     return t;
 }
 
 void BeitragsgruppeComboBoxEnter(TPersForm& f) {
     FeldHinweisZeigen(f, f.BeitragsgruppeComboBox);
-    if (!f.mBGMPanel.Visible() || f.mBGMPanel.Width() > 200) f.BeitragsgruppeComboBox.SetWidth(130);
+    if (Ausgabe2017() || !f.mBGMPanel.Visible() || f.mBGMPanel.Width() > 200)
+        f.BeitragsgruppeComboBox.SetWidth(130);
 }
 
 void BeitragsgruppeComboBoxExit(TPersForm& f) {
     ui::ComboBox& box = f.BeitragsgruppeComboBox;
-    const bool still = MbgmAktiv();
+    const bool still = !Ausgabe2017() && MbgmAktiv();
     box.SetWidth(72);
-    if (!InListe(GueltigeBeitragsgruppen, box.Text())) {
+    if (!InListe(GueltigeBeitragsgruppen, box.Text()) || (Ausgabe2017() && box.Text() == "L3ru")) {
         if (!still) Dialog().Meldung(kMeldungBeitragsgruppeNichtVerfuegbar);
         box.SetText("A1");
     }
@@ -197,7 +205,7 @@ void BeitragsgruppeComboBoxExit(TPersForm& f) {
         Dialog().Frage(kFrageUmlagenEntfernen, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
         for (const char* u : {"KU", "SW", "WF", "IE", "NB"}) f.K(u).SetChecked(false);
     }
-    if (InListe(FreieDNBeitragsgruppen, box.Text()) && !MbgmAktiv()) Dialog().Meldung(kMeldungFreierDN);
+    if (InListe(FreieDNBeitragsgruppen, box.Text()) && !still) Dialog().Meldung(kMeldungFreierDN);
 }
 
 void mBSGReditEnter(TPersForm& f) {
@@ -212,7 +220,7 @@ void mBSGReditExit(TPersForm& f) {
     if (e.Text().size() != 4) {
         Dialog().Meldung(kMeldungBeschaeftigtengruppe);
         fehler = true;
-    } else if (!SaetzeErmitteln(e.Text(), f.E("mERGBedit").Text(), f.K("KaerntenCheckBox").Checked()).bekannt()) {
+    } else if (!SaetzeErmitteln(e.Text(), Ergaenzungstext(f), f.K("KaerntenCheckBox").Checked()).bekannt()) {
         Dialog().Meldung(kMeldungBeschaeftigtengruppeNichtVerfuegbar);
         fehler = true;
     }
@@ -223,12 +231,12 @@ void mBSGReditExit(TPersForm& f) {
 }
 
 void Label221Click(TPersForm& f) {
-    Dialog().Meldung(TarifText(f.mBSGRedit.Text(), f.E("mERGBedit").Text(), f.K("KaerntenCheckBox").Checked()));
+    Dialog().Meldung(TarifText(f.mBSGRedit.Text(), Ergaenzungstext(f), f.K("KaerntenCheckBox").Checked()));
 }
 
 void mERGBeditExit(TPersForm& f) {
     ui::Edit& e = f.E("mERGBedit");
-    if (!e.Text().empty()) {
+    if (!Ausgabe2017() && !e.Text().empty()) {
         const std::string vorher = e.Text();
         e.SetText("");
         std::string neu;
@@ -304,6 +312,10 @@ void BisDatumEditExit(TPersForm& f) {
 
 void Label231Click(TPersForm& f) {
     ui::Edit& e = f.E("mVERGedit");
+    if (Ausgabe2017()) {
+        Dialog().Meldung(VerrechnungsbasisTabelle());
+        return;
+    }
     e.SetColor(kHellgelb);
     Dialog().Meldung(VerrechnungsbasisTabelle());
     e.SetColor(ui::clWindow);
@@ -334,7 +346,6 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
 
     f.BeitragsgruppeComboBox.OnEnter = [form](ui::Control&) { BeitragsgruppeComboBoxEnter(*form); };
     f.BeitragsgruppeComboBox.OnExit = [form](ui::Control&) { BeitragsgruppeComboBoxExit(*form); };
-    f.mBSGRedit.OnEnter = [form](ui::Control&) { mBSGReditEnter(*form); };
     f.mBSGRedit.OnExit = [form](ui::Control&) { mBSGReditExit(*form); };
     klick("Label221", [form] { Label221Click(*form); });
     f.Ctl("mERGBedit").OnExit = [form](ui::Control&) { mERGBeditExit(*form); };
@@ -358,9 +369,6 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
         mERGBeditExit(*form);
         form->ErgaenzHilfePanel.Hide();
     });
-    klick("Label260", [form] { form->E("mERGBedit").SetText(""); });
-    klick("Label261", [form] { form->E("mREFVedit").SetText(""); });
-    klick("Label262", [form] { form->E("mREFUedit").SetText(""); });
     klick("Label231", [form] { Label231Click(*form); });
     f.Ctl("mVERGedit").OnEnter = nullptr;
     f.Ctl("VonDatumEdit").OnExit = [form](ui::Control&) { VonDatumEditExit(*form); };
@@ -370,25 +378,37 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
         form->E("VonDatumEdit").SetText("");
         form->E("BisDatumEdit").SetText("");
     });
-    f.Label220.OnMouseMove = [form](ui::Control&, int, int) {
-        if (form->mBGMPanel.Width() < 200) form->Label220.SetFontColor(kRot);
-    };
-    f.Ctl("Label230").OnMouseMove = [](ui::Control& c, int, int) { c.SetFontColor(kGruen); };
     klick("Label230", [form] {
         SystemShell().Oeffnen(kMappingTabelle);
-        form->Ctl("Label230").SetFontColor(kGrau);
+        if (!Ausgabe2017()) form->Ctl("Label230").SetFontColor(kGrau);
     });
-    f.Label232.OnMouseMove = [form](ui::Control&, int, int) {
-        if (form->SonderFaellePanel.Width() < 200) form->Label232.SetFontColor(kRot);
-    };
     meldung("Label218", kHilfeLohnsteuertage);
-    meldung("Label258", kHilfeVerrechnungsbeginn);
-    meldung("Label259", kHilfeKEUE);
-    meldung("Label263", kHilfeAltersteilzeit);
     f.AbrechnInfoLabel.OnClick = [form](ui::Control&) {
         form->StatusBar1.SetSimpleText(kHinweisPrefix + form->AbrechnInfoLabel.Caption());
     };
     klick("SpeedButton38", [form] { SpeedButton38Click(*form); });
+
+    // The 2017 edition has none of the following: no enter handler of the
+    // employment group, no highlighting, no clear labels and no help on the
+    // special cases.
+    if (Ausgabe2017()) {
+        for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
+        return;
+    }
+    f.mBSGRedit.OnEnter = [form](ui::Control&) { mBSGReditEnter(*form); };
+    klick("Label260", [form] { form->E("mERGBedit").SetText(""); });
+    klick("Label261", [form] { form->E("mREFVedit").SetText(""); });
+    klick("Label262", [form] { form->E("mREFUedit").SetText(""); });
+    f.Label220.OnMouseMove = [form](ui::Control&, int, int) {
+        if (form->mBGMPanel.Width() < 200) form->Label220.SetFontColor(kRot);
+    };
+    f.Ctl("Label230").OnMouseMove = [](ui::Control& c, int, int) { c.SetFontColor(kGruen); };
+    f.Label232.OnMouseMove = [form](ui::Control&, int, int) {
+        if (form->SonderFaellePanel.Width() < 200) form->Label232.SetFontColor(kRot);
+    };
+    meldung("Label258", kHilfeVerrechnungsbeginn);
+    meldung("Label259", kHilfeKEUE);
+    meldung("Label263", kHilfeAltersteilzeit);
 }
 
 }  // namespace qz

@@ -2,6 +2,7 @@
 // code checks, the boxes they set, supplements, day range, panels and texts.
 #include <gtest/gtest.h>
 
+#include "editions/edition.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
@@ -293,6 +294,52 @@ TEST_F(BeitragsgruppenTest, TexteUndPanels) {
     ASSERT_EQ(dialoge.Texte().size(), 4u);
     EXPECT_NE(dialoge.Texte()[1].find("„Verrechnung enthält KE/UE“"), std::string::npos);
     EXPECT_EQ(dialoge.Texte()[3].substr(dialoge.Texte()[3].size() - 2), "\r\n");
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The 2017 edition's older handlers.
+class Beitragsgruppen2017Test : public BeitragsgruppenTest {
+protected:
+    void SetUp() override {
+        BeitragsgruppenTest::SetUp();
+        EditionWaehlen(2017);
+    }
+    void TearDown() override {
+        EditionWaehlen(2018);
+        BeitragsgruppenTest::TearDown();
+    }
+};
+
+TEST_F(Beitragsgruppen2017Test, AeltereFormDerPruefungen) {
+    MbgmOeffnen();
+    // "L3ru" is unknown there, and the messages come with the marker too.
+    Gruppe("L3ru");
+    EXPECT_EQ(form->BeitragsgruppeComboBox.Text(), "A1");
+    EXPECT_EQ(dialoge.Texte(),
+              (std::vector<std::string>{kMeldungBeitragsgruppeNichtVerfuegbar, kMeldungPruefenStdLohn}));
+    // The box always widens.
+    Z("BeitragsgruppeComboBox").UserEnter();
+    EXPECT_EQ(form->BeitragsgruppeComboBox.Width(), 130);
+    Verlassen();
+    // Supplements are only trimmed, and the rate table is asked without them.
+    dialoge.log.clear();
+    form->K("NB").SetChecked(true);
+    Eingeben("mERGBedit", " e01");
+    EXPECT_EQ(T("mERGBedit"), "e01");
+    EXPECT_FALSE(Haken("NB"));
+    Eingeben("mERGBedit", "E01 ");
+    EXPECT_TRUE(Haken("NB"));
+    EXPECT_TRUE(dialoge.Texte().empty());
+    Z("Label221").UserClick();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{TarifText("B001", "", false)});
+    // The settlement table ends with its legend.
+    EXPECT_EQ(VerrechnungsbasisTabelle().find("H I N W E I S"), std::string::npos);
+    EXPECT_FALSE(form->Ctl("Label258").Visible());
 }
 
 }  // namespace

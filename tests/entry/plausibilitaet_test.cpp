@@ -2,6 +2,7 @@
 // buttons beside them.
 #include <gtest/gtest.h>
 
+#include "editions/edition.h"
 #include "entry/plausibilitaet.h"
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
@@ -188,6 +189,28 @@ TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     Z("SpeedButton28").UserClick();
     ASSERT_EQ(shell.aufrufe.size(), 1u);
     EXPECT_EQ(shell.aufrufe[0].ziel, "HTML\\ZUZ-Beitrag200807.pdf");
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+TEST_F(PlausibilitaetTest, Ausgabe2017) {
+    EditionWaehlen(2017);
+    Schreiben(kMbgmMarker, "");
+    Oeffnen();
+    form->K("KU").SetChecked(true);
+    form->K("ArbeiterCheckBoxNeu").SetChecked(false);
+    for (const char* stellung : {"1", "5", "8"}) Eingeben("SozialeStellungEdit", stellung);
+    form->K("ArbeiterCheckBoxNeu").SetChecked(true);
+    Eingeben("SozialeStellungEdit", "3");
+    Eingeben("SozialeStellungEdit", "9");
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{kMeldungLehrlingUmlagen, kMeldungStellung3Arbeiter2017,
+                                                         kMeldungStellungNichtPlausibel}));
+    EXPECT_EQ(T("SozialeStellungEdit"), "2");
+    EditionWaehlen(2018);
 }
 
 }  // namespace
