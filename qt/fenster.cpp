@@ -26,6 +26,7 @@
 #include <QTableWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <algorithm>
 
 #include "core/files.h"
@@ -955,6 +956,12 @@ void TabFolge(const ui::Control& container, std::vector<const ui::Control*>& fol
     }
 }
 
+// Form windows running modally, innermost last.
+std::vector<FormFenster*>& LaufendeModale() {
+    static std::vector<FormFenster*> laufend;
+    return laufend;
+}
+
 Qt::WindowFlags Fensterart(const ui::Form& form) {
     Qt::WindowFlags art = Qt::Window;
     switch (form.GetBorderStyle()) {
@@ -995,6 +1002,8 @@ FormFenster::FormFenster(ui::Form& form) : QWidget(nullptr, Fensterart(form)), f
 }
 
 FormFenster::~FormFenster() {
+    auto& laufend = LaufendeModale();
+    laufend.erase(std::remove(laufend.begin(), laufend.end(), this), laufend.end());
     if (!abgekoppelt_) {
         if (form_.GetObserver() == this) form_.SetObserver(nullptr);
         for (auto& [item, aktion] : aktionen_) {
@@ -1159,7 +1168,8 @@ void FormFenster::Changed(ui::Component& component, ui::Aspect aspect) {
 void FormFenster::Zeigen() {
     const Qt::WindowFlags art = Fensterart(form_);
     if (windowFlags() != art) setWindowFlags(art);
-    if (!modalLoop_) setWindowModality(Qt::NonModal);
+    // Shown modeless: above no window in particular.
+    if (!modalLoop_ && windowHandle()) windowHandle()->setTransientParent(nullptr);
     if (form_.GetWindowState() == ui::WindowState::Maximized) {
         showMaximized();
     } else {
@@ -1173,15 +1183,72 @@ void FormFenster::Zeigen() {
     }
 }
 
-void FormFenster::Verbergen() { hide(); }
+void FormFenster::Verbergen() {
+    const bool warAktiv = isActiveWindow();
+    hide();
+    QPointer<QWidget> vorher = aktivVorModal_;
+    aktivVorModal_ = nullptr;
+    if (warAktiv && vorher && vorher->isVisible() && vorher->isEnabled()) vorher->activateWindow();
+}
+
+FormFenster* FormFenster::LaufendesModal() { return LaufendeModale().empty() ? nullptr : LaufendeModale().back(); }
 
 void FormFenster::ModalAusfuehren() {
+    // The window stays above the one active now. Run again after a refused
+    // close, it keeps its place. A window that a running modal one has
+    // disabled is active only until that modal window's activation has come
+    // through.
+    const bool neu = !isVisible();
+    if (neu) {
+        QWidget* vorher = QApplication::activeWindow();
+        if (!vorher || vorher == this || (!vorher->isEnabled() && LaufendesModal())) vorher = LaufendesModal();
+        aktivVorModal_ = vorher;
+    }
+    // The windows open and usable now are disabled; all others, and those
+    // shown while this one runs (a help viewer opened from it, say), take
+    // input as usual. The window itself has no window modality.
+    std::vector<QPointer<FormFenster>> gesperrt;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<FormFenster*>(w);
+        if (!f || f == this || f->abgekoppelt_ || !f->isVisible() || !f->isEnabled()) continue;
+        f->setEnabled(false);
+        ++f->gesperrt_;
+        gesperrt.emplace_back(f);
+    }
+
     QEventLoop schleife;
     modalLoop_ = &schleife;
-    setWindowModality(Qt::ApplicationModal);
+    LaufendeModale().push_back(this);
+    // Undone however the loop ends (result set, window dropped, program
+    // ended).
+    struct Ende {
+        FormFenster& f;
+        std::vector<QPointer<FormFenster>>& gesperrt;
+        ~Ende() {
+            auto& laufend = LaufendeModale();
+            laufend.erase(std::remove(laufend.begin(), laufend.end(), &f), laufend.end());
+            f.modalLoop_ = nullptr;
+            for (const QPointer<FormFenster>& g : gesperrt) {
+                if (!g) continue;
+                if (--g->gesperrt_ == 0) g->setEnabled(true);
+            }
+        }
+    } ende{*this, gesperrt};
+
+    const Qt::WindowFlags art = Fensterart(form_);
+    if (windowFlags() != art) setWindowFlags(art);
+    create();
+    if (QWindow* fenster = windowHandle(); fenster && neu) {
+        QWindow* oben = aktivVorModal_ ? aktivVorModal_->window()->windowHandle() : nullptr;
+        // Never a ring of windows each above the other.
+        for (QWindow* w = oben; w; w = w->transientParent()) {
+            if (w == fenster) oben = nullptr;
+            if (!oben) break;
+        }
+        fenster->setTransientParent(oben);
+    }
     Zeigen();
     if (form_.ModalResult() == ui::mrNone) schleife.exec(QEventLoop::DialogExec);
-    modalLoop_ = nullptr;
 }
 
 void FormFenster::Abkoppeln() {
@@ -1206,6 +1273,7 @@ void FormFenster::closeEvent(QCloseEvent* event) {
         return;
     }
     event->ignore();
+    if (gesperrt_ > 0) return;  // a modal window runs
     Sicher([this] { form_.UserClose(); });
 }
 

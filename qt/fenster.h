@@ -32,7 +32,12 @@ public:
     void Zeigen();
     void Verbergen();
     // Shows the window modally and returns when the form has a modal result.
+    // Meanwhile every other visible window that is enabled is disabled (and
+    // enabled again afterwards); windows shown while it runs stay usable.
+    // The window stays above the window that was active when it started.
     void ModalAusfuehren();
+    // The innermost form window running modally now (nullptr when none).
+    static FormFenster* LaufendesModal();
     // The form is going away: cut every tie to the model, hide, and delete
     // the window later.
     void Abkoppeln();
@@ -62,6 +67,12 @@ private:
     std::map<const ui::Control*, Peer*> peerVon_;
     std::map<ui::MenuItem*, QAction*> aktionen_;
     QPointer<QEventLoop> modalLoop_;
+    // The window that was active when the modal run started; activated
+    // again when this window is hidden.
+    QPointer<QWidget> aktivVorModal_;
+    // How many running modal windows have disabled this one; it ignores
+    // close requests meanwhile.
+    int gesperrt_ = 0;
     bool abgekoppelt_ = false;
     bool schliessen_ = false;
     int aktualisiere_ = 0;

@@ -70,7 +70,11 @@ void QtUmgebung::AutoEnde() {
         QCoreApplication::exit(0);
         return;
     }
-    if (QWidget* modal = QApplication::activeModalWidget()) {
+    // Message boxes and file dialogs first (they lie above a modal form),
+    // then the innermost modal form.
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal) modal = FormFenster::LaufendesModal();
+    if (modal) {
         modal->close();
         return;
     }

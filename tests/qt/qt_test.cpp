@@ -48,6 +48,7 @@ void BeiModalFenster(std::function<void(QWidget*)> aktion) {
     auto versuche = std::make_shared<int>(0);
     QObject::connect(suche, &QTimer::timeout, [suche, versuche, aktion] {
         QWidget* modal = QApplication::activeModalWidget();
+        if (!modal) modal = qt::FormFenster::LaufendesModal();
         if (!modal && ++*versuche < 300) return;
         suche->stop();
         suche->deleteLater();
