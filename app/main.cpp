@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "editions/edition.h"
+#include "qt/fenster.h"
 #include "qt/umgebung.h"
 #include "shell/programmstart.h"
 
@@ -27,7 +28,11 @@ int main(int argc, char** argv) {
     QTimer modalEnde;
     if (const char* ms = std::getenv("QZ_AUTOQUIT_MS")) {
         QObject::connect(&modalEnde, &QTimer::timeout, [] {
-            if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+            if (QWidget* modal = QApplication::activeModalWidget()) {
+                modal->close();
+            } else if (QWidget* form = qz::qt::FormFenster::LaufendesModal()) {
+                form->close();
+            }
         });
         modalEnde.start(std::clamp(std::atoi(ms), 1, 250));
     }
