@@ -15,6 +15,7 @@
 #include "entry/feldhinweise.h"
 #include "entry/persform_felder.h"
 #include "entry/plausibilitaet.h"
+#include "entry/seitenbefehle.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -651,6 +652,7 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     FeldhinweiseVerbinden(*this);
     BeitragsgruppenFelderVerbinden(*this);
     PlausibilitaetVerbinden(*this);
+    SeitenbefehleVerbinden(*this);
 }
 
 TPersForm::~TPersForm() {

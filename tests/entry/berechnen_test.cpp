@@ -279,7 +279,9 @@ TEST_F(BerechnenTest, EinFalscherBetragHaeltDenBefehlVorJederDateiAuf) {
         const char* text;
     };
     const Fall faelle[] = {
-        {"Berechnen", "GehaltEdit", "2.000,00"}, {"Berechnen", "Einkommen", "x"},
+        // (the hidden "Einkommen" and "KrankenschEdit" are cleaned on every
+        // change and cannot hold such a text)
+        {"Berechnen", "GehaltEdit", "2.000,00"}, {"Berechnen", "SonstSZEdit", "x"},
         {"Berechnen", "BSROL_Edit", ""},         {"Berechnen", "beitrGrundlVorAltZeilzEdit", "abc"},
         {"Button2", "GehaltEdit", "zwei"},       {"Button2", "AMPFG_SVGrundlage_SZEdit", ""},
     };
@@ -308,11 +310,12 @@ TEST_F(BerechnenTest, EinFalscherBetragHaeltDenBefehlVorJederDateiAuf) {
 // command with the error box and leaves no lock file behind.
 TEST_F(BerechnenTest, EinFehlerNachDerSperreGibtSieFrei) {
     NeuerDienstnehmer();
-    form->TageMaxSV.SetText("dreißig");
+    // (the field keeps digits only, but more than an integer holds)
+    form->TageMaxSV.SetText("99999999999");
     Berechnen();
     ASSERT_FALSE(dialoge.log.empty());
     EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
-    EXPECT_EQ(dialoge.log.back().text, "'dreißig' ist kein gültiger Integerwert");
+    EXPECT_EQ(dialoge.log.back().text, "'99999999999' ist kein gültiger Integerwert");
     EXPECT_TRUE(Abrechnungen().empty());
     KeineSperren();
 
