@@ -430,6 +430,12 @@ void SeitenbefehleVerbinden(TPersForm& f) {
     });
     f.TageMaxSV.OnChange = [form](ui::Control&) { form->TageMaxSV.SetText(NurZiffern(form->TageMaxSV.Text())); };
     f.TageMaxSV.OnExit = [form](ui::Control&) { TageMaxSVExit(*form); };
+    // The payroll's days and the part-month calculator's day count stay equal.
+    ui::Edit* svTage = &f.E("SV_Lohn_TageEdit");
+    svTage->OnChange = [svTage](ui::Control&) {
+        svTage->SetText(ZahlText(svTage->Text()));
+        if (TPersForm::TeilGehaltTageSetzen) TPersForm::TeilGehaltTageSetzen(svTage->Text());
+    };
     struct Grenze {
         const char* feld;
         int hoechstens;

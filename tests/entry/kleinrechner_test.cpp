@@ -118,11 +118,13 @@ TEST_F(KleinrechnerTest, TeilgehaltTageFolgenDerGeladenenAbrechnung) {
         f.Close();
     });
     Knopf("SpeedButton30").UserClick();
-    // Other day counts keep the calculator's.
+    // Other day counts are the payroll's: every change of the screen's
+    // field is copied into the calculator.
     teilgehalt->TageEdit.SetText("12");
     form->E("SV_Lohn_TageEdit").SetText("15");
+    EXPECT_EQ(teilgehalt->TageEdit.Text(), "15");
     ablauf.BeiModal("TTeilGehaltForm", [&](ui::Form& f) {
-        EXPECT_EQ(teilgehalt->TageEdit.Text(), "12");
+        EXPECT_EQ(teilgehalt->TageEdit.Text(), "15");
         f.Close();
     });
     Knopf("SpeedButton30").UserClick();

@@ -253,3 +253,20 @@ TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+TEST_F(SeitenbefehleTest, DieLohnTageGehenInDenTeilgehaltsrechner) {
+    std::vector<std::string> tage;
+    TPersForm::TeilGehaltTageSetzen = [&](const std::string& t) { tage.push_back(t); };
+    Oeffnen();
+    Seite(*form, "SV_Lohn_TageEdit").UserInput("12 Tage");
+    TPersForm::TeilGehaltTageSetzen = nullptr;
+    EXPECT_EQ(T("SV_Lohn_TageEdit"), "12");
+    ASSERT_FALSE(tage.empty());
+    EXPECT_EQ(tage.back(), "12");
+}
+
+}  // namespace
+}  // namespace qz::test
