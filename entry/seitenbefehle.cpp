@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "core/clock.h"
+#include "core/cp1252.h"
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/helpers.h"
@@ -253,8 +254,12 @@ void LabelOrdnerClick(TPersForm& f) {
         if (ec) throw EInOutError(ec.message());
     }
     OrdnerOeffnen(ordner);
+    // The full path of the folder where it was created: the working folder,
+    // which need not be the program's.
+    const std::string pfad =
+        Utf8ZuCp1252(std::filesystem::absolute(Pfad(ordner)).lexically_normal().string());
     ui::Edit& ablage = f.E("tempClipBoardEdit");
-    ablage.SetText(ProgrammOrdner() + ordner);
+    ablage.SetText(pfad);
     ablage.SelectAll();
     Zwischenablage().SetText(ablage.Text());
 }

@@ -59,7 +59,8 @@ TEST_F(SeitenbefehleTest, NotizenOrdnerUndFreieTexteJeDienstnehmer) {
         ablage.SetText("");
         Z("LabelOrdner").UserClick();
         EXPECT_TRUE(std::filesystem::is_directory("MUSTER_PersNr_7"));
-        EXPECT_EQ(ablage.Text().substr(ablage.Text().size() - 16), "MUSTER_PersNr_7\\");
+        // The full path of the folder in the working folder.
+        EXPECT_EQ(ablage.Text(), (std::filesystem::current_path() / "MUSTER_PersNr_7" / "").string());
     }
     EXPECT_EQ(shell.aufrufe.size(), 2u);
     EXPECT_TRUE(dialoge.log.empty());
