@@ -640,9 +640,8 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     K("BMVGberechnenCheckBox").SetChecked(true);
     for (ui::Panel* p : {&SonderFaellePanel, &ZuAbschlaegePanel, &mehrPanel, &PendlerEuroInfo, &ErgaenzHilfePanel})
         p->Hide();
-    // The command of this button is not part of this screen yet: it stays
-    // disabled until it is.
-    SpeedButton10.SetEnabled(false);
+    // The report buttons (SpeedButton10 among them) are enabled by
+    // SeitenbefehleVerbinden when their report can be made.
 
     HandlerBinden();
     PersForm = this;
