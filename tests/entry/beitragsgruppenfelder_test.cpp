@@ -344,3 +344,20 @@ TEST_F(Beitragsgruppen2017Test, AeltereFormDerPruefungen) {
 
 }  // namespace
 }  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+TEST_F(BeitragsgruppenTest, HundertfuenfundzwanzigProzentVergroessertAlles) {
+    Oeffnen();
+    const ui::Bounds vorher = form->mBSGRedit.GetBounds();
+    const int schrift = form->mBSGRedit.GetFont().size;
+    SpeedButton38Click(*form);
+    EXPECT_EQ(form->ClientWidth(), 990 * 125 / 100);
+    EXPECT_EQ(form->mBSGRedit.GetBounds(), (ui::Bounds{vorher.left * 125 / 100, vorher.top * 125 / 100,
+                                                       vorher.width * 125 / 100, vorher.height * 125 / 100}));
+    EXPECT_EQ(form->mBSGRedit.GetFont().size, schrift * 125 / 100);
+}
+
+}  // namespace
+}  // namespace qz::test
