@@ -19,6 +19,7 @@
 #include "data/sitzung.h"
 #include "editions/edition.h"
 #include "entry/persform.h"
+#include "entry/seitenbefehle.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckshowform.h"
 #include "reportui/pdfexport.h"
@@ -479,6 +480,8 @@ void HilfsfensterVerbinden() {
     TDruckShowForm::KalenderOeffnen = [] { KalenderZeigen(); };
     TDruckShowForm::BelegeAnzeigen = BelegeAnzeigen;
     TDruckShowForm::PdfExport = PdfExportieren;
+    PersFormDienstgeberdatenOeffnen = AdresseBearbeiten;
+    PersFormVideosOeffnen = VideosZeigen;
 }
 
 }  // namespace qz
