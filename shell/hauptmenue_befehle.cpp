@@ -20,6 +20,7 @@
 #include "editions/edition.h"
 #include "entry/persform.h"
 #include "entry/seitenbefehle.h"
+#include "entry/rechner_kleinrechner.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckshowform.h"
 #include "reportui/pdfexport.h"
@@ -478,6 +479,7 @@ void HilfsfensterVerbinden() {
         HilfeZeigen(datei, titel, 5, 5);
     };
     TDruckShowForm::KalenderOeffnen = [] { KalenderZeigen(); };
+    TKleinrechnerForm::KalenderOeffnen = [] { KalenderZeigen(); };
     TDruckShowForm::BelegeAnzeigen = BelegeAnzeigen;
     TDruckShowForm::PdfExport = PdfExportieren;
     PersFormDienstgeberdatenOeffnen = AdresseBearbeiten;

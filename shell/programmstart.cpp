@@ -11,6 +11,7 @@
 #include "editions/edition.h"
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
+#include "entry/rechner_kleinrechner.h"
 #include "reports/lohnberichte.h"
 #include "reportui/dgadatenform.h"
 #include "reportui/druoptform.h"
@@ -46,13 +47,17 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     a.CreateForm<TDatenForm>();
     a.CreateForm<TDZForm>();
     a.CreateForm<TDGAdatenForm>();
-    // TUrlaubsAbfindungForm, TTagesLohnsteuerForm,
+    a.CreateForm<TUrlaubsAbfindungForm>();
+    a.CreateForm<TTagesLohnsteuerForm>();
     // TPDFSpeichernUnterForm and TPDFvorbereitenForm follow here once they
     // exist; TsendenAnDruckerForm is created for each print job.
     a.CreateForm<TPersFormLohnarten>();
     TPasswordDlg& anmeldung = a.CreateForm<TPasswordDlg>();
-    // TDruckansichtL16_2007Form, TRueckVerrAV56Form, TTeilGehaltForm,
-    // TSonderzahlungForm and TPDFAuswahlForm follow here once they exist.
+    // TDruckansichtL16_2007Form and TRueckVerrAV56Form follow here once they
+    // exist.
+    a.CreateForm<TTeilGehaltForm>();
+    a.CreateForm<TSonderzahlungForm>();
+    // TPDFAuswahlForm follows here once it exists.
     a.CreateForm<TVideosForm>();
     a.CreateForm<TStartAssistentForm>();
     HilfsfensterVerbinden();
