@@ -10,6 +10,8 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/begleitprogramme.h"
+#include "data/hersteller.h"
+#include "editions/edition.h"
 #include "entry/rechner_kleinrechner.h"
 #include "persform_umgebung.h"
 #include "ui/testing/recording_shell.h"
@@ -419,6 +421,22 @@ TEST_F(KleinrechnerTest, KalenderRechnerHandbuch) {
     ASSERT_EQ(shell.aufrufe.size(), 2u);
     EXPECT_EQ(shell.aufrufe[0].ziel, "QZ_Handbuch.pdf");
     EXPECT_EQ(shell.aufrufe[1].art, RecordingShell::Aufruf::Art::Starten);
+}
+
+// The regional insurer's calendar: the address setting with the edition
+// year; the 2017 edition's document carries no year; no setting, no page.
+TEST_F(KleinrechnerTest, GkkKalenderMitJahrAusDerEinstellung) {
+    RecordingShell shell;
+    teilgehalt->GkkKalenderLabel.UserClick();
+    EXPECT_TRUE(shell.aufrufe.empty());
+    Schreiben(kHerstellerDatei, "GKKKalender=https://kalender.example/gkk{Jahr}.pdf\r\n");
+    teilgehalt->GkkKalenderLabel.UserClick();
+    EditionWaehlen(2017);
+    teilgehalt->GkkKalenderLabel.UserClick();
+    EditionWaehlen(2018);
+    ASSERT_EQ(shell.aufrufe.size(), 2u);
+    EXPECT_EQ(shell.aufrufe[0].ziel, "https://kalender.example/gkk2018.pdf");
+    EXPECT_EQ(shell.aufrufe[1].ziel, "https://kalender.example/gkk.pdf");
 }
 
 TEST(KalenderTage, BisZumMonatsende) {
