@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "editions/edition.h"
+
 namespace qz {
 
 namespace {
@@ -227,7 +229,8 @@ void BeitragssaetzeErmitteln(const BeitragssatzTabelle& tabelle, std::string_vie
 
 void BeitragssaetzeErmitteln(std::string_view code, std::string_view ergaenzungen, bool kaernten,
                              Real48& dnLfd, Real48& dgLfd, Real48& dnSZ, Real48& dgSZ) {
-    BeitragssaetzeErmitteln(kTabelle2018, code, ergaenzungen, kaernten, dnLfd, dgLfd, dnSZ, dgSZ);
+    const BeitragssatzTabelle& tabelle = AktuelleEdition().jahr == 2017 ? Beitragssaetze2017() : kTabelle2018;
+    BeitragssaetzeErmitteln(tabelle, code, ergaenzungen, kaernten, dnLfd, dgLfd, dnSZ, dgSZ);
 }
 
 int BeitragsgruppenKlasse(std::string_view code) {

@@ -39,6 +39,9 @@ inline constexpr long double kBeitragsgruppeUnbekanntGrenze = -99.0L;
 
 // The 2018 table: 158 codes, 22 of them with a Carinthia rate.
 const BeitragssatzTabelle& Beitragssaetze2018();
+// The 2017 table: 157 codes (no "B511"), 22 with a Carinthia rate, no
+// supplements, codes trimmed of control characters too.
+const BeitragssatzTabelle& Beitragssaetze2017();
 
 // The row of `code`, compared exactly (no trimming, case-sensitive);
 // nullptr when the table does not hold it.
@@ -57,7 +60,7 @@ void BeitragssaetzeErmitteln(const BeitragssatzTabelle& tabelle, std::string_vie
                              std::string_view ergaenzungen, bool kaernten, Real48& dnLfd,
                              Real48& dgLfd, Real48& dnSZ, Real48& dgSZ);
 
-// The same with the 2018 table.
+// The same with the table of the current edition's year (2017 or 2018).
 void BeitragssaetzeErmitteln(std::string_view code, std::string_view ergaenzungen, bool kaernten,
                              Real48& dnLfd, Real48& dgLfd, Real48& dnSZ, Real48& dgSZ);
 
