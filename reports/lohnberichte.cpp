@@ -1,5 +1,6 @@
 #include "reports/lohnberichte.h"
 
+#include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reportui/dispatch.h"
@@ -10,6 +11,10 @@ void LohnberichteRegistrieren() {
     Berichtsprozeduren& p = BerichtsprozedurenRegister();
     p.FehlendeAbrechnungenPruefen = &FehlendeAbrechnungenPruefen;
     p.GehaltsabrechnungBericht = &GehaltsabrechnungBericht;
+    p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
+    p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
+    p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;
+    p.DienstnehmerGeburtsdatenBericht = &DienstnehmerGeburtsdatenBericht;
 }
 
 }  // namespace qz
