@@ -14,6 +14,8 @@
 #include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "reports/berichtsrahmen.h"
+#include "reports/gehaltsabrechnung_excel.h"
+#include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
 
@@ -62,20 +64,15 @@ std::string Stundenzeile(std::string_view label, long double stunden, long doubl
            BetragSpalte(betrag, 10, 2);
 }
 
-struct Laufsummen {
-    long double brutto = 0;
-    long double sv = 0;
-    long double lohnsteuer = 0;
-    long double netto = 0;
-    long double auszahlung = 0;
-};
+using Laufsummen = LohnzettelSummen;
 
 class Lohnzettel {
 public:
     // `ausgabe2017`: the slip of the 2017 edition (other partial and sums
     // titles, no day range, insurance number, entry and exit, mBGM group).
-    Lohnzettel(Berichtsdatei& aus, const DienstgeberTexte& dg, bool mbgm, bool ausgabe2017)
-        : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017) {}
+    // `excel`: the layout of "Export für Excel".
+    Lohnzettel(Berichtsdatei& aus, const DienstgeberTexte& dg, bool mbgm, bool ausgabe2017, bool excel)
+        : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017), excel_(excel) {}
 
     // The slips of one employee's payrolls of the month, in file order.
     void Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze, int monat, int jahr);
@@ -95,6 +92,7 @@ private:
     const DienstgeberTexte& dg_;
     const bool mbgm_;
     const bool ausgabe2017_;
+    const bool excel_;
     bool ersterZettel_ = true;
     // Per employee.
     long double urlaubMonat_ = 0, urlaubGesamt_ = 0, zeitMonat_ = 0, zeitGesamt_ = 0;
@@ -126,6 +124,16 @@ void Lohnzettel::Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnun
         summen_.lohnsteuer += static_cast<long double>(r.LohnsteuerBetrag) + r.LstSZ + r.SonstSZLST;
         summen_.netto += r.NettoBetrag;
         summen_.auszahlung += r.Auszahlungsbetrag;
+        if (excel_) {
+            const bool adresse = r.Teilabrechnung == 0 || !kopfGeschrieben_;
+            if (r.Teilabrechnung != 0) summenblock_ = true;
+            ExcelLohnzettelSchreiben(aus_, dg_, p, r, {urlaubMonat_, urlaubGesamt_, zeitMonat_, zeitGesamt_},
+                                     summenblock_ ? &summen_ : nullptr,
+                                     {ersterZettel_, adresse, mbgm_, ausgabe2017_});
+            kopfGeschrieben_ = kopfGeschrieben_ || adresse;
+            ersterZettel_ = false;
+            continue;
+        }
         if (r.Teilabrechnung == 0) {
             Kopf(p, r, true);
         } else {
@@ -374,7 +382,7 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
-    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), AktuelleEdition().jahr == 2017);
+    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), AktuelleEdition().jahr == 2017, ExcelExport);
     std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;

@@ -3,7 +3,9 @@
 // one slip per stored payroll of the month, main and partial payrolls in
 // file order, with the holiday and time accounts, the employee's expenses
 // and advance texts and, once a partial payroll was printed, the running
-// sums of the employee.
+// sums of the employee. While "Export für Excel" is ticked (ExcelExport)
+// the slips are written in the ';'-separated layout of
+// gehaltsabrechnung_excel.h, which does not read ZeilenEdit.
 #include <cstdint>
 #include <string>
 #include <string_view>
