@@ -3,6 +3,7 @@
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
+#include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
 
 namespace qz {
@@ -15,6 +16,8 @@ void LohnberichteRegistrieren() {
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
     p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;
     p.DienstnehmerGeburtsdatenBericht = &DienstnehmerGeburtsdatenBericht;
+    p.DienstnehmerZeitenBericht = &DienstnehmerZeitenBericht;
+    p.UrlaubsZeitkontoBericht = &UrlaubsZeitkontoBericht;
 }
 
 }  // namespace qz
