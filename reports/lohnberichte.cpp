@@ -1,5 +1,6 @@
 #include "reports/lohnberichte.h"
 
+#include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
@@ -12,6 +13,7 @@ void LohnberichteRegistrieren() {
     Berichtsprozeduren& p = BerichtsprozedurenRegister();
     p.FehlendeAbrechnungenPruefen = &FehlendeAbrechnungenPruefen;
     p.GehaltsabrechnungBericht = &GehaltsabrechnungBericht;
+    p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
     p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "berichte_umgebung.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
+#include "reportui/druckshowform.h"
 
 namespace qz::testing {
 namespace {
@@ -121,6 +125,29 @@ TEST_F(Beitragsgrundlagennachweis, AdresszeileOhneAnredeEineStelleWeiter) {
         EXPECT_EQ(z[5], f.zeile5) << "'" << f.anrede << "'";
     }
     EXPECT_TRUE(dialoge.log.empty());
+}
+
+// The options dialog's "&OK" with the report's key runs the statement for
+// the dialog's period and shows it.
+TEST_F(Beitragsgrundlagennachweis, OptionsdialogStartetDenBericht) {
+    Personal({Mitarbeiter(1, "Huber", "Jürgen", "1234010180", "A1")});
+    Abrechnungen({Grundlagen(1, 2, 2018, 300, 0), Grundlagen(1, 4, 2018, 400, 50)});
+    LohnberichteRegistrieren();
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtBeitragsgrundlagennachweis));
+    BeitragsgrundlagennachweisBefehl();
+    dlg->AbfrageMonatVonEdit.SetText("3");
+    dlg->AbfrageMonatBisEdit.SetText("4");
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->druckOK.UserClick();
+    EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+    TDruckShowForm* v = nullptr;
+    for (ui::Form* form : ablauf.formen)
+        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    ASSERT_NE(v, nullptr);
+    const auto& z = v->ListBox1.Items().Strings();
+    EXPECT_NE(std::find(z.begin(), z.end(), "Beitragsgrundlagennachweis für den Zeitraum: 3 bis 4/2018"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "Gesamtsummen:" + std::string(76, ' ') + "      400.00       50.00"),
+              z.end());
 }
 
 }  // namespace
