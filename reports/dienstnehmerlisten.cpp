@@ -25,8 +25,8 @@ void BemerkungSchreiben(Berichtsdatei& aus, std::string_view label, std::string_
     for (const std::string& z : BemerkungZeilen(label, bemerkung)) aus.Zeile(z);
 }
 
-// Opens the report text file anew and reads the employee file; false (with
-// the message, the report left empty) when it is not available.
+// Reads the employee file after probing it under both names; false when it
+// is not available.
 bool PersonalLesen(std::string_view base, std::string_view suffix, std::vector<Personalsatz>& personal) {
     if (!DateiVerfuegbar(Satzdateiname(base, suffix)) || !DateiVerfuegbar(BerichtsPersonaldatei())) return false;
     personal = PersonalsaetzeLesen(Satzdateiname(base, suffix));

@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "reports/lohnberichte.h"
 #include "reports/zeitkonten.h"
+#include "reportui/druckshowform.h"
 
 namespace qz {
 namespace {
@@ -168,6 +169,33 @@ TEST_F(Zeitkonten, RegisteredForTheirKeys) {
     LohnberichteRegistrieren();
     EXPECT_TRUE(BerichtVerfuegbar(kBerichtDienstnehmerZeiten));
     EXPECT_TRUE(BerichtVerfuegbar(kBerichtUrlaubskonten));
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// "&OK" of the options dialog for the account with the month and year fields
+// hidden (the year field holding a stale year) and one personnel number.
+TEST_F(Zeitkonten, AccountThroughTheDispatcher) {
+    LohnberichteRegistrieren();
+    dlg->DruckErgebnis.SetCaption(kBerichtUrlaubskonten);
+    dlg->AbfrageMonatVonEdit.SetVisible(false);
+    dlg->AbfrageMonatBisEdit.SetVisible(false);
+    dlg->AbfrageJahrEdit.SetVisible(false);
+    dlg->AbfrageJahrEdit.SetText("2016");
+    dlg->nurEinePersNrEdit.SetVisible(true);
+    dlg->nurEinePersNrEdit.SetText("1");
+    BerichtDispatch(*dlg);
+    EXPECT_TRUE(dialoge.log.empty());
+    const std::string b = Bericht();
+    EXPECT_EQ(b.find('\f'), std::string::npos);
+    EXPECT_NE(b.find("\r\n    Gesamt:             25.58                   13.25\r\n"), std::string::npos);
+    bool gezeigt = false;
+    for (ui::Form* f : ablauf.formen) gezeigt = gezeigt || dynamic_cast<TDruckShowForm*>(f) != nullptr;
+    EXPECT_TRUE(gezeigt);
 }
 
 }  // namespace
