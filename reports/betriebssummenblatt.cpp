@@ -140,8 +140,11 @@ void Betriebssummen::Einspeisen(const Abrechnungssatz& r) {
             s = s + Satzwert(r, zeile);
         }
         dbDzFrei_[a] = dbDzFrei_[a] + r.DbDzKommStFreierBetrag;
+        // The pay of an employee over 60 leaves the basis whole: the part of
+        // it that is free of DB and DZ anyway is already deducted above.
         if (r.ueberSechzig)
-            ueberSechzig_[a] = ueberSechzig_[a] + r.BruttoGesamt + r.SachbezuegeAbre - r.SonstSZ;
+            ueberSechzig_[a] =
+                ueberSechzig_[a] + r.BruttoGesamt + r.SachbezuegeAbre - r.SonstSZ - r.DbDzKommStFreierBetrag;
     }
 }
 

@@ -42,7 +42,8 @@ public:
     long double Zeilenwert(int zeile, int a) const;
     // DB DZ basis before the allowance rule.
     long double DbDzGrundlage(int a) const;
-    // Pay free of DB and DZ because the employee is over 60.
+    // Pay free of DB and DZ because the employee is over 60 (without the
+    // part that is free of DB and DZ for every employee).
     long double UeberSechzig(int a) const { return ueberSechzig_[a]; }
 
 private:

@@ -67,8 +67,8 @@ Abrechnungssatz Einfach(std::int32_t nr, std::int32_t monat, std::int32_t jahr, 
     return r;
 }
 
-// Employee 2, over 60, in March: its pay leaves the DB DZ basis except for
-// minus its pay free of DB, DZ and municipal tax.
+// Employee 2, over 60, in March: its pay leaves the DB DZ basis whole, its
+// pay free of DB, DZ and municipal tax is not deducted a second time.
 Abrechnungssatz MaerzUeberSechzig() {
     Abrechnungssatz r = Einfach(2, 3, 2018, 2500.00L, 2000.00L);
     r.SonstSZ = 100.00L;
@@ -157,9 +157,14 @@ TEST_F(Betriebssummenblatt, PeriodLine) {
 TEST_F(Betriebssummenblatt, PeriodInsideTheYearAndRatesFromTheDialog) {
     // April to June: one month basis of 3000.00 and one of 1201.00 (allowance
     // basis 106.00); the empty months add nothing to the period's levies.
-    Personal({Dn(1, "Maier")});
+    // In May an employee over 60 with pay free of DB and DZ leaves the
+    // others' basis as it is.
+    Personal({Dn(1, "Maier"), Dn(2, "Huber")});
+    Abrechnungssatz sechzig = Einfach(2, 5, 2018, 2000.00L, 1500.00L);
+    sechzig.ueberSechzig = true;
+    sechzig.DbDzKommStFreierBetrag = 100.00L;
     Abrechnungen({Einfach(1, 5, 2018, 3000.00L, 2000.00L), Einfach(1, 6, 2018, 1201.00L, 900.00L),
-                  Einfach(1, 3, 2018, 9000.00L, 1.00L), Einfach(1, 7, 2018, 9000.00L, 1.00L)});
+                  Einfach(1, 3, 2018, 9000.00L, 1.00L), Einfach(1, 7, 2018, 9000.00L, 1.00L), sechzig});
     dlg->DBedit.SetText("3,9");
     dlg->DZedit.SetText("0,4");
     Dienstgeber("", "Ohne Ort", "", "0", "");
@@ -177,7 +182,7 @@ TEST_F(Betriebssummenblatt, PeriodInsideTheYearAndRatesFromTheDialog) {
         }
         return z;
     };
-    EXPECT_EQ(zeilen[0], erwartet("Laufende Bezüge brutto      ", "4201.00", "3000.00", "1201.00"));
+    EXPECT_EQ(zeilen[0], erwartet("Laufende Bezüge brutto      ", "6201.00", "5000.00", "1201.00"));
     EXPECT_EQ(zeilen[27], erwartet("Grundlage DB DZ             ", "4201.00", "3000.00", "1201.00"));
     // DB: 3000.00 x 3,9 % = 117.00 and 106.00 x 3,9 % = 4.134; the period's
     // DB is 3106.00 x 3,9 % = 121.134
