@@ -4,6 +4,7 @@
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
+#include "reports/lohnkonto.h"
 #include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
 
@@ -13,6 +14,7 @@ void LohnberichteRegistrieren() {
     Berichtsprozeduren& p = BerichtsprozedurenRegister();
     p.FehlendeAbrechnungenPruefen = &FehlendeAbrechnungenPruefen;
     p.GehaltsabrechnungBericht = &GehaltsabrechnungBericht;
+    p.LohnkontoBericht = &LohnkontoBericht;
     p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;

@@ -8,7 +8,10 @@
 
 #include "berichte_umgebung.h"
 #include "editions/edition.h"
+#include "reports/lohnberichte.h"
 #include "reports/lohnkonto.h"
+#include "reportui/berichtsbefehle.h"
+#include "reportui/druckshowform.h"
 
 namespace qz {
 namespace {
@@ -243,6 +246,27 @@ TEST_F(Lohnkonto, KindOneWritesOnlyTheCompanyTotalsSheet) {
     const std::string b = Bericht();
     EXPECT_EQ(b.rfind("BETRIEBSSUMMENBLATT\r\n", 0), 0u);
     EXPECT_EQ(b.find("LOHN / GEHALTS-KONTO"), std::string::npos);
+}
+
+TEST_F(Lohnkonto, AccountsThroughTheCommandAndTheDispatcher) {
+    Personal({Huber()});
+    HuberSchreiben();
+    LohnberichteRegistrieren();
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtLohnkonten));
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtBetriebssummenblatt));
+    LohnkontenBefehl();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->AbfrageMonatVonEdit.SetText("1");
+    dlg->AbfrageMonatBisEdit.SetText("2");
+    dlg->nurEinePersNrEdit.SetText("7");
+    dlg->druckOK.UserClick();
+    TDruckShowForm* v = nullptr;
+    for (ui::Form* form : ablauf.formen)
+        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    ASSERT_NE(v, nullptr);
+    const auto& z = v->ListBox1.Items().Strings();
+    EXPECT_NE(std::find(z.begin(), z.end(), "LOHN / GEHALTS-KONTO"), z.end());
+    EXPECT_NE(std::find(z.begin(), z.end(), "Für den Zeitraum von:  1 bis  2/2018"), z.end());
 }
 
 TEST_F(Lohnkonto, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
