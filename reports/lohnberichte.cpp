@@ -4,6 +4,7 @@
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
+#include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
 #include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
@@ -15,6 +16,7 @@ void LohnberichteRegistrieren() {
     p.FehlendeAbrechnungenPruefen = &FehlendeAbrechnungenPruefen;
     p.GehaltsabrechnungBericht = &GehaltsabrechnungBericht;
     p.LohnkontoBericht = &LohnkontoBericht;
+    p.LohnkontenDetailsBericht = &LohnkontenDetailsBericht;
     p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
