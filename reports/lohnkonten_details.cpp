@@ -33,7 +33,7 @@ std::string Stundenzeile(std::string_view label, long double stunden, long doubl
 
 }  // namespace
 
-void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r) {
+void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r, Bemerkungsform form) {
     if (r.Gehalt != 0) {
         const char* label = r.SozialeStellung == 1   ? "Lehrlingsentschädigung:"
                             : r.SozialeStellung == 2 ? "Lohn:"
@@ -46,12 +46,14 @@ void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r) {
     if (r.LohnNormalstunden > 0) aus.Zeile(Stundenzeile("Normalstd:", r.Normalstunden, r.Gehalt, r.LohnNormalstunden));
     if (r.Zulage > 0) aus.Zeile(Spalte43("Sonstige Bezüge:", r.Zulage));
     if (!r.Bemerkungen.empty()) {
-        aus.Zeile("Bemerkungen: ");
+        const bool klammern = form == Bemerkungsform::Klammern;
+        const std::string auf = klammern ? "(" : "", zu = klammern ? ")" : "";
+        if (!klammern) aus.Zeile("Bemerkungen: ");
         if (r.Bemerkungen.size() <= 50) {
-            aus.Zeile(r.Bemerkungen);
+            aus.Zeile(auf + r.Bemerkungen + zu);
         } else {
-            aus.Zeile(r.Bemerkungen.substr(0, 50) + "-");
-            aus.Zeile(" " + r.Bemerkungen.substr(50));
+            aus.Zeile(auf + r.Bemerkungen.substr(0, 50) + "-");
+            aus.Zeile(" " + r.Bemerkungen.substr(50) + zu);
         }
     }
     if (r.LohnGehaltMehrstunden > 0)
@@ -131,7 +133,7 @@ void LohnkontenDetailsBericht(std::string_view base, std::string_view suffix, st
             aus.Zeile(kStrich56);
             aus.Zeile("Lohnart           Anzahl     Satz       EUR   Gesamt EUR");
             aus.Zeile(kStrich56);
-            BezugszeilenSchreiben(aus, r);
+            BezugszeilenSchreiben(aus, r, Bemerkungsform::MitUeberschrift);
             aus.Zeile(kStrich56);
             aus.Zeile(Aufgefuellt("Brutto lfd. Bezüge:", 44) + BetragSpalte(r.Brutto, 12, 2));
         }

@@ -24,10 +24,11 @@ void LohnkontenDetailsBericht(std::string_view base, std::string_view suffix, st
 // the additional wage types (without the closing rule): salary with the
 // one-off payment, normal hours, other pay, the remark, extra hours and
 // their surcharge, overtime with basic amount and surcharge, night work,
-// holiday and absence hours, the additional wage types. The remark is
-// written as "Bemerkungen: " and the remark on the following line(s), cut
-// after 50 characters with "-" and continued on a line of its own after
-// one blank.
-void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r);
+// holiday and absence hours, the additional wage types. A remark longer
+// than 50 characters is cut after 50 with "-" and continued on the next
+// line after one blank; the pay slip writes it in parentheses, the details
+// as "Bemerkungen: " and the remark on the line(s) below.
+enum class Bemerkungsform { Klammern, MitUeberschrift };
+void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r, Bemerkungsform form);
 
 }  // namespace qz

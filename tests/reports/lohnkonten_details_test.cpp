@@ -101,6 +101,32 @@ TEST_F(LohnkontenDetails, UnavailableFileEndsSilentlyAfterTheHead) {
     }
 }
 
+// The remark in both forms, short and cut after 50 characters.
+TEST_F(LohnkontenDetails, RemarkForms) {
+    const std::string lang = std::string(50, 'a') + "bcd";
+    const struct {
+        std::string bemerkung;
+        Bemerkungsform form;
+        std::string zeilen;
+    } faelle[] = {
+        {"kurz", Bemerkungsform::Klammern, "(kurz)\r\n"},
+        {lang, Bemerkungsform::Klammern, "(" + std::string(50, 'a') + "-\r\n bcd)\r\n"},
+        {"kurz", Bemerkungsform::MitUeberschrift, "Bemerkungen: \r\nkurz\r\n"},
+        {std::string(50, 'a'), Bemerkungsform::MitUeberschrift, "Bemerkungen: \r\n" + std::string(50, 'a') + "\r\n"},
+        {"", Bemerkungsform::MitUeberschrift, ""},
+    };
+    for (const auto& f : faelle) {
+        Abrechnungssatz r = Abr(1, 1, 2018);
+        r.Bemerkungen = f.bemerkung;
+        {
+            Berichtsdatei aus;
+            BezugszeilenSchreiben(aus, r, f.form);
+            aus.Schliessen();
+        }
+        EXPECT_EQ(Bericht(), f.zeilen) << f.bemerkung;
+    }
+}
+
 TEST_F(LohnkontenDetails, RegisteredForItsReportKey) {
     LohnberichteRegistrieren();
     EXPECT_TRUE(BerichtVerfuegbar(kBerichtLohnkontenDetails));
