@@ -246,14 +246,14 @@ TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
     BerichteRegistrieren();
     THauptmenue& h = Zeigen();
     // A report whose procedure is not registered yet.
-    EXPECT_FALSE(h.Lohnkonten1.Enabled() || h.SpeedButton28.Enabled() || h.Label15.Enabled());
+    EXPECT_FALSE(h.berweisungslisteLohnzettel1.Enabled());
     EXPECT_TRUE(h.SpeedButton22.Enabled() && h.Label8.Enabled());
     EXPECT_FALSE(h.Button6.Enabled());  // its formatting routine is not built yet
     for (ui::MenuItem* m : {&h.Beenden1, &h.Firmaauswhlen1, &h.Personaldaten1, &h.DSGVODatenlschen1,
                             &h.Lohndatenfreigeben1, &h.Lohnzettel1}) {
         EXPECT_TRUE(m->Enabled()) << m->Name();
     }
-    EXPECT_THROW(h.Lohnkonten1.UserClick(), Testabbruch);
+    EXPECT_THROW(h.berweisungslisteLohnzettel1.UserClick(), Testabbruch);
 }
 
 TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
