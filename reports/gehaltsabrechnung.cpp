@@ -18,6 +18,7 @@
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
+#include "reports/lohnkonten_details.h"
 
 namespace qz {
 
@@ -82,7 +83,6 @@ private:
     void TeilKopf(const Abrechnungssatz& r);
     void Stammdaten(const Personalsatz& p, const Abrechnungssatz& r);
     void Bezuege(const Abrechnungssatz& r);
-    void Lohnarten(const Abrechnungssatz& r);
     void BruttoBisNetto(const Abrechnungssatz& r);
     void NettoBisAuszahlung(const Abrechnungssatz& r);
     void Summen(const Abrechnungssatz& r);
@@ -211,74 +211,8 @@ void Lohnzettel::Stammdaten(const Personalsatz& p, const Abrechnungssatz& r) {
 }
 
 void Lohnzettel::Bezuege(const Abrechnungssatz& r) {
-    if (r.Gehalt != 0) {
-        const char* label = r.SozialeStellung == 1   ? "Lehrlingsentschädigung:"
-                            : r.SozialeStellung == 2 ? "Lohn:"
-                            : r.SozialeStellung == 3 ? "Gehalt:"
-                                                     : "Bezüge:";
-        aus_.Zeile(Spalte43(label, r.Gehalt));
-        if (r.BE_BeitragspflEinmalzahlung != 0)
-            aus_.Zeile(Spalte43("Beitragspflichtige Einmalzlg.: ", r.BE_BeitragspflEinmalzahlung));
-    }
-    if (r.LohnNormalstunden > 0)
-        aus_.Zeile(Stundenzeile("Normalstd:", r.Normalstunden, r.Gehalt, r.LohnNormalstunden));
-    if (r.Zulage > 0) aus_.Zeile(Spalte43("Sonstige Bezüge:", r.Zulage));
-    if (!r.Bemerkungen.empty()) {
-        if (r.Bemerkungen.size() <= 50) {
-            aus_.Zeile("(" + r.Bemerkungen + ")");
-        } else {
-            aus_.Zeile("(" + r.Bemerkungen.substr(0, 50) + "-");
-            aus_.Zeile(" " + r.Bemerkungen.substr(50) + ")");
-        }
-    }
-    if (r.LohnGehaltMehrstunden > 0)
-        aus_.Zeile(Stundenzeile("Mehrstd:", r.Mehrstunden, r.MehrstdSatz, r.LohnGehaltMehrstunden));
-    if (r.MehrstdZuschlag != 0)
-        aus_.Zeile("(mit Mehrstunden-Zuschlag:  " + BetragSpalte(r.MehrstdZuschlag, 5, 2) + " %)");
-
-    struct Ueberstunden {
-        const char* label;
-        long double stunden;
-        long double betrag;
-        long double faktor;
-    };
-    const Ueberstunden zeilen[] = {
-        {"Überstd 50%", r.Ueberstunden50, r.LohnGehaltUeberstunden50, 0.5L},
-        {"Überstd 75%", r.Ueberstunden75, r.LohnGehaltUeberstunden75, 0.75L},
-        {"Übstd  100%", r.Ueberstunden100, r.LohnGehaltUeberstunden100, 1.0L},
-        {"Übstd  200%", r.Ueberstunden200, r.LohnGehaltUeberstunden200, 2.0L},
-    };
-    const long double satz = r.Stundenlohn;
-    for (const Ueberstunden& u : zeilen) {
-        if (!(u.betrag > 0)) continue;
-        aus_.Zeile(Stundenzeile(u.label, u.stunden, satz, u.betrag));
-        aus_.Zeile("  (Grundbetrag:" + BetragSpalte(satz * u.stunden, 9, 2) + " Zuschlag: " +
-                   BetragSpalte(satz * u.stunden * u.faktor, 8, 2) + ")");
-    }
-    if (r.davonNachtZuschl > 0) {
-        aus_.Zeile("(davon Zuschlag Nachtarbeit § 68:" + BetragSpalte(satz * r.Ueberstunden100, 10, 2) + ")");
-        aus_.Zeile("(steuerfrei für Nachtarbeit § 68:" + BetragSpalte(r.davonNachtZuschl, 10, 2) + ")");
-    }
-    if (r.LohnUrlaubstunden > 0)
-        aus_.Zeile(Stundenzeile("UrlaubStd:", r.Urlaubstunden, r.Gehalt, r.LohnUrlaubstunden));
-    if (r.LohnFehlstunden > 0) aus_.Zeile(Stundenzeile("FehlStd:", r.Fehlstunden, r.Gehalt, r.LohnFehlstunden));
-    Lohnarten(r);
+    BezugszeilenSchreiben(aus_, r, Bemerkungsform::Klammern);
     aus_.Zeile(kStrich56);
-}
-
-void Lohnzettel::Lohnarten(const Abrechnungssatz& r) {
-    for (const std::string& zeile : r.Lohnarten) {
-        if (zeile.empty()) continue;
-        const Lohnartfelder f = LohnartzeileEntpacken(zeile);
-        const long double anzahl = StrToFloat(f.anzahl);
-        const long double satz = StrToFloat(f.satz);
-        const std::int32_t code = StrToInt(f.code);
-        const long double betrag = anzahl * satz;
-        if (betrag == 0) continue;
-        aus_.Zeile(f.text);
-        aus_.Zeile(" Code: " + ZahlSpalte(code, 3) + "  " + BetragSpalte(anzahl, 12, 2) + " " +
-                   BetragSpalte(satz, 8, 2) + " " + BetragSpalte(betrag, 9, 2));
-    }
 }
 
 void Lohnzettel::BruttoBisNetto(const Abrechnungssatz& r) {
