@@ -15,10 +15,10 @@
 #include "editions/edition.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/gehaltsabrechnung_excel.h"
+#include "reports/lohnkonten_details.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
-#include "reports/lohnkonten_details.h"
 
 namespace qz {
 
@@ -58,11 +58,6 @@ std::string Spalte56(std::string_view label, long double betrag) {
 // A deduction: label filled to 43, "-" and the amount (12, 2).
 std::string Abzug56(std::string_view label, long double betrag) {
     return Aufgefuellt(label, 43) + "-" + BetragSpalte(betrag, 12, 2);
-}
-// Hours, rate and amount of a pay line.
-std::string Stundenzeile(std::string_view label, long double stunden, long double satz, long double betrag) {
-    return Aufgefuellt(label, 12) + BetragSpalte(stunden, 12, 2) + BetragSpalte(satz, 9, 2) +
-           BetragSpalte(betrag, 10, 2);
 }
 
 using Laufsummen = LohnzettelSummen;
