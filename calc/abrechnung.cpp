@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <span>
 
 #include "calc/beitragsgruppen_alt.h"
 #include "calc/beitragssaetze.h"
@@ -16,11 +17,6 @@ namespace qz {
 
 namespace {
 
-// Maximum contribution bases.
-constexpr long double kHoechstTag = 171;
-constexpr long double kHoechstMonat = 5130;
-constexpr long double kHoechstFreierDNohneSZ = 5985;
-constexpr long double kHoechstSZJahr = 10260;
 constexpr long double kMindestTagNKand = 75.24L;
 constexpr long double kBMVGSatz = 1.53L;
 // Wage tax on special payments.
@@ -44,8 +40,11 @@ std::string_view Getrimmt(std::string_view s) {
 // else in the fields.
 class Lauf {
 public:
-    Lauf(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle)
-        : f_(felder), z_(zustand), quelle_(quelle) {}
+    Lauf(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle,
+         const Abrechnungsjahr& jahr)
+        : f_(felder), z_(zustand), quelle_(quelle), j_(jahr),
+          kHoechstTag(jahr.hoechstTag), kHoechstMonat(jahr.hoechstMonat),
+          kHoechstFreierDNohneSZ(jahr.hoechstFreierDNohneSZ), kHoechstSZJahr(jahr.hoechstSZJahr) {}
 
     void Ausfuehren() {
         Vorbereiten();
@@ -56,7 +55,7 @@ public:
             stufeA_ = true;
             ErgebnisFelderLeeren(f_);
             Bruttobezuege(arbeiter);
-            JahressechstelBerechnen(f_, z_.jahressummen, quelle_);
+            JahressechstelBerechnen(f_, z_.jahressummen, quelle_, j_.hoechsteTeilabrechnung);
             Sonderzahlungen();
             Beitragsgrundlagen();
         } else {
@@ -94,12 +93,12 @@ private:
 
     void Vorbereiten() {
         dnKorrektur_ = 0;
-        if (K("A10_CB")) dnKorrektur_ -= 3;
-        if (K("A12_CB")) dnKorrektur_ -= 3;
-        if (K("A13_CB")) dnKorrektur_ -= 3;
-        if (K("A14_CB")) dnKorrektur_ -= 1.2L;
-        if (K("A15_CB")) dnKorrektur_ -= 5.12L;
-        dnKorrekturSZ_ = K("Z10_CB") ? 0.75L : 0;
+        dnKorrekturSZ_ = 0;
+        for (const SatzKorrektur& k : j_.korrekturen) {
+            if (!K(k.feld)) continue;
+            dnKorrektur_ += k.lfd;
+            dnKorrekturSZ_ += k.sz;
+        }
         ampfgAnteilUeberSechstel_ = 1;
         uvZuschlagAlt_ = K("geringfAlterUV_CB") ? 0.1L : 0;
         kuwfBasisSzUeberSechstel_ = 0;
@@ -117,7 +116,7 @@ private:
         if (arbeiter) {
             if (Z("GehaltEdit") == 0) {
                 S("GehaltEdit", T("StundenlohnEdit"));
-                Dialog().Meldung(kMeldungStundenlohnUebernommen);
+                Dialog().Meldung(j_.meldungStundenlohn);
             }
             long double lohn = Z("GehaltEdit");
             B("LohnNormalstundenEdit", lohn * Z("NormalstundenEdit"));
@@ -194,7 +193,7 @@ private:
         j6_ = Z("JahressechstelEdit");
         Real48 frei = Z("SZSVfreiEdit");
         Real48 summe = Z("SummeSonderZlgEdit");
-        Real48 sz = Z("SonderzahlungEdit");
+        Real48 sz = SonderzahlungLiable();
         long double w0 = 0, w1 = 0, ueber = 0;
         if (j6_ >= summe + frei) {
             w0 = frei;
@@ -216,8 +215,10 @@ private:
 
         long double gesamt = Z("BruttoEdit");
         gesamt += Z("SonderzahlungEdit");
+        if (j_.szAltersteilzeit) gesamt += Z("SA_SZ_AltersteilzeitEdit");
         gesamt += Z("SZSVfreiEdit");
         B("BruttoGesamtEdit", gesamt + Z("SonstSZEdit"));
+        if (j_.bmvgOhneFiktiveBasis) Abfertigungsbeitrag(false);
         B("SVFreibetragEdit", Z("SVFreibetrEdit") + z_.LohnartenSVFrei);
 
         z_.UeberMaxSZGesamt = 0;
@@ -238,6 +239,30 @@ private:
         }
         if (z_.ueberMaxSVBeitrGrdlSZ < 0) z_.ueberMaxSVBeitrGrdlSZ = 0;
         if (Z("SueberschreitungEdit") < z_.ueberMaxSVBeitrGrdlSZ) z_.ueberMaxSVBeitrGrdlSZ = Z("SueberschreitungEdit");
+    }
+
+    // The month's special payment liable to social insurance (with the one
+    // under partial retirement where the year counts it).
+    long double SonderzahlungLiable() const {
+        long double sz = Z("SonderzahlungEdit");
+        if (j_.szAltersteilzeit) sz += Z("SA_SZ_AltersteilzeitEdit");
+        return sz;
+    }
+
+    // Severance-fund contribution: 1.53 % of the total gross and benefits in
+    // kind (and the fictitious basis); a typed amount stays while
+    // "BMVGberechnenCheckBox" is off.
+    void Abfertigungsbeitrag(bool mitFiktiverBasis) {
+        if (K("BMVGcheckBox")) {
+            if (K("BMVGberechnenCheckBox")) {
+                long double b = Z("BruttoGesamtEdit");
+                b += Z("SachbezuegeEdit");
+                if (mitFiktiverBasis) b += Z("fiktiveBMGedit");
+                S("BMVGbetragEdit", BetragText4(b * kBMVGSatz * 0.01L));
+            }
+        } else {
+            B("BMVGbetragEdit", 0);
+        }
     }
 
     // Contribution bases, fictitious basis, severance-fund contribution.
@@ -274,16 +299,7 @@ private:
             }
         }
 
-        if (K("BMVGcheckBox")) {
-            if (K("BMVGberechnenCheckBox")) {
-                long double b = Z("BruttoGesamtEdit");
-                b += Z("SachbezuegeEdit");
-                b += Z("fiktiveBMGedit");
-                S("BMVGbetragEdit", BetragText4(b * kBMVGSatz * 0.01L));
-            }
-        } else {
-            B("BMVGbetragEdit", 0);
-        }
+        if (!j_.bmvgOhneFiktiveBasis) Abfertigungsbeitrag(true);
 
         if (nkand) {
             long double mindest = I("TageMaxSV") * kMindestTagNKand;
@@ -327,7 +343,7 @@ private:
                                  "SV_DN_SZ_GesamtEdit"})
             B(feld, 0);
         const std::string gruppe = T("BeitragsgruppeComboBox");
-        if (const AlteBeitragsgruppe* zeile = AlteBeitragsgruppeSuchen(AlteBeitragsgruppen2018(), gruppe)) {
+        if (const AlteBeitragsgruppe* zeile = AlteBeitragsgruppeSuchen(*j_.alteGruppen, gruppe)) {
             B("DGAnteilEdit", zeile->dgSatz + (zeile->mitUVZuschlagAlt ? uvZuschlagAlt_ : 0));
             B("DNAnteilEdit", zeile->dnSatz);
         }
@@ -344,7 +360,11 @@ private:
     // or special payments. A code the table does not know gives 0.
     long double BeschaeftigtengruppenSatz(bool sonderzahlung) const {
         Real48 dnLfd, dgLfd, dnSZ = 0, dgSZ = 0;
-        BeitragssaetzeErmitteln(T("mBSGRedit"), T("mERGBedit"), K("KaerntenCheckBox"), dnLfd, dgLfd, dnSZ, dgSZ);
+        if (j_.beitragssaetze)
+            BeitragssaetzeErmitteln(*j_.beitragssaetze, T("mBSGRedit"), "", K("KaerntenCheckBox"), dnLfd, dgLfd,
+                                    dnSZ, dgSZ);
+        else
+            BeitragssaetzeErmitteln(T("mBSGRedit"), T("mERGBedit"), K("KaerntenCheckBox"), dnLfd, dgLfd, dnSZ, dgSZ);
         long double satz = sonderzahlung ? dnSZ + dnKorrektur_ + dnKorrekturSZ_ : dnLfd + dnKorrektur_;
         return satz < 0 ? 0 : satz;
     }
@@ -395,7 +415,7 @@ private:
             long double satz = BeschaeftigtengruppenSatz(true);
             B("BetragDNAnteilSonderZEdit", BasisSZ() * satz * 0.01L);
         }
-        if (!mbgm_) {
+        if (!mbgm_ || j_.szAbgabenImMbgm) {
             if (K("LK") && K("KaerntenCheckBox")) B("DN_LK_SZ_Edit", BasisSZ() * 0.75L * 0.01L);
             if (K("SW")) B("DN_SW_SZ_Edit", BasisSZ() * 0.7L * 0.01L);
         }
@@ -413,32 +433,21 @@ private:
 
     // Reduction band of the unemployment contribution for basis x.
     void Band(Real48 x, bool lehrling, bool abJuli2018, std::string& gruppe, Real48& rate) const {
-        struct Stufe { long double ueber, bis; const char* g; long double r; const char* gl; long double rl; };
-        static constexpr std::array<Stufe, 3> bisJuni{{
-            {0, 1381, "N25a", 3, "N25d", 1.2L},
-            {1381, 1506, "N25b", 2, "N25e", 0.2L},
-            {1506, 1696, "N25c", 1, "", 0},
-        }};
-        static constexpr std::array<Stufe, 3> abJuli{{
-            {0, 1648, "N25a", 3, "N25d", 1.2L},
-            {1648, 1798, "N25b", 2, "N25e", 0.2L},
-            {1798, 1948, "N25c", 1, "", 0},
-        }};
-        auto anwenden = [&](const std::array<Stufe, 3>& stufen) {
-            for (const Stufe& s : stufen) {
+        auto anwenden = [&](std::span<const AmpfgStufe> stufen) {
+            for (const AmpfgStufe& s : stufen) {
                 if (x > s.ueber && x <= s.bis) {
-                    gruppe = lehrling ? s.gl : s.g;
-                    rate = lehrling ? s.rl : s.r;
+                    gruppe = lehrling ? s.gruppeAusnahme : s.gruppe;
+                    rate = lehrling ? s.satzAusnahme : s.satz;
                 }
             }
         };
-        anwenden(bisJuni);
-        if (abJuli2018) anwenden(abJuli);
+        anwenden(j_.ampfgStufen);
+        if (abJuli2018) anwenden(j_.ampfgStufenAbJuli2018);
     }
 
     // Reduced unemployment contribution for low incomes.
     void AmpfgMinderung() {
-        const bool zulaessig = AmpfgMinderungZulaessig(f_);
+        const bool zulaessig = j_.ampfgNurAlteGruppe ? AmpfgAlteGruppeZulaessig(f_) : AmpfgMinderungZulaessig(f_);
         const bool automatisch = K("AMPFGautoCheckBox");
         const int periode = I("MonatComboBox") + 100 * I("JahrComboBox");
         if (!(zulaessig && automatisch && periode >= 200807)) {
@@ -486,7 +495,7 @@ private:
 
         gruppe.clear();
         rate = 0;
-        B("AMPFG_SVGrundlage_SZEdit", Z("SonderzahlungEdit"));
+        B("AMPFG_SVGrundlage_SZEdit", SonderzahlungLiable());
         x = Z("AMPFG_SVGrundlage_SZEdit");
         Band(x, lehrling, abJuli2018, gruppe, rate);
         if (!gruppe.empty()) {
@@ -562,7 +571,10 @@ private:
         // The sixth as read by the special-payment split, or as it stands
         // when that stage did not run.
         const Real48 j6 = stufeA_ ? j6_ : Real48(Z("JahressechstelEdit"));
-        if (Z("SonderzahlungEdit") > 0 || Z("SZSVfreiEdit") > 0) {
+        // A special payment under partial retirement is taxed like any other
+        // liable special payment, also when it is the month's only one.
+        if (Z("SonderzahlungEdit") > 0 || Z("SZSVfreiEdit") > 0 ||
+            (j_.szAltersteilzeit && Z("SA_SZ_AltersteilzeitEdit") > 0)) {
             long double q = Z("InnerhSechstelEdit");
             q -= Z("SV_DN_SZ_GesamtEdit");
             q += Z("InnerhSechstelSVfreiEdit");
@@ -614,6 +626,11 @@ private:
     FeldSpeicher& f_;
     Berechnungszustand& z_;
     const AbrechnungsQuelle& quelle_;
+    const Abrechnungsjahr& j_;
+    const long double kHoechstTag;
+    const long double kHoechstMonat;
+    const long double kHoechstFreierDNohneSZ;
+    const long double kHoechstSZJahr;
 
     long double dnKorrektur_ = 0;
     long double dnKorrekturSZ_ = 0;
@@ -634,8 +651,35 @@ Berechnungszustand& Abrechnungszustand() {
     return zustand;
 }
 
+const Abrechnungsjahr& Abrechnungsjahr2018() {
+    static constexpr SatzKorrektur korrekturen[] = {
+        {"A10_CB", -3, 0}, {"A12_CB", -3, 0}, {"A13_CB", -3, 0},
+        {"A14_CB", -1.2L, 0}, {"A15_CB", -5.12L, 0}, {"Z10_CB", 0, 0.75L},
+    };
+    static constexpr AmpfgStufe bisJuni[] = {
+        {0, 1381, "N25a", 3, "N25d", 1.2L},
+        {1381, 1506, "N25b", 2, "N25e", 0.2L},
+        {1506, 1696, "N25c", 1, "", 0},
+    };
+    static constexpr AmpfgStufe abJuli[] = {
+        {0, 1648, "N25a", 3, "N25d", 1.2L},
+        {1648, 1798, "N25b", 2, "N25e", 0.2L},
+        {1798, 1948, "N25c", 1, "", 0},
+    };
+    static const Abrechnungsjahr jahr{
+        2018, 171, 5130, 5985, 10260, korrekturen, bisJuni, abJuli, &AlteBeitragsgruppen2018(),
+        nullptr, false, false, false, false, kHoechsteTeilabrechnung, kMeldungStundenlohnUebernommen,
+    };
+    return jahr;
+}
+
+void AbrechnungBerechnen(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle,
+                         const Abrechnungsjahr& jahr) {
+    Lauf(felder, zustand, quelle, jahr).Ausfuehren();
+}
+
 void AbrechnungBerechnen(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle) {
-    Lauf(felder, zustand, quelle).Ausfuehren();
+    AbrechnungBerechnen(felder, zustand, quelle, Abrechnungsjahr2018());
 }
 
 void AbrechnungBerechnen(FeldSpeicher& felder) {
@@ -689,12 +733,16 @@ void ErgebnisFelderLeeren(FeldSpeicher& felder) {
         felder.TextSetzen(feld, "0,00");
 }
 
-bool AmpfgMinderungZulaessig(const FeldSpeicher& felder) {
-    bool ergebnis = IstEines(felder.Text("BeitragsgruppeComboBox"),
+bool AmpfgAlteGruppeZulaessig(const FeldSpeicher& felder) {
+    return IstEines(felder.Text("BeitragsgruppeComboBox"),
                              {"N23a", "D3u", "A3lu", "A3u", "A1",  "J1",   "A1l", "J1l", "D1",  "D1p",
                               "D3pu", "Y1", "Y1p",  "L1r", "M1r", "J1r",  "Y1r", "N21r", "S21r", "A11l",
                               "A11",  "A8y", "A3y", "A8v", "A3v", "D8l",  "D3l", "D8b", "D3b", "D8w",
                               "D7l",  "D4l", "A3z", "A3x", "D3z", "D3x",  "D3j", "D3w"});
+}
+
+bool AmpfgMinderungZulaessig(const FeldSpeicher& felder) {
+    bool ergebnis = AmpfgAlteGruppeZulaessig(felder);
     if (DateiExistiert("mBGMaktiv.cfg")) {
         ergebnis = !IstEines(Getrimmt(felder.Text("mBSGRedit")),
                              {"B511", "B160", "B161", "B142", "B144", "B146", "B140", "B135", "B110", "B060",

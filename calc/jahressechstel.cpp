@@ -28,7 +28,8 @@ bool AbrechnungsDatei::Lesen(int personalNr, int monat, int jahr, int teilNr, Fr
     return false;
 }
 
-void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const AbrechnungsQuelle& quelle) {
+void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const AbrechnungsQuelle& quelle,
+                             int hoechsteTeilabrechnung) {
     summen = {};
     const int monat = FeldGanzzahl(felder, "MonatComboBox");
     long double sechstel;
@@ -42,7 +43,7 @@ void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const A
         int erster = monat;
         Real48 basis = 0;
         for (int k = monat - 1; k >= 1; --k) {
-            for (int t = 0; t <= kHoechsteTeilabrechnung; ++t) {
+            for (int t = 0; t <= hoechsteTeilabrechnung; ++t) {
                 FruehereAbrechnung a;
                 if (!quelle.Lesen(personalNr, k, jahr, t, a)) continue;
                 erster = k;

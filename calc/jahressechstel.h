@@ -63,7 +63,9 @@ inline constexpr int kHoechsteTeilabrechnung = 31;
 // writes "JahressechstelEdit" (unless "JSmanuellCB" is ticked),
 // "SummeLstFreibetrSZEdit" and "SummeSonderZlgEdit" in the general number
 // format.
-void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const AbrechnungsQuelle& quelle);
+// Partial payrolls 0 to `hoechsteTeilabrechnung` of each earlier month count.
+void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const AbrechnungsQuelle& quelle,
+                             int hoechsteTeilabrechnung = kHoechsteTeilabrechnung);
 
 // The current pay of the year up to and including the month on the screen
 // (partial payrolls 0 and 1 of the earlier months), for the calculation aid
