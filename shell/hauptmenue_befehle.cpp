@@ -7,6 +7,7 @@
 #include "core/cp1252.h"
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/helpers.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/abrechnungsdatei.h"
 #include "data/autobackup.h"
@@ -18,6 +19,7 @@
 #include "data/personaldatei.h"
 #include "data/sitzung.h"
 #include "editions/edition.h"
+#include "elda/eldafelder.h"
 #include "entry/persform.h"
 #include "entry/seitenbefehle.h"
 #include "entry/rechner_kleinrechner.h"
@@ -468,6 +470,17 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(Button1, [] {
         PersonaldateiKonvertieren(AktuellerDienstgeber);
         AbrechnungsdateiKonvertieren(AktuellerDienstgeber);
+    });
+    // Rounding and the signed digit field on sample amounts.
+    Befehl(Button6, [] {
+        if (AktuelleEdition().jahr == 2017) {
+            Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(123.456L)))));
+            Dialog().Meldung(BetragZiffernMitVorzeichen(123.456L, 2, 11));
+            return;
+        }
+        Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(290.195L)))));
+        Dialog().Meldung(BetragZiffernMitVorzeichen(290.195L, 2, 11));
+        Dialog().Meldung(BetragZiffernMitVorzeichen(290.2L, 2, 11));
     });
 }
 

@@ -242,13 +242,30 @@ TEST_F(Hauptfenster, BeendenSpeichertDieSitzung) {
     EXPECT_TRUE(ablauf.beendet);
 }
 
+TEST_F(Hauptfenster, RundenKnopfZeigtRundungUndZiffernfeld) {
+    THauptmenue& h = Zeigen();
+    dialoge.log.clear();
+    h.Button6.OnClick(h.Button6);  // never shown: called as the developer would
+    ASSERT_EQ(dialoge.log.size(), 3u);
+    EXPECT_EQ(dialoge.log[0].text.rfind("290,", 0), 0u);  // the stored real, as it comes
+    EXPECT_EQ(dialoge.log[1].text, "00000029020");
+    EXPECT_EQ(dialoge.log[2].text, "00000029020");
+    Neu();
+    EditionWaehlen(2017);
+    THauptmenue& h17 = Zeigen();
+    dialoge.log.clear();
+    h17.Button6.OnClick(h17.Button6);
+    ASSERT_EQ(dialoge.log.size(), 2u);
+    EXPECT_EQ(dialoge.log[0].text.rfind("123,4", 0), 0u);
+    EXPECT_EQ(dialoge.log[1].text, "00000012346");
+}
+
 TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
     BerichteRegistrieren();
     THauptmenue& h = Zeigen();
     // A report whose procedure is not registered yet.
     EXPECT_FALSE(h.berweisungslisteLohnzettel1.Enabled());
     EXPECT_TRUE(h.SpeedButton22.Enabled() && h.Label8.Enabled());
-    EXPECT_FALSE(h.Button6.Enabled());  // its formatting routine is not built yet
     for (ui::MenuItem* m : {&h.Beenden1, &h.Firmaauswhlen1, &h.Personaldaten1, &h.DSGVODatenlschen1,
                             &h.Lohndatenfreigeben1, &h.Lohnzettel1}) {
         EXPECT_TRUE(m->Enabled()) << m->Name();
