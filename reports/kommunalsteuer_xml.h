@@ -1,0 +1,38 @@
+#pragma once
+// The municipal tax declaration as an XML file for FinanzOnline:
+// "XML\<base>_KommSt<year><location>.XML" below the working folder, numbered
+// by the package counter "PaketNr.dat" (one counter for all employers).
+#include <string>
+
+#include "reports/kommunalsteuer.h"
+
+namespace qz {
+
+inline constexpr const char* kPaketNrDatei = "PaketNr.dat";
+inline constexpr const char* kXmlOrdner = "XML";
+inline constexpr const char* kXmlOrdnerOeffnenFrage =
+    "brelixon hat eine XML-Datei zur elektronischen Übermittlung an FinanzOnline erstellt. Wollen Sie jetzt "
+    "den Ordner mit der XML-Datei zusätzlich zum Bericht öffnen?";
+inline constexpr const char* kXmlPfadZuLang =
+    "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ";
+
+// "XML\DEMO_KommSt20180.XML" for DEMO, 2018, the whole employer.
+std::string KommunalsteuerXmlName(const KommunalsteuerErgebnis& e);
+
+// Raises the package counter by one and returns the new value. A missing
+// counter file is first written with "0"; one held by another program
+// raises EInOutError, a content that is not a whole number EConvertError,
+// both leaving the file unchanged.
+long long PaketNrErhoehen();
+
+// The 34 lines of the declaration (CR LF, Windows-1252) with package number
+// `paketNr`, creation date "YYYY-MM-DD" and time "HH:MM:SS".
+std::string KommunalsteuerXmlText(const KommunalsteuerErgebnis& e, long long paketNr, const std::string& datum,
+                                  const std::string& uhrzeit);
+
+// The last step of the declaration: raises the counter, writes the XML file
+// and, when "XML-Datei erstellen" is ticked in the options dialog, offers to
+// open the folder.
+void KommunalsteuerXmlErstellen(const KommunalsteuerErgebnis& e);
+
+}  // namespace qz

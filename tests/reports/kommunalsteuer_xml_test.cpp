@@ -1,0 +1,153 @@
+#include "reports/kommunalsteuer_xml.h"
+
+#include <gtest/gtest.h>
+
+#include "berichte_umgebung.h"
+#include "core/errors.h"
+#include "data/satzdatei.h"
+
+namespace qz::testing {
+namespace {
+
+class KommunalsteuerXml : public BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        Dienstgeberdaten.DGFinanzamtNr = "07";
+        Dienstgeberdaten.DGSteuernummer = "123/4567";
+        dlg->ELDADateiCheckBox.SetChecked(false);
+    }
+    static KommunalsteuerErgebnis Ergebnis() {
+        KommunalsteuerErgebnis e;
+        e.base = "DEMO";
+        e.jahr = 2018;
+        e.bemessungsgrundlage = 19670.68L;
+        e.steuer = 590.1204L;
+        e.gemeindekennziffer = "90001";
+        e.plz = "1010";
+        e.ort = "Wien";
+        return e;
+    }
+};
+
+// The 34 lines byte for byte: package number 3 and the counter, identification
+// from the sender's tax number, amounts with two decimals and no blanks,
+// the blank after the town element, CR LF.
+TEST_F(KommunalsteuerXml, TextMatchesGoldenBytes) {
+    Dienstgeberdaten.DGUebermittlerSteuernummer = "12-345/6789";
+    const std::string soll =
+        "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\r\n"
+        "<ERKLAERUNGS_UEBERMITTLUNG>\r\n"
+        " <INFO_DATEN>\r\n"
+        "  <ART_IDENTIFIKATIONSBEGRIFF>FASTNR</ART_IDENTIFIKATIONSBEGRIFF>\r\n"
+        "  <IDENTIFIKATIONSBEGRIFF>123456789</IDENTIFIKATIONSBEGRIFF>\r\n"
+        "    <PAKET_NR>35</PAKET_NR>\r\n"
+        "  <DATUM_ERSTELLUNG type=\"datum\">2018-03-07</DATUM_ERSTELLUNG>\r\n"
+        "  <UHRZEIT_ERSTELLUNG type=\"uhrzeit\">09:05:00</UHRZEIT_ERSTELLUNG>\r\n"
+        "  <ANZAHL_ERKLAERUNGEN>1</ANZAHL_ERKLAERUNGEN>\r\n"
+        " </INFO_DATEN>\r\n"
+        " <KOMMUNALSTEUERERKLAERUNG art=\"KOMU\">\r\n"
+        "  <ERKLAERUNG art=\"KOMMST1\">\r\n"
+        "   <SATZNR>1</SATZNR>\r\n"
+        "   <ALLGEMEINE_DATEN>\r\n"
+        "    <ANBRINGEN>KOMMST1</ANBRINGEN>\r\n"
+        "    <JAHR>2018</JAHR>\r\n"
+        "    <FASTNR>071234567</FASTNR>\r\n"
+        "    <KUNDENINFO>Kennung max. 20 Z.</KUNDENINFO>\r\n"
+        "   </ALLGEMEINE_DATEN>\r\n"
+        "   <GESAMTE_BEMESSUNGSGRUNDLAGE>\r\n"
+        "    <GESAMT_BMG type=\"kz\">19670.68</GESAMT_BMG>\r\n"
+        "    <GESAMT_STEUER type=\"kz\">590.12</GESAMT_STEUER>\r\n"
+        "   </GESAMTE_BEMESSUNGSGRUNDLAGE>\r\n"
+        "   <GEMEINDE>\r\n"
+        "    <GD>90001</GD>\r\n"
+        "    <PLZ>1010</PLZ>\r\n"
+        "    <GEM>Wien</GEM> \r\n"
+        "    <BMG type=\"kz\">19670.68</BMG>\r\n"
+        "    <STEUER type=\"kz\">590.12</STEUER>\r\n"
+        "    <RUECK> </RUECK>\r\n"
+        "   </GEMEINDE>\r\n"
+        "  </ERKLAERUNG>\r\n"
+        " </KOMMUNALSTEUERERKLAERUNG>\r\n"
+        "</ERKLAERUNGS_UEBERMITTLUNG>\r\n";
+    EXPECT_EQ(KommunalsteuerXmlText(Ergebnis(), 5, "2018-03-07", "09:05:00"), soll);
+}
+
+// A sender number of other than 9 digits falls back to tax office and tax
+// number; texts without digits give "0".
+TEST_F(KommunalsteuerXml, Identifikation) {
+    struct Fall {
+        const char* uebermittler;
+        const char* finanzamt;
+        const char* steuernummer;
+        const char* kennung;
+        const char* fastnr;
+    };
+    for (const Fall& f : {Fall{"12-345/6789", "07", "123/4567", "123456789", "071234567"},
+                          Fall{"1234/5678", "07", "123/4567", "071234567", "071234567"},
+                          Fall{"12345/67890", "07", "123/4567", "071234567", "071234567"},
+                          Fall{"", "", "-", "00", "00"}}) {
+        Dienstgeberdaten.DGUebermittlerSteuernummer = f.uebermittler;
+        Dienstgeberdaten.DGFinanzamtNr = f.finanzamt;
+        Dienstgeberdaten.DGSteuernummer = f.steuernummer;
+        const std::string text = KommunalsteuerXmlText(Ergebnis(), 1, "2018-01-01", "00:00:00");
+        EXPECT_NE(text.find(std::string("<IDENTIFIKATIONSBEGRIFF>") + f.kennung + "</"), std::string::npos)
+            << f.uebermittler;
+        EXPECT_NE(text.find(std::string("<FASTNR>") + f.fastnr + "</"), std::string::npos) << f.uebermittler;
+    }
+}
+
+TEST_F(KommunalsteuerXml, Dateiname) {
+    KommunalsteuerErgebnis e = Ergebnis();
+    EXPECT_EQ(KommunalsteuerXmlName(e), "XML\\DEMO_KommSt20180.XML");
+    e.base = "FIRMA";
+    e.standort = 3;
+    EXPECT_EQ(KommunalsteuerXmlName(e), "XML\\FIRMA_KommSt20183.XML");
+}
+
+// First run creates the counter; later runs raise it; no line end is written.
+// A counter that is not a whole number stops with a conversion error and
+// stays as it was.
+TEST_F(KommunalsteuerXml, Paketzaehler) {
+    EXPECT_EQ(PaketNrErhoehen(), 1);
+    EXPECT_EQ(Lesen(kPaketNrDatei), "1");
+    Schreiben(kPaketNrDatei, "41");
+    EXPECT_EQ(PaketNrErhoehen(), 42);
+    EXPECT_EQ(Lesen(kPaketNrDatei), "42");
+    Schreiben(kPaketNrDatei, "42\r\n");
+    EXPECT_THROW(PaketNrErhoehen(), EConvertError);
+    EXPECT_EQ(Lesen(kPaketNrDatei), "42\r\n");
+    Schreiben(kPaketNrDatei, "7");
+    {
+        DateiSperre sperre(kPaketNrDatei);
+        ASSERT_TRUE(sperre.Gehalten());
+        EXPECT_THROW(PaketNrErhoehen(), EInOutError);
+    }
+    EXPECT_EQ(Lesen(kPaketNrDatei), "7");
+}
+
+// Every run writes the file (replacing the old one) and raises the counter;
+// the folder is offered only when "XML-Datei erstellen" is ticked.
+TEST_F(KommunalsteuerXml, ErstellenErsetztDateiUndFragtNurMitHaken) {
+    KommunalsteuerErgebnis e = Ergebnis();
+    e.base = "FIRMA";
+    e.standort = 3;
+    KommunalsteuerXmlErstellen(e);
+    EXPECT_TRUE(dialoge.log.empty());
+    const std::string erste = Lesen("XML/FIRMA_KommSt20183.XML");
+    EXPECT_NE(erste.find("\r\n    <PAKET_NR>31</PAKET_NR>\r\n"), std::string::npos);
+
+    dlg->ELDADateiCheckBox.SetChecked(true);
+    dialoge.Antworten({Antwort::Nein});
+    KommunalsteuerXmlErstellen(e);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kXmlOrdnerOeffnenFrage});
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].tasten, static_cast<unsigned>(tJa | tNein));
+    const std::string zweite = Lesen("XML/FIRMA_KommSt20183.XML");
+    EXPECT_NE(zweite.find("\r\n    <PAKET_NR>32</PAKET_NR>\r\n"), std::string::npos);
+    EXPECT_EQ(zweite.size(), erste.size());
+    EXPECT_EQ(Lesen(kPaketNrDatei), "2");
+}
+
+}  // namespace
+}  // namespace qz::testing
