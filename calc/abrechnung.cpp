@@ -404,6 +404,8 @@ private:
             }
             if (K("LK")) B("DN_LK_Edit", Basis() * 0.75L * 0.01L);
             if (K("SW")) B("DN_SW_Edit", Basis() * 0.7L * 0.01L);
+        } else if (j_.swLfdImMbgm && K("SW")) {
+            B("DN_SW_Edit", Basis() * 0.7L * 0.01L);
         }
         SVGesamtLfd();
 
@@ -668,7 +670,7 @@ const Abrechnungsjahr& Abrechnungsjahr2018() {
     };
     static const Abrechnungsjahr jahr{
         2018, 171, 5130, 5985, 10260, korrekturen, bisJuni, abJuli, &AlteBeitragsgruppen2018(),
-        nullptr, false, false, false, false, kHoechsteTeilabrechnung, kMeldungStundenlohnUebernommen,
+        nullptr, false, false, false, false, false, kHoechsteTeilabrechnung, kMeldungStundenlohnUebernommen,
     };
     return jahr;
 }

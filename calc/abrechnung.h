@@ -84,6 +84,8 @@ struct Abrechnungsjahr {
     bool bmvgOhneFiktiveBasis;
     // Chamber and bad-weather levies on special payments also in mBGM mode.
     bool szAbgabenImMbgm;
+    // The bad-weather levy on current pay also in mBGM mode.
+    bool swLfdImMbgm;
     // The reduced unemployment contribution is decided by the older group
     // alone (no employment-group or deduction-box test).
     bool ampfgNurAlteGruppe;
