@@ -4,8 +4,10 @@
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
+#include "reports/kommunalsteuer.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
+#include "reports/ueberweisungsliste.h"
 #include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
 
@@ -24,6 +26,8 @@ void LohnberichteRegistrieren() {
     p.DienstnehmerGeburtsdatenBericht = &DienstnehmerGeburtsdatenBericht;
     p.DienstnehmerZeitenBericht = &DienstnehmerZeitenBericht;
     p.UrlaubsZeitkontoBericht = &UrlaubsZeitkontoBericht;
+    p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
+    p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
 }
 
 }  // namespace qz

@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
 #include "editions/edition.h"
 #include "reports/kommunalsteuer_xml.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
+#include "reportui/dgadatenform.h"
+#include "reportui/druckshowform.h"
 
 namespace qz::testing {
 namespace {
@@ -128,6 +133,35 @@ TEST_F(Kommunalsteuer, FehlendeAbrechnungsdateiJedenMonatGemeldet) {
     ASSERT_GT(z.size(), 36u);
     EXPECT_EQ(z[25], Monatszeile("Jänner", "0.00", "1095.00", "0.00", "0.00"));
     EXPECT_EQ(z[36], Monatszeile("Dezember", "0.00", "1095.00", "0.00", "0.00"));
+}
+
+// The options dialog's "&OK" with the report's key runs the declaration for
+// the dialog's year, rate and location, writes the XML file and shows the report.
+TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
+    Personal({Standort(1, 0)});
+    std::vector<Abrechnungssatz> r;
+    for (std::int32_t m = 1; m <= 12; ++m) r.push_back(Lohn(1, m, 2018, 2000));
+    Abrechnungen(r);
+    LohnberichteRegistrieren();
+    DGADatenRegistrieren();
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtKommunalsteuer));
+    KommunalsteuererklaerungBefehl();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->KommunalstEdit.SetText("3");
+    dlg->nurStandortEdit.SetText("");
+    dlg->DGACheckBox.SetChecked(false);
+    dlg->ELDADateiCheckBox.SetChecked(false);
+    dlg->druckOK.UserClick();
+    EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+    TDruckShowForm* v = nullptr;
+    for (ui::Form* form : ablauf.formen)
+        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    ASSERT_NE(v, nullptr);
+    const auto& z = v->ListBox1.Items().Strings();
+    EXPECT_NE(std::find(z.begin(), z.end(), Aufgefuellt("Summen:", 24) + std::string(14, ' ') + "24000.00" +
+                                                "      720.00"),
+              z.end());
+    EXPECT_TRUE(DateiExistiert("XML\\FIRMA_KommSt20180.XML"));
 }
 
 struct StandortFall {
