@@ -20,6 +20,7 @@
 #include "data/sitzung.h"
 #include "editions/edition.h"
 #include "elda/eldafelder.h"
+#include "elda/eldarahmen.h"
 #include "entry/persform.h"
 #include "entry/seitenbefehle.h"
 #include "entry/rechner_kleinrechner.h"
@@ -497,6 +498,7 @@ void HilfsfensterVerbinden() {
     TDruckShowForm::PdfExport = PdfExportieren;
     PersFormDienstgeberdatenOeffnen = AdresseBearbeiten;
     PersFormVideosOeffnen = VideosZeigen;
+    ELDADatenordner = Datenordner;
 }
 
 }  // namespace qz

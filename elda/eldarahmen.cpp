@@ -1,0 +1,159 @@
+#include "elda/eldarahmen.h"
+
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "core/cp1252.h"
+#include "core/errors.h"
+#include "core/files.h"
+#include "core/helpers.h"
+#include "data/begleitprogramme.h"
+#include "data/dienstgebersatz.h"
+#include "editions/edition.h"
+#include "elda/eldafelder.h"
+#include "reportui/druoptform.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+
+namespace {
+
+bool Ausgabe2017() { return AktuelleEdition().jahr == 2017; }
+
+// The longest folder path handed to the file manager.
+constexpr std::size_t kMaxOrdnerPfad = 79;
+
+}  // namespace
+
+const ELDADateiart kELDAmBGM{"MB", "01", 326, "", false};
+const ELDADateiart kELDALohnzettelSV{"BG", "10", 450, "", true};
+const ELDADateiart kELDALohnzettelFinanz{"LF", "18", 1100, "17", true};
+const ELDADateiart kELDABeitragsnachweisung{"BN", "11", 1300, "", true};
+const ELDADateiart kELDAVersichertenmeldung{"VM", "13", 1400, "", true};
+const ELDADateiart kELDAVersichertenmeldungRed{"VR", "01", 619, "", false};
+
+const std::string kELDAFragemBGM =
+    "brelixon hat mBGM-Daten für ELDA erstellt. Wollen Sie den Ordner jetzt öffnen um die Daten mit \"ELDA "
+    "Software\" zu übermitteln?  Prüfen Sie dann bitte die Meldebestätigung von ELDA!";
+const std::string kELDAFrageLohnzettel =
+    "brelixon hat ELDA-Daten erstellt (*.BG = Lohnzettel SV, *.LF = Lohnzettel Finanz). Wollen Sie den Ordner "
+    "jetzt öffnen um die Daten mit \"ELDA Software\" zu übermitteln?  Prüfen Sie dann bitte die Meldebestätigung "
+    "von ELDA!";
+const std::string kELDAFrageBeitragsnachweisung =
+    "brelixon hat ELDA-Daten erstellt (*.BN = Beitragsnachweisung). Wollen Sie den Ordner jetzt öffnen um die "
+    "Daten mit \"ELDA Software\" zu übermitteln? Prüfen Sie dann bitte die Meldebestätigung von ELDA!";
+const std::string kELDAFrageVersichertenmeldung =
+    "brelixon hat ELDA-Daten erstellt. Wollen Sie den Ordner jetzt öffnen um die Daten mit \"ELDA Software\" zu "
+    "übermitteln? Prüfen Sie dann bitte die Meldebestätigung von ELDA!";
+const std::string kELDAPfadZuLang = "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ";
+
+std::string ELDATextfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, true, ' '); }
+
+std::string ELDANummernfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, false, '0'); }
+
+std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::string_view absenderFeld) {
+    return ELDATextfeld(satzart, 2) + ELDANummernfeld(IntToStr(laufendeNummer), 7) + "ED" +
+           ELDANummernfeld(Dienstgeberdaten.DGDvrNummer, 7) + ELDATextfeld(absenderFeld, 2);
+}
+
+std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld, bool testdaten) {
+    const bool jahr2017 = Ausgabe2017();
+    const DienstgeberTexte& dg = Dienstgeberdaten;
+    std::string s = ELDASatzkopf("00", 1, absenderFeld);
+    s += testdaten ? "TM" : "DM";
+    s += ELDATextfeld(art.art, 2);
+    s += std::string(6, ' ');
+    s += ELDATextfeld(ErstelldatumText(), 8);
+    s += ELDATextfeld(JetztHHMMSS(), 6);
+    s += ELDATextfeld(dg.DGName, 45);
+    s += "A  ";
+    s += ELDATextfeld(dg.DGPlz, 7);
+    s += ELDATextfeld(dg.DGOrt, 20);
+    s += ELDATextfeld(dg.DGStrasse, 30);
+    s += ELDATextfeld(jahr2017 && !art.code2017.empty() ? art.code2017 : art.code, 2);
+    s += ELDATextfeld(dg.DGTelefon, 20);
+    s += ELDATextfeld(jahr2017 && art.versionEins2017 ? std::string("1") : AktuelleEdition().versionstext, 70);
+    return ELDATextfeld(s, art.satzlaenge);
+}
+
+std::string ELDAEndesatz(const ELDADateiart& art, std::string_view absenderFeld, int anzahlSaetze) {
+    return ELDATextfeld(ELDASatzkopf("99", anzahlSaetze, absenderFeld) + ELDANummernfeld(IntToStr(anzahlSaetze), 6),
+                        art.satzlaenge);
+}
+
+std::string ELDASoftwareFeld() { return ELDATextfeld("brelixon Vers. " + AktuelleEdition().versionstext, 30); }
+
+std::string ELDAPeriodenteil(std::string_view jahr, std::string_view monatVon, std::string_view monatBis) {
+    return std::string(jahr) + ELDANummernfeld(monatVon, 2) + ELDANummernfeld(monatBis, 2);
+}
+
+std::string ELDAPersNrTeil(std::string_view persNr) {
+    if (persNr.empty() || persNr == "0") return "";
+    return "_DN" + std::string(persNr);
+}
+
+std::string ELDAPeriodenteilAusOptionen() {
+    const TDruOptForm& o = DruOptForm();
+    return ELDAPeriodenteil(o.AbfrageJahrEdit.Text(), o.AbfrageMonatVonEdit.Text(), o.AbfrageMonatBisEdit.Text());
+}
+
+std::string ELDAPersNrTeilAusOptionen() { return ELDAPersNrTeil(DruOptForm().nurEinePersNrEdit.Text()); }
+
+void ELDAOrdnerSicherstellen() {
+    if (OrdnerExistiert(kELDAOrdner)) return;
+    std::error_code fehler;
+    std::filesystem::create_directory(Pfad(kELDAOrdner), fehler);
+    if (fehler || !OrdnerExistiert(kELDAOrdner))
+        throw EInOutError("Der Ordner \"" + std::string(kELDAOrdner) + "\" kann nicht angelegt werden: " +
+                          Utf8ZuCp1252(fehler.message()) + ".");
+}
+
+ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
+    : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
+    ELDAOrdnerSicherstellen();
+    Zeile(ELDAKopfsatz(art_, absender_, testdaten));
+}
+
+void ELDADatei::Satz(std::string_view satzart, std::string_view rumpf) {
+    std::string satz = ELDASatzkopf(satzart, NaechsteNummer(), absender_);
+    satz += rumpf;
+    Zeile(satz);
+}
+
+void ELDADatei::Zeile(std::string_view satz) {
+    if (abgeschlossen_) throw std::logic_error("ELDA-Datei " + name_ + " ist schon abgeschlossen");
+    inhalt_ += satz;
+    inhalt_ += "\r\n";
+    ++anzahl_;
+}
+
+void ELDADatei::Abschliessen() {
+    if (abgeschlossen_) return;
+    const int anzahl = anzahl_ + 1;
+    std::string inhalt = inhalt_ + ELDAEndesatz(art_, absender_, anzahl);
+    DateiErsetzen(name_, inhalt);
+    inhalt_ = std::move(inhalt);
+    anzahl_ = anzahl;
+    abgeschlossen_ = true;
+}
+
+void ELDAOrdnerAnbieten(const std::string& frage) {
+    if (Dialog().Frage(frage, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return;
+    std::string ordner;
+    if (ELDADatenordner) {
+        ordner = ELDADatenordner();
+    } else {
+        std::error_code fehler;
+        const auto arbeitsordner = std::filesystem::current_path(fehler);
+        ordner = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
+    }
+    const std::string pfad = ordner + "\\" + kELDAOrdner;
+    if (pfad.size() > kMaxOrdnerPfad) {
+        Dialog().Meldung(kELDAPfadZuLang + pfad);
+        return;
+    }
+    OrdnerOeffnen(pfad);
+}
+
+}  // namespace qz

@@ -1,0 +1,122 @@
+#pragma once
+// The frame every ELDA file shares: text records of fixed layout that begin
+// with the 20-character prefix, the header record "00" first and the
+// trailer record "99" last (without a line end), the file in the folder
+// "ELDA" of the working folder, its name parts, and afterwards the offer to
+// open that folder.
+//
+// A writer:
+//   ELDADatei datei(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, testdaten);
+//   datei.Satz("01", rumpf);   // prefix with the next running number + rumpf
+//   datei.Abschliessen();       // trailer, then the file goes to disk whole
+//   ELDAOrdnerAnbieten(kELDAFragemBGM);
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace qz {
+
+// What a file kind puts into its header and trailer.
+struct ELDADateiart {
+    std::string art;            // position 23 of the header: "MB", "BG", ...
+    std::string code;           // position 150 of the header: "01", "10", ...
+    int satzlaenge = 0;         // length of header and trailer
+    std::string code2017;       // the code in the 2017 edition (empty: the same)
+    bool versionEins2017 = false;  // 2017 edition: "1" in the version field
+};
+
+extern const ELDADateiart kELDAmBGM;                    // ".mBGM"
+extern const ELDADateiart kELDALohnzettelSV;            // ".BG"
+extern const ELDADateiart kELDALohnzettelFinanz;        // ".LF"
+extern const ELDADateiart kELDABeitragsnachweisung;     // ".BN"
+extern const ELDADateiart kELDAVersichertenmeldung;     // ".VM"
+extern const ELDADateiart kELDAVersichertenmeldungRed;  // ".VR"
+
+// The sender field of the tax-office wage slip file.
+inline constexpr const char* kELDAAbsenderFinanz = "94";
+// The folder of the ELDA files, relative to the working folder.
+inline constexpr const char* kELDAOrdner = "ELDA";
+
+// The questions after writing (ELDAOrdnerAnbieten).
+extern const std::string kELDAFragemBGM;
+extern const std::string kELDAFrageLohnzettel;
+extern const std::string kELDAFrageBeitragsnachweisung;
+extern const std::string kELDAFrageVersichertenmeldung;
+extern const std::string kELDAPfadZuLang;
+
+// Text field: left-aligned, blank-filled, cut to its first characters.
+std::string ELDATextfeld(std::string_view text, int breite);
+// Number-text field: right-aligned, '0'-filled on the left, cut to its
+// first characters.
+std::string ELDANummernfeld(std::string_view text, int breite);
+
+// Positions 1 to 20 of every record: record type, running number, "ED",
+// the employer's DGDvrNummer as sender number, and the sender field (the
+// employer's carrier code, or "94" for the tax-office file).
+std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::string_view absenderFeld);
+// The header record "00" (running number 1) of a file kind, from the
+// employer data, the creation date and the current time.
+std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld, bool testdaten);
+// The trailer record "99": running number and count are the number of
+// records in the file, header and trailer included.
+std::string ELDAEndesatz(const ELDADateiart& art, std::string_view absenderFeld, int anzahlSaetze);
+// "brelixon Vers. " and the version text, blank-filled and cut to 30: the
+// software field of the body records.
+std::string ELDASoftwareFeld();
+
+// Name parts. The period part: the year text as typed, then the two month
+// texts, each '0'-filled on the left and cut to 2.
+std::string ELDAPeriodenteil(std::string_view jahr, std::string_view monatVon, std::string_view monatBis);
+// "_DN" and the personnel-number text as typed; empty for "" and "0".
+std::string ELDAPersNrTeil(std::string_view persNr);
+// Both from the report options dialog.
+std::string ELDAPeriodenteilAusOptionen();
+std::string ELDAPersNrTeilAusOptionen();
+
+// Creates the folder "ELDA" in the working folder when it is missing;
+// EInOutError when that fails.
+void ELDAOrdnerSicherstellen();
+
+// One ELDA file being written. The constructor makes sure of the folder and
+// starts with the header; records are gathered in order and the file goes
+// to disk only in Abschliessen, replacing a file of that name as a whole.
+// A writer that stops early writes nothing and keeps an older file intact.
+class ELDADatei {
+public:
+    ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten);
+
+    // The running number the next record gets.
+    int NaechsteNummer() const { return anzahl_ + 1; }
+    // Writes the prefix of `satzart` with the next running number followed
+    // by `rumpf` (positions 21 on) and CR LF.
+    void Satz(std::string_view satzart, std::string_view rumpf);
+    // Writes a complete record as it is (the caller built its prefix with
+    // NaechsteNummer()), followed by CR LF.
+    void Zeile(std::string_view satz);
+    // Appends the trailer without a line end and writes the file; raises
+    // EInOutError when it cannot be written.
+    void Abschliessen();
+
+    const std::string& Name() const { return name_; }
+    const std::string& AbsenderFeld() const { return absender_; }
+    int Anzahl() const { return anzahl_; }
+
+private:
+    std::string name_;
+    ELDADateiart art_;
+    std::string absender_;
+    std::string inhalt_;
+    int anzahl_ = 0;
+    bool abgeschlossen_ = false;
+};
+
+// The data folder whose "ELDA" is offered; installed by the start-up (the
+// data window's folder). Unset: the working folder.
+inline std::function<std::string()> ELDADatenordner;
+
+// Asks `frage` (Yes/No); on Yes opens "<data folder>\ELDA" in the file
+// manager, or, for a path of more than 79 characters, names it in a message
+// so that the user opens it by hand.
+void ELDAOrdnerAnbieten(const std::string& frage);
+
+}  // namespace qz

@@ -1,0 +1,262 @@
+// The ELDA record frame: prefix, header and trailer against bytes written
+// out by position, the file on disk, the name parts and the folder offer.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "core/clock.h"
+#include "core/errors.h"
+#include "data/dienstgebersatz.h"
+#include "data/programmstatus.h"
+#include "editions/edition.h"
+#include "elda/eldarahmen.h"
+#include "reportui/druoptform.h"
+#include "ui/testing/recording_shell.h"
+#include "ui/testing/scripted_dialogs.h"
+
+namespace qz::test {
+namespace {
+
+std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+class Rahmen : public ::testing::Test {
+protected:
+    void SetUp() override {
+        vorher_ = std::filesystem::current_path();
+        std::string muster = (std::filesystem::temp_directory_path() / "qzrahmen-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
+        ordner_ = muster;
+        std::filesystem::current_path(ordner_);
+        UhrSetzen(&uhr);
+        EditionWaehlen(2018);
+        Erstelldatum = "05112018";
+        Dienstgeberdaten = {};
+        Dienstgeberdaten.DGName = "Müller Bau GmbH";
+        Dienstgeberdaten.DGStrasse = "Hauptstraße 1";
+        Dienstgeberdaten.DGPlz = "1010";
+        Dienstgeberdaten.DGOrt = "Wien";
+        Dienstgeberdaten.DGTelefon = "01/234567";
+        Dienstgeberdaten.DGVersTraegerCode = "19";
+        Dienstgeberdaten.DGDvrNummer = "12345";
+    }
+    void TearDown() override {
+        UhrSetzen(nullptr);
+        EditionWaehlen(2018);
+        Erstelldatum.clear();
+        Dienstgeberdaten = {};
+        ELDADatenordner = nullptr;
+        std::filesystem::current_path(vorher_);
+        std::error_code ec;
+        std::filesystem::remove_all(ordner_, ec);
+    }
+    static std::string Lesen(const std::string& name) {
+        std::ifstream ein(name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(ein), {}};
+    }
+
+    FesteUhr uhr{Zeitpunkt{{2018, 11, 20}, 9, 8, 7, 654}};
+    std::filesystem::path vorher_, ordner_;
+};
+
+TEST_F(Rahmen, SatzkopfFelder) {
+    //                      1-2   3-9        10-11 12-18      19-20
+    EXPECT_EQ(ELDASatzkopf("01", 12, "19"), "01" "0000012" "ED" "0012345" "19");
+    Dienstgeberdaten.DGDvrNummer = "";
+    Dienstgeberdaten.DGVersTraegerCode = "";
+    EXPECT_EQ(ELDASatzkopf("00", 1, Dienstgeberdaten.DGVersTraegerCode), "00" "0000001" "ED" "0000000" "  ");
+    Dienstgeberdaten.DGDvrNummer = "987654321";  // nine characters: the first seven
+    EXPECT_EQ(ELDASatzkopf("99", 3, "194"), "99" "0000003" "ED" "9876543" "19");
+    EXPECT_EQ(ELDASatzkopf("05", 1, "1"), "05" "0000001" "ED" "9876543" "1 ");
+}
+
+TEST_F(Rahmen, KopfsatzmBGM) {
+    const std::string erwartet = std::string("00" "0000001" "ED" "0012345" "19")  // 1-20
+                                 + "DM"                                           // 21
+                                 + "MB"                                           // 23
+                                 + Leer(6)                                        // 25
+                                 + "05112018"                                     // 31
+                                 + "090807"                                       // 39
+                                 + "Müller Bau GmbH" + Leer(45 - 15)              // 45
+                                 + "A  "                                          // 90
+                                 + "1010   "                                      // 93
+                                 + "Wien" + Leer(16)                              // 100
+                                 + "Hauptstraße 1" + Leer(17)                     // 120
+                                 + "01"                                           // 150
+                                 + "01/234567" + Leer(11)                         // 152
+                                 + "2018.11.28 - ZUZ" + Leer(54)                  // 172
+                                 + Leer(326 - 241);                               // 242
+    const std::string kopf = ELDAKopfsatz(kELDAmBGM, "19", false);
+    ASSERT_EQ(kopf.size(), 326u);
+    EXPECT_EQ(kopf, erwartet);
+    // Spot checks by position (1-based) of the fields that are easy to shift.
+    EXPECT_EQ(kopf.substr(30, 8), "05112018");
+    EXPECT_EQ(kopf.substr(89, 3), "A  ");
+    EXPECT_EQ(kopf.substr(149, 2), "01");
+    EXPECT_EQ(kopf.substr(171, 16), "2018.11.28 - ZUZ");
+    EXPECT_EQ(ELDAKopfsatz(kELDAmBGM, "19", true).substr(20, 2), "TM");
+}
+
+TEST_F(Rahmen, KopfsatzJeDateiart) {
+    struct Fall {
+        const ELDADateiart* art;
+        std::size_t laenge;
+        const char* kennung;
+        const char* code;
+        const char* code2017;
+        bool eins2017;
+    };
+    const Fall faelle[] = {
+        {&kELDAmBGM, 326, "MB", "01", "01", false},
+        {&kELDALohnzettelSV, 450, "BG", "10", "10", true},
+        {&kELDALohnzettelFinanz, 1100, "LF", "18", "17", true},
+        {&kELDABeitragsnachweisung, 1300, "BN", "11", "11", true},
+        {&kELDAVersichertenmeldung, 1400, "VM", "13", "13", true},
+        {&kELDAVersichertenmeldungRed, 619, "VR", "01", "01", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.kennung);
+        EditionWaehlen(2018);
+        std::string kopf = ELDAKopfsatz(*f.art, "19", false);
+        ASSERT_EQ(kopf.size(), f.laenge);
+        EXPECT_EQ(kopf.substr(22, 2), f.kennung);
+        EXPECT_EQ(kopf.substr(149, 2), f.code);
+        EXPECT_EQ(kopf.substr(171, 70), "2018.11.28 - ZUZ" + Leer(54));
+        EXPECT_EQ(kopf.substr(241), Leer(static_cast<int>(f.laenge) - 241));
+        const std::string ende = ELDAEndesatz(*f.art, "19", 3);
+        EXPECT_EQ(ende, "99" "0000003" "ED" "0012345" "19" "000003" + Leer(static_cast<int>(f.laenge) - 26));
+
+        // 2017: today's date, the 2017 code, "1" or the version text.
+        EditionWaehlen(2017);
+        kopf = ELDAKopfsatz(*f.art, "19", false);
+        EXPECT_EQ(kopf.substr(30, 8), "20112018");
+        EXPECT_EQ(kopf.substr(149, 2), f.code2017);
+        EXPECT_EQ(kopf.substr(171, 70), (f.eins2017 ? std::string("1") + Leer(69) : "2017.12.29" + Leer(60)));
+    }
+}
+
+TEST_F(Rahmen, LangeTexteWerdenAbgeschnitten) {
+    Dienstgeberdaten.DGName = std::string(50, 'N');
+    Dienstgeberdaten.DGPlz = "123456789";
+    const std::string kopf = ELDAKopfsatz(kELDAmBGM, "19", false);
+    ASSERT_EQ(kopf.size(), 326u);
+    EXPECT_EQ(kopf.substr(44, 45), std::string(45, 'N'));
+    EXPECT_EQ(kopf.substr(89, 3), "A  ");
+    EXPECT_EQ(kopf.substr(92, 7), "1234567");
+    EXPECT_EQ(ELDATextfeld(std::string(80, 'V'), 70), std::string(70, 'V'));
+}
+
+TEST_F(Rahmen, SoftwareFeld) {
+    EXPECT_EQ(ELDASoftwareFeld(), "brelixon Vers. 2018.11.28 - ZU");
+    EditionWaehlen(2017);
+    EXPECT_EQ(ELDASoftwareFeld(), "brelixon Vers. 2017.12.29" + Leer(5));
+}
+
+TEST_F(Rahmen, DateiMitKopfRumpfUndEndesatzOhneZeilenende) {
+    ASSERT_FALSE(std::filesystem::exists("ELDA"));
+    ELDADatei datei("ELDA\\TEST201811.mBGM", kELDAmBGM, "19", false);
+    EXPECT_TRUE(std::filesystem::is_directory("ELDA"));
+    EXPECT_EQ(datei.NaechsteNummer(), 2);
+    datei.Satz("01", "ABC");
+    datei.Satz("02", "DEFG");
+    EXPECT_FALSE(std::filesystem::exists("ELDA/TEST201811.mBGM"));  // nothing before it is complete
+    datei.Abschliessen();
+
+    const std::string inhalt = Lesen("ELDA/TEST201811.mBGM");
+    const std::string kopf = ELDAKopfsatz(kELDAmBGM, "19", false);
+    const std::string erwartet = kopf + "\r\n" +
+                                 "01" "0000002" "ED" "0012345" "19" "ABC\r\n"
+                                 "02" "0000003" "ED" "0012345" "19" "DEFG\r\n"
+                                 "99" "0000004" "ED" "0012345" "19" "000004" + Leer(300);
+    EXPECT_EQ(inhalt, erwartet);
+    // Line by line: header and trailer have the record length, the last
+    // line has no line end.
+    EXPECT_EQ(inhalt.find("\r\n"), 326u);
+    EXPECT_EQ(inhalt.size() - inhalt.rfind("\r\n") - 2, 326u);
+    EXPECT_NE(inhalt.back(), '\n');
+}
+
+TEST_F(Rahmen, DateiErsetztAlteErstBeimAbschluss) {
+    std::filesystem::create_directory("ELDA");
+    { std::ofstream("ELDA/X.BN") << "alt"; }
+    {
+        ELDADatei abgebrochen("ELDA\\X.BN", kELDABeitragsnachweisung, "19", true);
+        abgebrochen.Satz("01", "rumpf");
+        // stops early: never closed
+    }
+    EXPECT_EQ(Lesen("ELDA/X.BN"), "alt");
+    ELDADatei datei("ELDA\\X.BN", kELDABeitragsnachweisung, "19", true);
+    datei.Satz("01", "rumpf");
+    datei.Abschliessen();
+    const std::string inhalt = Lesen("ELDA/X.BN");
+    EXPECT_EQ(inhalt.substr(0, 22), "00" "0000001" "ED" "0012345" "19" "TM");
+    EXPECT_EQ(inhalt.substr(inhalt.size() - 1300, 26), "99" "0000003" "ED" "0012345" "19" "000003");
+    EXPECT_FALSE(std::filesystem::exists("ELDA/X.BN.neu"));
+}
+
+TEST_F(Rahmen, OrdnerNichtAnlegbar) {
+    { std::ofstream("ELDA") << "eine Datei"; }
+    EXPECT_THROW(ELDAOrdnerSicherstellen(), EInOutError);
+    EXPECT_THROW(ELDADatei("ELDA\\Y.VM", kELDAVersichertenmeldung, "19", false), EInOutError);
+}
+
+TEST_F(Rahmen, NamensTeile) {
+    EXPECT_EQ(ELDAPeriodenteil("2018", "3", "12"), "20180312");
+    EXPECT_EQ(ELDAPeriodenteil("2018", "123", ""), "20181200");
+    EXPECT_EQ(ELDAPersNrTeil(""), "");
+    EXPECT_EQ(ELDAPersNrTeil("0"), "");
+    EXPECT_EQ(ELDAPersNrTeil("00"), "_DN00");
+    EXPECT_EQ(ELDAPersNrTeil(" 7"), "_DN 7");
+
+    TDruOptForm optionen;
+    optionen.AbfrageJahrEdit.SetText("2018");
+    optionen.AbfrageMonatVonEdit.SetText("3");
+    optionen.AbfrageMonatBisEdit.SetText("12");
+    optionen.nurEinePersNrEdit.SetText("15");
+    EXPECT_EQ(ELDAPeriodenteilAusOptionen(), "20180312");
+    EXPECT_EQ(ELDAPersNrTeilAusOptionen(), "_DN15");
+}
+
+TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
+    ScriptedDialogs dialoge;
+    RecordingShell shell;
+    const std::string ordner78 = "/" + std::string(73, 'd');  // + "\ELDA" = 79
+    ELDADatenordner = [&] { return ordner78; };
+    dialoge.Antworten({Antwort::Ja});
+    ELDAOrdnerAnbieten(kELDAFragemBGM);
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].text, kELDAFragemBGM);
+    EXPECT_EQ(dialoge.log[0].tasten, tJa | tNein);
+    ASSERT_EQ(shell.aufrufe.size(), 1u);
+    EXPECT_EQ(shell.aufrufe[0].ziel, ordner78 + "\\ELDA");
+    EXPECT_EQ(shell.aufrufe[0].ziel.size(), 79u);
+
+    // One character more: named in a message, nothing started.
+    const std::string ordner80 = ordner78 + "x";
+    ELDADatenordner = [&] { return ordner80; };
+    dialoge.Antworten({Antwort::Ja});
+    ELDAOrdnerAnbieten(kELDAFrageLohnzettel);
+    ASSERT_EQ(dialoge.log.size(), 3u);
+    EXPECT_EQ(dialoge.log[2].text,
+              "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: " + ordner80 + "\\ELDA");
+    EXPECT_EQ(shell.aufrufe.size(), 1u);
+
+    // No: nothing.
+    dialoge.Antworten({Antwort::Nein});
+    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung);
+    EXPECT_EQ(dialoge.log.size(), 4u);
+    EXPECT_EQ(shell.aufrufe.size(), 1u);
+}
+
+TEST(RahmenTexte, FragenMitIhrenLeerzeichen) {
+    EXPECT_NE(kELDAFragemBGM.find("übermitteln?  Prüfen"), std::string::npos);
+    EXPECT_NE(kELDAFrageLohnzettel.find("übermitteln?  Prüfen"), std::string::npos);
+    EXPECT_NE(kELDAFrageBeitragsnachweisung.find("übermitteln? Prüfen"), std::string::npos);
+    EXPECT_NE(kELDAFrageVersichertenmeldung.find("übermitteln? Prüfen"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace qz::test
