@@ -8,6 +8,7 @@
 #include <string>
 
 #include "calc/abrechnung.h"
+#include "calc/abrechnung2017.h"
 #include "calc/jahressechstel.h"
 #include "core/clock.h"
 #include "core/files.h"
@@ -122,7 +123,7 @@ void TPersForm::BerechnenButonClick() {
         if (!ok) return;
 
         const AbrechnungsDatei gespeicherte(AktuellerDienstgeber);
-        AbrechnungBerechnen(Felder(), Zustand(), gespeicherte);
+        AbrechnungBerechnenNachEdition(Felder(), Zustand(), gespeicherte);
 
         if (StrToFloat(E("NettoBetragEdit").Text()) >= 0)
             AbrechnungAusFormularSpeichern();
