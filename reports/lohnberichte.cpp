@@ -7,6 +7,7 @@
 #include "reports/kommunalsteuer.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
+#include "reports/ueberweisungsliste.h"
 #include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
 
@@ -25,6 +26,7 @@ void LohnberichteRegistrieren() {
     p.DienstnehmerGeburtsdatenBericht = &DienstnehmerGeburtsdatenBericht;
     p.DienstnehmerZeitenBericht = &DienstnehmerZeitenBericht;
     p.UrlaubsZeitkontoBericht = &UrlaubsZeitkontoBericht;
+    p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
 }
 

@@ -13,6 +13,7 @@
 #include "editions/edition.h"
 #include "reports/lohnberichte.h"
 #include "reports/ueberweisungsliste.h"
+#include "reportui/berichtsbefehle.h"
 
 namespace qz {
 namespace {
@@ -318,9 +319,37 @@ TEST_F(Ueberweisung, ConfirmationCases) {
     EXPECT_TRUE(dialoge.log.empty());
 }
 
-TEST_F(Ueberweisung, RegisteredForBothKinds) {
+// Both report keys run through the options dialog once registered: the
+// transfer list with the dialog's cost centre, the confirmation for the
+// entered employee only.
+TEST_F(Ueberweisung, OptionsDialogRunsBothKinds) {
     LohnberichteRegistrieren();
-    EXPECT_TRUE(static_cast<bool>(BerichtsprozedurenRegister().UeberweisungBestaetigungBericht));
+    const struct {
+        void (*befehl)();
+        const char* persNr;
+        const char* kostenstelle;
+        std::string erste;
+        std::string enthalten;
+    } faelle[] = {
+        {UeberweisungslisteBefehl, "", "7", "ÜBERWEISUNGSLISTE LOHN- / GEHALTSABRECHNUNG",
+         "Summe mit IBAN:                       1234.56"},
+        {ArbeitsUndLohnbestaetigungBefehl, "9", "7", "ARBEITS- UND LOHNBESTÄTIGUNG", M("Auszahlung:", "999.99")},
+    };
+    for (const auto& f : faelle) {
+        ASSERT_TRUE(BerichtVerfuegbar(kBerichtUeberweisungsliste));
+        f.befehl();
+        dialoge.log.clear();  // the confirmation command's note on the AMS certificate
+        dlg->AbfrageJahrEdit.SetText("2018");
+        dlg->AbfrageMonatVonEdit.SetText("3");
+        dlg->AbfrageMonatBisEdit.SetText("3");
+        dlg->nurEinePersNrEdit.SetText(f.persNr);
+        dlg->KostenstelleEdit.SetText(f.kostenstelle);
+        dlg->druckOK.UserClick();
+        EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+        const std::string b = Bericht();
+        EXPECT_EQ(b.rfind(f.erste + "\r\n", 0), 0u) << f.erste;
+        EXPECT_TRUE(Enthaelt(b, f.enthalten)) << f.enthalten;
+    }
 }
 
 }  // namespace
