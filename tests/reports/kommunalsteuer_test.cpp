@@ -164,6 +164,36 @@ TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
     EXPECT_TRUE(DateiExistiert("XML\\FIRMA_KommSt20180.XML"));
 }
 
+// With "DGA (Wien)" the grid window is shown first and its values give the
+// levy; the report then comes with the landscape hint.
+TEST_F(Kommunalsteuer, OptionsdialogMitDGARaster) {
+    Personal({Standort(1, 0)});
+    std::vector<Abrechnungssatz> r;
+    for (std::int32_t m = 1; m <= 12; ++m) r.push_back(Lohn(1, m, 2018, 2000));
+    Abrechnungen(r);
+    LohnberichteRegistrieren();
+    DGADatenRegistrieren();
+    KommunalsteuererklaerungBefehl();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->KommunalstEdit.SetText("3");
+    dlg->nurStandortEdit.SetText("");
+    dlg->DGACheckBox.SetChecked(true);
+    dlg->ELDADateiCheckBox.SetChecked(false);
+    ablauf.BeiModal("TDGAdatenForm", [](ui::Form& form) {
+        auto& f = dynamic_cast<TDGAdatenForm&>(form);
+        f.Feld(1, 0).SetText("3");
+        f.Feld(2, 0).SetText("2");
+        f.Feld(3, 0).SetText("5");
+        f.Feld(4, 0).SetText("1");
+        f.Close();
+    });
+    dlg->druckOK.UserClick();
+    const auto z = Zeilen();
+    ASSERT_GT(z.size(), 22u);
+    EXPECT_EQ(z[21].substr(58), "   " + Aufgefuellt("Jänner", 10) + std::string(12, ' ') + "0.00" +
+                                    std::string(12, ' ') + "3.00" + std::string(11, ' ') + "28.00");
+}
+
 struct StandortFall {
     const char* name;
     bool standortdatei;

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "berichte_umgebung.h"
 #include "core/errors.h"
 #include "data/satzdatei.h"
+#include "ui/testing/recording_shell.h"
 
 namespace qz::testing {
 namespace {
@@ -147,6 +150,28 @@ TEST_F(KommunalsteuerXml, ErstellenErsetztDateiUndFragtNurMitHaken) {
     EXPECT_NE(zweite.find("\r\n    <PAKET_NR>32</PAKET_NR>\r\n"), std::string::npos);
     EXPECT_EQ(zweite.size(), erste.size());
     EXPECT_EQ(Lesen(kPaketNrDatei), "2");
+}
+
+// "Yes" opens the XML folder below the working folder; a path of 80
+// characters or more is only named.
+TEST_F(KommunalsteuerXml, JaOeffnetOrdnerOderNenntZuLangenPfad) {
+    RecordingShell shell;
+    dlg->ELDADateiCheckBox.SetChecked(true);
+    const std::string kurz = std::filesystem::current_path().string() + "/XML";
+    ASSERT_LT(kurz.size(), 80u);
+    dialoge.Antworten({Antwort::Ja});
+    KommunalsteuerXmlErstellen(Ergebnis());
+    ASSERT_EQ(shell.aufrufe.size(), 1u);
+    EXPECT_EQ(shell.aufrufe[0].ziel, kurz);
+
+    const std::filesystem::path tief = std::filesystem::current_path() / std::string(80, 'x');
+    std::filesystem::create_directory(tief);
+    std::filesystem::current_path(tief);
+    dialoge.Antworten({Antwort::Ja});
+    KommunalsteuerXmlErstellen(Ergebnis());
+    EXPECT_EQ(shell.aufrufe.size(), 1u);
+    EXPECT_EQ(dialoge.Texte().back(), kXmlPfadZuLang + tief.string() + "/XML");
+    EXPECT_TRUE(DateiExistiert("XML/DEMO_KommSt20180.XML"));
 }
 
 }  // namespace
