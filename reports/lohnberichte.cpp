@@ -7,6 +7,7 @@
 #include "reports/kommunalsteuer.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
+#include "reports/lohnsteuer_db_dz.h"
 #include "reports/ueberweisungsliste.h"
 #include "reports/zeitkonten.h"
 #include "reportui/dispatch.h"
@@ -28,6 +29,7 @@ void LohnberichteRegistrieren() {
     p.UrlaubsZeitkontoBericht = &UrlaubsZeitkontoBericht;
     p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
+    p.LohnsteuerDBDZKommunalsteuerBericht = &LohnsteuerDBDZKommunalsteuerBericht;
 }
 
 }  // namespace qz

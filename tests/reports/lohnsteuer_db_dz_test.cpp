@@ -7,6 +7,8 @@
 #include "berichte_umgebung.h"
 #include "core/errors.h"
 #include "editions/edition.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
 
 namespace qz::testing {
 namespace {
@@ -263,6 +265,34 @@ TEST_F(LohnsteuerDBDZ, MbgmModusZeigtBeschaeftigtengruppe) {
     const auto z = Zeilen();
     EXPECT_TRUE(Enthaelt(z, "Name und Vorname Beschäftigtengruppe  Beitr.Zeit     lfd.Nr.         EUR"));
     EXPECT_TRUE(Enthaelt(z, "       Huber      Jürgen        B001   3- 3/2018          12"));
+}
+
+}  // namespace
+}  // namespace qz::testing
+
+namespace qz::testing {
+namespace {
+
+// Registered, the report runs from its command through the options dialog
+// with the dialog's rates.
+TEST_F(LohnsteuerDBDZ, LaeuftUeberDenOptionsdialog) {
+    LohnberichteRegistrieren();
+    Personal({Mitarbeiter(1, "Huber", "Jürgen", "A1")});
+    Abrechnungen({Satz(1, 3, 2018, {.brutto = 3000, .lst = 100})});
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtLohnsteuer));
+    LohnsteuerDBDZKommunalsteuerBefehl();
+    dialoge.log.clear();  // the note on the DZ rate
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->AbfrageMonatVonEdit.SetText("3");
+    dlg->AbfrageMonatBisEdit.SetText("3");
+    dlg->DBedit.SetText("3,9");
+    dlg->KostenstelleEdit.SetText("");
+    dlg->druckOK.UserClick();
+    EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+    const auto z = Zeilen();
+    ASSERT_FALSE(z.empty());
+    EXPECT_EQ(z[0], "LOHNSTEUER, DB, DZ, KOMMUNALSTEUER");
+    EXPECT_TRUE(Enthaelt(z, "                DB              3.90 % von      3000.00 =         117.00"));
 }
 
 }  // namespace
