@@ -12,8 +12,8 @@
 namespace qz {
 
 // Web addresses printed in the head of the declaration.
-inline constexpr const char* kKommStFormulareAdresse = "https://www.bmf.gv.at/services/formulare";
-inline constexpr const char* kGemeindekennzifferAdresse = "https://www.statistik.at/atlas/gemeinden";
+inline constexpr const char* kKommStFormulareAdresse = "https://www.bmf.gv.at";
+inline constexpr const char* kGemeindekennzifferAdresse = "https://www.statistik.at";
 inline constexpr const char* kFinanzOnlineAdresse = "https://finanzonline.bmf.gv.at";
 
 inline constexpr const char* kKommStSatzNull = "Kommunalsteuersatz darf nicht 0 sein!";
