@@ -8,6 +8,7 @@
 
 #include "abrechnung_umgebung.h"
 #include "calc/abrechnung2017.h"
+#include "core/errors.h"
 #include "editions/edition.h"
 
 namespace qz::test {
@@ -309,6 +310,31 @@ TEST_F(Abrechnung2017Test, ArbeiterOhneStundenlohn) {
     EXPECT_EQ(dialoge.log[0].text, kMeldungStundenlohnUebernommen2017);
     EXPECT_EQ(dialoge.log[0].text.rfind("ACHTUNG: Ab Version 2004 muss für Arbeiter ", 0), 0u);
     Pruefen(u.f, {"GehaltEdit=12,50", "LohnNormalstundenEdit=2000,00", "BruttoEdit=2000,00"});
+}
+
+// The partial-retirement field is not filled by the empty-field defaults:
+// an empty text stops the run at the special payments.
+TEST_F(Abrechnung2017Test, AltersteilzeitfeldLeerIstKeineZahl) {
+    auto u = Umgebung2017({"GehaltEdit=2000,00", "SA_SZ_AltersteilzeitEdit="});
+    EXPECT_THROW(Rechnen2017(u), EConvertError);
+    EXPECT_EQ(u.T("BruttoEdit"), "2000,00");
+    EXPECT_EQ(u.T("BruttoGesamtEdit"), "");
+    EXPECT_EQ(u.T("NettoBetragEdit"), "");
+}
+
+// Neither kind of pay: the message, then contributions and tax on what the
+// screen holds.
+TEST_F(Abrechnung2017Test, OhneLohnart) {
+    auto u = Umgebung2017({"-AngestellterCheckBox", "GehaltEdit=9999,00", "BruttoEdit=2000,00",
+                           "BruttoGesamtEdit=2000,00", "SVBeitragsgrundlageEdit=2000,00",
+                           "SVBeitragsGrundlageSonderzahlungEdit=0,00", "SueberschreitungEdit=0,00",
+                           "InnerhSechstelEdit=0,00", "InnerhSechstelSVfreiEdit=0,00", "SachbezuegeAbreEdit=0,00",
+                           "SVFreibetragEdit=0,00", "JahressechstelEdit=4000", "LstFreibetragSZ=0,00",
+                           "GrundlLstSZ=0,00", "-AMPFGautoCheckBox"});
+    Rechnen2017(u);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldungGehaltOderStdLohn});
+    Pruefen(u.f, {"BruttoEdit=2000,00", "BetragDNAnteilEdit=342,40", "GrundlageLSTEdit=1657,60",
+                  "NettoBetragEdit=1495,54"});
 }
 
 TEST_F(Abrechnung2017Test, AuswahlNachEdition) {
