@@ -312,6 +312,30 @@ TEST_F(Abrechnung2017Test, ArbeiterOhneStundenlohn) {
     Pruefen(u.f, {"GehaltEdit=12,50", "LohnNormalstundenEdit=2000,00", "BruttoEdit=2000,00"});
 }
 
+// Tax on special payments: the 620 allowance above a sixth of 2100, 6 % of
+// the rest; "N14u" has no employee contribution, so Q is the payment itself.
+TEST_F(Abrechnung2017Test, LohnsteuerSonderzahlungen) {
+    const std::vector<std::string> basis = {"BeitragsgruppeComboBox=N14u", "-AMPFGautoCheckBox"};
+    auto mit = [&](std::vector<std::string> e) {
+        e.insert(e.begin(), basis.begin(), basis.end());
+        return e;
+    };
+    Faelle({
+        {"Q 500", mit({"GehaltEdit=2000,00", "SonderzahlungEdit=500,00"}),
+         {"LstFreibetragSZ=500,00", "GrundlLstSZ=0,00", "LstSZ=0,00"}, {}},
+        {"Q 900", mit({"GehaltEdit=2000,00", "SonderzahlungEdit=900,00"}),
+         {"LstFreibetragSZ=620,00", "GrundlLstSZ=280,00", "LstSZ=16,80"}, {}},
+        {"Q 900 ohne Freibetrag", mit({"GehaltEdit=2000,00", "SonderzahlungEdit=900,00", "+ohneFreibSZCheckBox"}),
+         {"LstFreibetragSZ=0,00", "GrundlLstSZ=900,00", "LstSZ=54,00"}, {}},
+        {"Sechstel genau 2100", mit({"GehaltEdit=1050,00", "SonderzahlungEdit=500,00"}),
+         {"JahressechstelEdit=2100", "LstFreibetragSZ=0,00", "GrundlLstSZ=0,00", "LstSZ=0,00"}, {}},
+        {"Sechstel 2100,02", mit({"GehaltEdit=1050,01", "SonderzahlungEdit=900,00"}),
+         {"LstFreibetragSZ=620,00", "GrundlLstSZ=280,00", "LstSZ=16,80"}, {}},
+        {"Pendlereuro monatlich", mit({"GehaltEdit=800,00", "BPEND_Edit=696,00", "+CheckBox32"}),
+         {"SonstSZLSTEdit=-58,00", "LohnsteuerBetragEdit=0,00", "LstGesamt=0,00", "NettoBetragEdit=800,00"}, {}},
+    });
+}
+
 // The partial-retirement field is not filled by the empty-field defaults:
 // an empty text stops the run at the special payments.
 TEST_F(Abrechnung2017Test, AltersteilzeitfeldLeerIstKeineZahl) {
