@@ -87,7 +87,9 @@ TEST_F(PersonaldateiTest, EinfuegenInAufsteigenderFolge) {
         EXPECT_EQ(dialoge.Texte(), f.texte);
         EXPECT_EQ(ok, f.nachher.size() > f.vorher.size());
         const Texte namen = Namen();
-        if (ok) EXPECT_EQ(std::count(namen.begin(), namen.end(), "neu"), 1);
+        if (ok) {
+            EXPECT_EQ(std::count(namen.begin(), namen.end(), "neu"), 1);
+        }
     }
 }
 

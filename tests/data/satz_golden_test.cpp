@@ -57,7 +57,9 @@ struct Golden {
 void GleichOhnePadding(const Bytes& ist, const Bytes& soll, const std::set<std::size_t>& padding) {
     ASSERT_EQ(ist.size(), soll.size());
     for (std::size_t i = 0; i < ist.size(); ++i)
-        if (!padding.count(i)) ASSERT_EQ(ist[i], soll[i]) << "Byte " << i;
+        if (!padding.count(i)) {
+            ASSERT_EQ(ist[i], soll[i]) << "Byte " << i;
+        }
 }
 
 // Field, offset, value: sets the record's field and writes the expected bytes.
