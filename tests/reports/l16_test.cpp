@@ -1,0 +1,297 @@
+// The L16 form: number formatters, the texts drawn on the page images and
+// their positions, the selection of employees and payroll records, and the
+// preview window (views, zoom, printing, position test).
+#include <gtest/gtest.h>
+
+#include <map>
+#include <utility>
+
+#include "reports/berichte_umgebung.h"
+#include "reports/l16.h"
+#include "reportui/druckansicht_l16.h"
+#include "ui/testing/recording_canvas.h"
+
+namespace qz::testing {
+namespace {
+
+using l16::BetragText15;
+using l16::BetragText8;
+using l16::BetragTextGanz;
+
+TEST(L16Betragstexte, FesteStellenRechtsbuendig) {
+    EXPECT_EQ(BetragText15(1234.5), "        1234,50");
+    EXPECT_EQ(BetragText15(0), "           0,00");
+    EXPECT_EQ(BetragText15(-12.345), "         -12,35");  // halves away from zero
+    EXPECT_EQ(BetragText15(0.125), "           0,13");
+    EXPECT_EQ(BetragTextGanz(30, 4), "  30");
+    EXPECT_EQ(BetragTextGanz(12345, 4), "12345");  // longer text unchanged
+    EXPECT_EQ(BetragText8(12.5), "   12,50");
+    // 8 significant digits: one decimal is left, the second is filled with 0.
+    EXPECT_EQ(BetragText8(1234567.891), "1234567,90");
+}
+
+using Texte = std::map<std::pair<int, int>, std::string>;
+
+Texte TexteVon(const ui::Picture& bild) {
+    Texte t;
+    for (const auto& c : bild.Calls())
+        if (c.kind == ui::CanvasCall::Kind::TextOut) t[{c.x, c.y}] = c.text;
+    return t;
+}
+
+struct Formular {
+    Texte seite1, seite2;
+    int breite1 = 0, hoehe1 = 0;
+    ui::Font schrift1;
+};
+
+class L16Test : public BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        ablauf.ImmerBeiModal("TDruckansichtL16_2007Form", [this](ui::Form& f) {
+            auto& fenster = static_cast<TDruckansichtL16_2007Form&>(f);
+            Formular formular;
+            formular.seite1 = TexteVon(fenster.Image1.GetPicture());
+            formular.seite2 = TexteVon(fenster.Image2.GetPicture());
+            formular.breite1 = fenster.Image1.GetPicture().Width();
+            formular.hoehe1 = fenster.Image1.GetPicture().Height();
+            formular.schrift1 = fenster.Image1.GetPicture().GetFont();
+            formulare.push_back(formular);
+            fenster.SetModalResult(ui::mrOk);
+        });
+    }
+    void Lauf(int filter, int vonTag = 1, int bisTag = 31, bool ausland = false, int von = 1, int bis = 12,
+              int jahr = 2018) {
+        L16Formular("FIRMA", "ABR", von, bis, jahr, true, filter, vonTag, bisTag, ausland);
+    }
+    std::vector<Formular> formulare;
+};
+
+TEST_F(L16Test, TexteAnIhrenPositionenAufLeerenSeiten) {
+    Personalsatz p = Dn(1, "Muster");
+    p.Vorname = "Eva";
+    p.weiblich = true;
+    p.Arbeiter = true;
+    p.PREI = 100;
+    p.SVtraeger = std::string(60, 'K');
+    Personal({p});
+    Abrechnungssatz a = Abr(1, 3, 2018);
+    a.Brutto = 2000;
+    a.Sonderzahlung = 500;
+    a.SonstSZLST = -50;
+    a.LstGesamt = 300;
+    a.BMVGbetrag = 30.6;
+    Abrechnungssatz b = Abr(1, 12, 2018);
+    b.Brutto = 1000.25;
+    b.SonstSZLST = 30;
+    b.LstGesamt = 100;
+    Abrechnungen({a, b, Abr(2, 5, 2018)});
+    Dienstgeberdaten.DGAnrede = "Firma";
+    Dienstgeberdaten.DGName = "Beispiel GmbH";
+    Dienstgeberdaten.DGFinanzamtNr = "07";
+
+    Lauf(1, 0, 40);
+
+    ASSERT_EQ(formulare.size(), 1u);  // filter set: no question about the next employee
+    const Formular& f = formulare[0];
+    const std::vector<std::string> erwartet{"Bilddatei: L16_Seite1_2013.bmp nicht gefunden!",
+                                            "Bilddatei: L16_Seite2_2013.bmp nicht gefunden!"};
+    EXPECT_EQ(dialoge.Texte(), erwartet);
+    EXPECT_EQ(f.breite1, kL16SeiteBreite);
+    EXPECT_EQ(f.hoehe1, kL16SeiteHoehe);
+    EXPECT_EQ(f.schrift1.name, "Lucida console");
+    EXPECT_EQ(f.schrift1.size, 12);
+    EXPECT_TRUE(f.schrift1.bold);
+    EXPECT_TRUE(f.schrift1.fixedPitch);
+    EXPECT_EQ(f.schrift1.color, ui::clBlue);
+
+    const Texte s1{
+        {{129, 60}, "1"}, {{176, 60}, "3"}, {{289, 60}, "31"}, {{330, 60}, "12"}, {{380, 60}, "2018"},
+        {{570, 40}, "07"}, {{70, 130}, "Muster"}, {{500, 130}, "J"}, {{699, 130}, "J"}, {{70, 165}, "Eva"},
+        {{665, 275}, "        3500,25"}, {{430, 591}, "         100,00"}, {{430, 799}, "         400,00"},
+        {{430, 836}, "          30,00"}, {{665, 835}, "         370,00"},
+        // taxable income: 3000.25 - 100
+        {{665, 763}, "        2900,25"},
+    };
+    for (const auto& [pos, text] : s1) EXPECT_EQ(f.seite1.at(pos), text) << pos.first << "," << pos.second;
+    EXPECT_EQ(f.seite1.count({585, 130}), 0u);  // weiblich on: only the left box
+    EXPECT_EQ(f.seite1.count({814, 130}), 0u);
+
+    const Texte s2{
+        {{266, 47}, std::string(50, 'K')}, {{327, 83}, "3"}, {{395, 83}, "12"}, {{215, 119}, "J"},
+        {{413, 120}, "N"}, {{261, 230}, "        2000,00"}, {{639, 230}, "3"}, {{707, 230}, "3"},
+        {{261, 266}, "          30,60"}, {{273, 682}, ""}, {{81, 935}, "Firma Beispiel GmbH"},
+        {{81, 955}, ", 0 "},
+    };
+    for (const auto& [pos, text] : s2) EXPECT_EQ(f.seite2.at(pos), text) << pos.first << "," << pos.second;
+}
+
+TEST_F(L16Test, BisTagImFebruarNachSchaltjahr) {
+    const std::vector<std::pair<int, std::string>> faelle{{2068, "29"}, {2100, "28"}, {2018, "28"}};
+    for (const auto& [jahr, tag] : faelle) {
+        formulare.clear();
+        Personal({Dn(1, "A")});
+        Abrechnungen({Abr(1, 2, jahr)});
+        Lauf(1, 1, 15, false, 1, 12, jahr);
+        ASSERT_EQ(formulare.size(), 1u);
+        EXPECT_EQ(formulare[0].seite1.at({289, 60}), tag) << jahr;
+    }
+}
+
+TEST_F(L16Test, AuslandstaetigkeitWaehltDieAbrechnungen) {
+    Personal({Dn(1, "A")});
+    Abrechnungssatz a = Abr(1, 4, 2018);
+    a.AuslandsTaet = 700;
+    a.Brutto = 1000;
+    Abrechnungen({a});
+    Lauf(1);
+    EXPECT_TRUE(formulare.empty());
+
+    Abrechnungssatz b = Abr(1, 5, 2018);
+    b.Brutto = 5;
+    Abrechnungen({a, b});
+    Lauf(1, 1, 31, true);
+    ASSERT_EQ(formulare.size(), 1u);
+    EXPECT_EQ(formulare[0].seite1.at({430, 516}), "         700,00");
+    EXPECT_EQ(formulare[0].seite1.at({176, 60}), "4");
+    EXPECT_EQ(formulare[0].seite1.at({330, 60}), "4");
+}
+
+TEST_F(L16Test, StandortNurBeimEigenenDienstnehmerUndAbfertigungsmonate) {
+    Standortsatz sto;
+    sto.PersonalNr = 5;
+    sto.Strasse = "Hauptplatz 1";
+    sto.PLZ = 8010;
+    sto.Ort = "Graz";
+    sto.SVNrPartner = "60101";
+    Bytes b = PersonalsatzKodieren(sto);
+    DateiErsetzen("FIRMA.STO", b);
+    Personalsatz p1 = Dn(1, "A");
+    p1.gehoertZuStandort = 5;
+    Personal({p1, Dn(2, "B")});
+    Abrechnungssatz a1 = Abr(1, 1, 2018);
+    a1.BMVGbetrag = 10;
+    Abrechnungen({a1, Abr(2, 1, 2018)});
+    dlg->SVbisEdit.SetText("12");
+    dialoge.Antworten({Antwort::Ja, Antwort::Ja});
+
+    Lauf(0);
+
+    ASSERT_EQ(formulare.size(), 2u);
+    EXPECT_EQ(formulare[0].seite2.at({273, 682}), "Hauptplatz 1");
+    EXPECT_EQ(formulare[0].seite2.at({273, 756}), "8010");
+    EXPECT_EQ(formulare[0].seite2.at({274, 827}), "60101");
+    EXPECT_EQ(formulare[0].seite2.at({639, 230}), "1");
+    EXPECT_EQ(formulare[0].seite2.at({707, 230}), "12");
+    EXPECT_EQ(formulare[0].seite2.at({395, 83}), "12");
+    EXPECT_EQ(formulare[1].seite2.at({273, 682}), "");
+    EXPECT_EQ(formulare[1].seite2.at({273, 756}), "");
+    // no severance-fund contribution: 0 and 0 despite SVbisEdit
+    EXPECT_EQ(formulare[1].seite2.at({639, 230}), "0");
+    EXPECT_EQ(formulare[1].seite2.at({707, 230}), "0");
+}
+
+TEST_F(L16Test, NeinBeendetDenLaufUndAbgemeldeteStehenNurImBericht) {
+    Personal({Dn(1, "A"), Dn(2, "Weg", true), Dn(3, "C")});
+    Abrechnungen({Abr(1, 1, 2018), Abr(2, 1, 2018), Abr(3, 1, 2018)});
+    dialoge.Antworten({Antwort::Ja, Antwort::Nein, Antwort::Nein});
+    Lauf(0);
+    EXPECT_EQ(formulare.size(), 2u);
+    const std::string bericht = Bericht();
+    EXPECT_EQ(bericht.rfind("Für folgende(n) Dienstnehmer ist die Checkbox \"[x] DN abgemeldet ...\" \r\n", 0), 0u);
+    EXPECT_NE(bericht.find("Personal-Nr. Name \r\n" + std::string(94, '-') + "\r\n           2 Weg\r\n"),
+              std::string::npos);
+    EXPECT_EQ(dialoge.Texte().back(),
+              "Für bereits abgemeldete Dienstnehmer wurden keine Lohnzettel gedruckt. Wollen Sie die Liste der "
+              "abgemeldeten DN sehen?");
+    EXPECT_TRUE(ablauf.formen.empty());  // no viewer
+}
+
+TEST_F(L16Test, DateiInVerwendungOhneFrage) {
+    Personal({Dn(1, "A", true)});
+    Lauf(0);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_TRUE(formulare.empty());
+}
+
+// The preview window ----------------------------------------------------------
+
+class L16AnsichtTest : public BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        f_ = &DruckansichtL16_2007FormNeu();
+    }
+    TDruckansichtL16_2007Form& F() { return *f_; }
+    TDruckansichtL16_2007Form* f_ = nullptr;
+};
+
+TEST_F(L16AnsichtTest, ZoomGrenzenUndSeitenansicht) {
+    F().SpeedButton5.UserClick();
+    EXPECT_TRUE(F().SpeedButton1.Enabled());
+    F().Image1.SetBounds(0, 0, 2000, 2950);
+    F().SpeedButton1.UserClick();
+    EXPECT_EQ(F().Image1.Height(), 2950);  // 3245 would reach 3200
+    F().Image1.SetBounds(0, 0, 300, 440);
+    F().SpeedButton2.UserClick();
+    EXPECT_EQ(F().Image1.Height(), 440);  // 396 is 400 or less
+    F().Image1.SetBounds(0, 0, 500, 700);
+    F().SpeedButton1.UserClick();
+    EXPECT_EQ(F().Image1.Height(), 770);
+    EXPECT_EQ(F().Image2.Width(), F().ScrollBox2.Width() * 11 / 10);
+
+    F().SpeedButton13.UserClick();
+    EXPECT_FALSE(F().SpeedButton1.Enabled());
+    EXPECT_FALSE(F().SpeedButton2.Enabled());
+    EXPECT_FALSE(F().ScrollBox1.Visible());
+    EXPECT_EQ(F().ScrollBox2.Left(), 2);
+    EXPECT_EQ(F().Image2.Height(), kL16SeiteHoehe);
+    EXPECT_FALSE(F().Image2.Stretch());
+    F().SpeedButton5.UserClick();
+    EXPECT_TRUE(F().SpeedButton1.Enabled());
+}
+
+TEST_F(L16AnsichtTest, SeiteZweiDruckenEineSeiteMitTitel) {
+    RecordingCanvas drucker;
+    F().Image2.GetPicture().SetSize(kL16SeiteBreite, kL16SeiteHoehe);
+    F().Image2.GetCanvas().TextOut(10, 20, "x");
+    dialoge.druckAbbrechen = true;
+    F().SpeedButton11.UserClick();
+    EXPECT_TRUE(drucker.Calls().empty());
+
+    dialoge.druckAbbrechen = false;
+    F().SpeedButton11.UserClick();
+    const auto beginn = drucker.Calls(ui::CanvasCall::Kind::BeginDoc);
+    ASSERT_EQ(beginn.size(), 1u);
+    EXPECT_EQ(beginn[0].text, "brelixon QZ S2");
+    EXPECT_TRUE(drucker.Calls(ui::CanvasCall::Kind::NewPage).empty());
+    const auto bild = drucker.Calls(ui::CanvasCall::Kind::StretchDraw);
+    ASSERT_EQ(bild.size(), 1u);
+    EXPECT_EQ(bild[0].rect.right, drucker.PageWidth());
+    EXPECT_EQ(bild[0].picture->Calls().back().text, "x");
+    EXPECT_EQ(drucker.Calls(ui::CanvasCall::Kind::EndDoc).size(), 1u);
+}
+
+TEST_F(L16AnsichtTest, PositionstestNurMitMarker) {
+    F().ResizeScrollboxes();
+    EXPECT_FALSE(F().Button4.Visible());
+    F().Image1.UserMouseDown(5, 6);
+    EXPECT_TRUE(F().Image1.GetPicture().Calls().empty());
+
+    Schreiben(kL16PositionstestMarker, "");
+    F().ResizeScrollboxes();
+    ASSERT_TRUE(F().Button4.Visible());
+    F().SpeedButton5.UserClick();  // both pages
+    F().Image2.UserMouseDown(5, 6);
+    const Texte t = TexteVon(F().Image2.GetPicture());
+    EXPECT_EQ(t.at({5, 6}), "5:6");
+    EXPECT_EQ(F().Image2.GetPicture().GetFont().color, ui::clPurple);
+    F().Button4.UserClick();
+    const Texte t1 = TexteVon(F().Image1.GetPicture());
+    EXPECT_EQ(t1.size(), 50u);
+    EXPECT_EQ(t1.at({1250, 2000}), "1250:2000");
+}
+
+}  // namespace
+}  // namespace qz::testing
