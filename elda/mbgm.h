@@ -1,0 +1,29 @@
+#pragma once
+// The monthly contribution-basis report (mBGM): the ELDA file ".mBGM" and
+// its printed form in the report text file. The dispatcher calls the writer
+// twice in a row with the same arguments: the first pass gathers each
+// reported employee's contribution sum and the count, the second writes
+// the package header and the employee reports with them and replaces the
+// first pass's file and report.
+#include <string>
+#include <vector>
+
+namespace qz {
+
+// One contribution sum per reported employee of the run, indexed by the
+// employee's position in the run (the first is entry 1); entry 0 stays 0.
+inline constexpr int kmBGMTabellengroesse = 100000;
+extern std::vector<long double> mBGMBeitragssummen;
+// The number of employee reports of a pass.
+extern int mBGMAnzahl;
+
+// The message when a run would report more employees than the table holds.
+extern const std::string kmBGMZuVieleDienstnehmer;
+
+// (base name, "ABR", from month, to month, year, personnel filter (0 = all),
+// first pass 1 / second pass 0). The report covers `vonMonat` alone; the
+// second month enters the file name and the employee count only.
+void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
+                   int personalNrFilter, int ersterDurchlauf);
+
+}  // namespace qz
