@@ -1,0 +1,281 @@
+#include "elda/lohnzettel_elda.h"
+
+#include <cmath>
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "core/files.h"
+#include "core/helpers.h"
+#include "core/numconv.h"
+#include "data/abrechnungsdatei.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/begleitprogramme.h"
+#include "data/dienstgebersatz.h"
+#include "data/personaldatei.h"
+#include "data/satzdatei.h"
+#include "elda/eldafelder.h"
+#include "elda/eldarahmen.h"
+#include "elda/lohnzettel_finanz.h"
+#include "reports/berichtsrahmen.h"
+#include "reportui/druoptform.h"
+#include "ui/dialogs.h"
+
+namespace qz {
+
+namespace {
+
+std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+
+std::string Nummer(std::int64_t wert, int breite) { return ELDANummernfeld(IntToStr(wert), breite); }
+
+long double R(long double x) { return AufCentRunden(x); }
+
+// The number formed by the digits of an edit text (at most nine of them).
+int ZiffernWert(std::string_view text) {
+    const std::string z = NurZiffern(text);
+    int wert = 0;
+    for (std::size_t i = 0; i < z.size() && i < 9; ++i) wert = wert * 10 + (z[i] - '0');
+    return wert;
+}
+
+const std::string kHinweismBGM =
+    "HINWEIS: Die Datei *.BG (Lohnzettel SV) ist mit der Verwendung von mBGM nicht mehr zu übermitteln.";
+
+// The longest folder path handed to the file manager (as the ELDA frame).
+constexpr std::size_t kMaxOrdnerPfad = 79;
+
+// The folder question; in mBGM mode the hint follows the Yes answer before
+// the folder is opened.
+void OrdnerAnbietenMitHinweis(bool mbgm) {
+    if (!mbgm) {
+        ELDAOrdnerAnbieten(kELDAFrageLohnzettel);
+        return;
+    }
+    if (Dialog().Frage(kELDAFrageLohnzettel, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return;
+    Dialog().Meldung(kHinweismBGM);
+    std::string ordner;
+    if (ELDADatenordner) {
+        ordner = ELDADatenordner();
+    } else {
+        std::error_code fehler;
+        const auto arbeitsordner = std::filesystem::current_path(fehler);
+        ordner = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
+    }
+    const std::string pfad = ordner + "\\" + kELDAOrdner;
+    if (pfad.size() > kMaxOrdnerPfad) {
+        Dialog().Meldung(kELDAPfadZuLang + pfad);
+        return;
+    }
+    OrdnerOeffnen(pfad);
+}
+
+}  // namespace
+
+LohnzettelArt LohnzettelArtAusText(std::string_view text) {
+    if (text == kLohnzettelArtStorno) return LohnzettelArt::Storno;
+    if (text == kLohnzettelArtFehlerindikator) return LohnzettelArt::Fehlerindikator;
+    return LohnzettelArt::Lohnzettel;
+}
+
+std::string LohnzettelArtSuffix(LohnzettelArt art) {
+    switch (art) {
+        case LohnzettelArt::Storno:
+            return "_STO";
+        case LohnzettelArt::Fehlerindikator:
+            return "_FI";
+        default:
+            return "";
+    }
+}
+
+long double AufCentRunden(long double betrag) { return std::nearbyint(betrag * 100.0L) * 0.01L; }
+
+void LohnzettelSummen::Addieren(const Abrechnungssatz& r) {
+    brutto += R(r.Brutto);
+    svGrundlage += R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
+    svGrundlageSZ += R(r.SVBeitragsGrundlageSonderzahlung) + R(r.Sueberschreitung) - R(r.ueberMaxSVBeitrGrdlSZ);
+    fiktiveBMG += R(r.fiktiveBMG);
+    sonderzahlung += R(r.Sonderzahlung);
+    svAbzuege += R(static_cast<long double>(r.SV_AbzGes) + static_cast<long double>(r.ServiceEntgelt_eCard));
+    svDN += R(static_cast<long double>(r.SV_DN_Gesamt) + static_cast<long double>(r.ServiceEntgelt_eCard));
+    svDNSZ += R(r.SV_DN_SZ_Gesamt);
+    sonstFreibetraege += R(r.Freibetr) - R(r.FreibetrLtMitteilg) - R(r.NormArbeitszeit) - R(r.AuslandsTaet) -
+                         R(r.freiwillBeitr) - R(r.SonstSteuerfr) - R(r.LandarbFrei);
+    sachbezuege += R(r.SachbezuegeAbre);
+    szSVfrei += R(r.SZSVfrei);
+    sonstSZ += R(r.SonstSZ);
+    sonstSZSV += R(r.SonstSZSV);
+    if (static_cast<long double>(r.SonstSZLST) > 0) sonstLst += R(r.SonstSZLST);
+    lstGesamt += R(r.LstGesamt);
+    sechstelUeberschreitung += R(r.Sueberschreitung);
+    freibetragMitteilung += R(r.FreibetrLtMitteilg);
+    pendler += R(r.NormArbeitszeit);
+    spesen += R(r.Spesenersatz);
+    bmvg += R(r.BMVGbetrag);
+    bmvgUngerundet += static_cast<long double>(r.BMVGbetrag);
+    bmvgUebertragung += R(r.BMVGUebertragungsBetrag);
+    auslPension += R(r.AuslPensDG);
+    landarbeiter += R(r.LandarbFrei);
+    sonstSteuerfrei += R(r.SonstSteuerfr);
+    auslandstaetigkeit += R(r.AuslandsTaet);
+    freiwillig += R(r.freiwillBeitr);
+    teilentgelt += R(r.Teilentgelt);
+    tageTeilentgelt += R(r.TageTeilentgelt);
+    if (static_cast<long double>(r.BMVGbetrag) != 0) {
+        if (r.Monat < bmvgVon) bmvgVon = r.Monat;
+        if (r.Monat > bmvgBis) bmvgBis = r.Monat;
+    }
+}
+
+LohnzettelSVMonate LohnzettelSVMonateBestimmen(int ersterMonat, int letzterMonat, const LohnzettelSummen& s,
+                                               std::string_view svVonText, std::string_view svBisText) {
+    LohnzettelSVMonate m{ersterMonat, letzterMonat, s.bmvgVon, s.bmvgBis};
+    if (!svVonText.empty()) m.svVon = ZiffernWert(svVonText);
+    if (!svBisText.empty()) {
+        m.svBis = ZiffernWert(svBisText);
+        m.bmvgBis = m.svBis;
+    }
+    if (m.bmvgVon == 12 && m.bmvgBis == 0) m.bmvgVon = 0;
+    return m;
+}
+
+namespace {
+
+std::string Beschaeftigungsart(const Personalsatz& dn) {
+    if (dn.freierDN) return "9";
+    if (dn.Geringf) return dn.Arbeiter ? "7" : "8";
+    return dn.Arbeiter ? "1" : "5";
+}
+
+std::string GeringfuegigKennzeichen(const Personalsatz& dn) {
+    if (!dn.Geringf) return " ";
+    static const char* const kGruppen[] = {"N14k", "N14o", "N24k", "N24o", "L14k", "L14o", "M24k", "M24o"};
+    for (const char* g : kGruppen)
+        if (dn.Beitragsgruppe == g) return "J";
+    return "N";
+}
+
+}  // namespace
+
+std::string LohnzettelSVSatz(int laufendeNummer, LohnzettelArt art, const Personalsatz& dn,
+                             const LohnzettelSummen& s, const LohnzettelSVMonate& m, int jahr) {
+    const DienstgeberTexte& dg = Dienstgeberdaten;
+    std::string r = ELDASatzkopf(art == LohnzettelArt::Storno ? "42" : "40", laufendeNummer, dg.DGVersTraegerCode);
+    r += ELDATextfeld(dg.DGBeitragsKontonummer, 10);                                          // 21
+    r += ELDATextfeld(dg.DGName, 70);                                                         // 31
+    r += ELDATextfeld(dn.EldaReferenzNr, 12);                                                 // 101
+    r += ELDANummernfeld(dn.SVNr, 10);                                                        // 113
+    r += Nummer(m.svVon, 2);                                                                  // 123
+    r += Nummer(m.svBis, 2);                                                                  // 125
+    r += Nummer(jahr, 4);                                                                     // 127
+    r += BetragZiffernMitVorzeichen(s.svGrundlage + s.fiktiveBMG - s.teilentgelt, 2, 7);      // 131
+    r += BetragZiffernMitVorzeichen(s.svGrundlageSZ, 2, 7);                                   // 138
+    r += BetragZiffernMitVorzeichen(s.tageTeilentgelt, 0, 3);                                 // 145
+    r += BetragZiffernMitVorzeichen(s.teilentgelt, 2, 7);                                     // 148
+    r += Leer(4);                                                                             // 155
+    r += Beschaeftigungsart(dn);                                                              // 159
+    r += ELDATextfeld(dn.FamName, 70);                                                        // 160
+    r += ELDATextfeld(dn.Vorname, 70);                                                        // 230
+    r += GeringfuegigKennzeichen(dn);                                                         // 300
+    r += dn.SZanspruch ? "J" : "N";                                                           // 301
+    r += ELDATextfeld(dg.DGTelefon, 50);                                                      // 302
+    r += Leer(15);                                                                            // 352
+    r += Nummer(m.bmvgVon, 2);                                                                // 367
+    r += Nummer(m.bmvgBis, 2);                                                                // 369
+    r += BetragZiffernMitVorzeichen(s.bmvgUngerundet * 100.0L * 0.6535947712418301L, 2, 10);  // 371
+    r += BetragZiffernMitVorzeichen(s.bmvg, 2, 10);                                           // 381
+    r += Leer(9);                                                                             // 391
+    r += "00000000";                                                                          // 400
+    r += ELDASoftwareFeld();                                                                  // 408
+    r += Leer(13);                                                                            // 438
+    if (r.size() != 450) throw std::logic_error("Lohnzettel SV: falsche Satzlänge " + IntToStr(r.size()));
+    return r;
+}
+
+LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, LohnzettelArt art, bool ausland,
+                                                bool mbgmModus) {
+    const std::string stamm = std::string(kELDAOrdner) + "\\" + std::string(dienstgeber) +
+                              ELDAPersNrTeilAusOptionen() + ELDAPeriodenteilAusOptionen() +
+                              (ausland ? "Ausland" : "") + LohnzettelArtSuffix(art);
+    LohnzettelDateinamen n;
+    n.sv = stamm + (mbgmModus ? "_nicht_senden" : "") + ".BG";
+    n.finanz = stamm + ".LF";
+    n.elz = std::string(dienstgeber) + ".ELZ";
+    return n;
+}
+
+void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat, int bisTag,
+                             int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit) {
+    const TDruOptForm& o = DruOptForm();
+    const LohnzettelArt art = LohnzettelArtAusText(o.LohnzettelSatzartComboBox.Text());
+    const bool testdaten = o.ELDATestDatenCheckBox.Checked();
+    const std::string svVonText = o.SVvonEdit.Text();
+    const std::string svBisText = o.SVbisEdit.Text();
+
+    std::int32_t anzahl = 0;
+    DienstnehmerMitAbrechnungZaehlen(baseName, ext, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
+    ELDAOrdnerSicherstellen();
+    const bool mbgm = DateiVerfuegbar(kMBGMMarker);
+    const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
+    DateiErsetzen(namen.sv, std::string_view{});
+    DateiErsetzen(namen.finanz, std::string_view{});
+    DateiErsetzen(namen.elz, std::string_view{});
+
+    const std::string abrDatei = Satzdateiname(baseName, ext);
+    const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
+    if (!DateiVerfuegbar(abrDatei)) {
+        Dialog().Meldung(kAbrechnungsdateiVerwendet);
+    } else if (!DateiVerfuegbar(perDatei)) {
+        Dialog().Meldung(kPersonaldateiVerwendet);
+    } else {
+        // Both files are gathered whole and go to disk only at the end, so a
+        // run that stops early leaves them empty rather than half-written.
+        ELDADatei bg(namen.sv, kELDALohnzettelSV, Dienstgeberdaten.DGVersTraegerCode, testdaten);
+        ELDADatei lf(namen.finanz, kELDALohnzettelFinanz, kELDAAbsenderFinanz, testdaten);
+        lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
+
+        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
+        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(abrDatei);
+        auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
+            if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
+            const bool ausland = static_cast<long double>(r.AuslandsTaet) != 0;
+            return mitAuslandstaetigkeit ? ausland : !ausland;
+        };
+        for (const Personalsatz& dn : personal) {
+            if ((personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) || dn.DNabgemeldet) continue;
+            int erster = 13;
+            int letzter = 0;
+            for (const Abrechnungssatz& r : abrechnungen) {
+                if (!zaehlt(r, dn.PersonalNr)) continue;
+                if (r.Monat < erster) erster = r.Monat;
+                if (r.Monat > letzter) letzter = r.Monat;
+            }
+            if (letzter == 0 && erster == 13) continue;
+
+            const LohnzettelZeitraum z{vonTag, bisTag, bisMonat, erster, letzter, jahr};
+            const int l1Nummer = lf.NaechsteNummer();
+            std::string l1 = LohnzettelL1Anfang(l1Nummer, art, dn, z);
+            LohnzettelSummen summen;
+            for (const Abrechnungssatz& r : abrechnungen)
+                if (zaehlt(r, dn.PersonalNr)) summen.Addieren(r);
+            const LohnzettelSVMonate m = LohnzettelSVMonateBestimmen(erster, letzter, summen, svVonText, svBisText);
+            bg.Zeile(LohnzettelSVSatz(bg.NaechsteNummer(), art, dn, summen, m, jahr));
+            l1 += LohnzettelL1Rest(art, dn, summen);
+            lf.Zeile(l1);
+        }
+        bg.Abschliessen();
+        try {
+            lf.Abschliessen();
+        } catch (...) {
+            // Never leave one of the pair complete and the other missing.
+            DateiErsetzen(namen.sv, std::string_view{});
+            throw;
+        }
+    }
+    OrdnerAnbietenMitHinweis(mbgm);
+}
+
+}  // namespace qz
