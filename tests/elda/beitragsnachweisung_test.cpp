@@ -1,0 +1,282 @@
+// The contribution statement: its ELDA slots and file against bytes written
+// out by position, the printed lines, the period question and the refund
+// bases dialog.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/errors.h"
+#include "data/programmstatus.h"
+#include "editions/edition.h"
+#include "elda/beitragsnachweisung.h"
+#include "elda/eldarahmen.h"
+#include "elda/rueckverrav56form.h"
+#include "reports/berichte_umgebung.h"
+
+namespace qz::test {
+namespace {
+
+using namespace qz::testing;
+
+std::string L(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
+std::string Z(int n) { return std::string(static_cast<std::size_t>(n), '0'); }
+
+const std::string kLeerSlot = L(4) + Z(10) + L(10) + Z(10) + L(10) + Z(4) + Z(11);
+const std::string kLeerUmlage = L(2) + Z(10) + Z(4) + Z(11);
+
+TEST(BNFelder, SatzartUndDateiname) {
+    struct Fall {
+        const char* text;
+        const char* satzart;
+        const char* name;
+    };
+    for (const Fall& f : {Fall{"Beitragsnachweisung", "20", "ELDA\\MUSTER20180303.BN"},
+                          Fall{"Nachtrag/Gutschrift Beitragsnachweisung", "21", "ELDA\\MUSTER20180303_NG.BN"},
+                          Fall{"Storno Beitragsnachweisung", "23", "ELDA\\MUSTER20180303_STO.BN"},
+                          Fall{"Storno Nachtrag/Gutschrift Beitragsnachw.", "24", "ELDA\\MUSTER20180303_StoNG.BN"},
+                          Fall{"irgendwas", "20", "ELDA\\MUSTER20180303.BN"}}) {
+        EXPECT_EQ(BNSatzartAusText(f.text).satzart, f.satzart) << f.text;
+        EXPECT_EQ(BNDateiname("MUSTER", ELDAPeriodenteil("2018", "3", "3"), f.text), f.name) << f.text;
+    }
+}
+
+TEST(BNFelder, Positionsfeld) {
+    //                                code   allg          blanks  sz            blanks  rate    amount
+    EXPECT_EQ(BNPositionsfeld("A1", 2000, 0, 37.75L, 755), "A1  " "0000200000" + L(10) + "0000000000" + L(10) + "3775" "00000075500");
+    // A reduction: negative bases and amount; the rate 1.3 reads 0130.
+    EXPECT_EQ(BNPositionsfeld("N73", -250, -10, 1.3L, -3.38L),
+              "N73 " "-000025000" + L(10) + "-000001000" + L(10) + "0130" "-0000000338");
+    // NKand is cut to four characters.
+    EXPECT_EQ(BNPositionsfeld("NKand", 1, 0, 14, 0.14L).substr(0, 4), "NKan");
+    EXPECT_EQ(BNLeeresPositionsfeld().size(), 59u);
+    EXPECT_EQ(BNLeeresPositionsfeld(), kLeerSlot);
+}
+
+TEST(BNFelder, Umlagefeld) {
+    EXPECT_EQ(BNUmlagefeld("KU", 1000, 0.5L), "KU" "0000100000" "0050" "00000000500");
+    EXPECT_EQ(BNUmlagefeld("KU", 0, 0.5L), kLeerUmlage);
+    // 0.008 counts as zero for code and rate; the basis rounds to a cent.
+    EXPECT_EQ(BNUmlagefeld("NB", 0.008L, 3.4L), L(2) + "0000000001" "0000" "00000000000");
+    EXPECT_EQ(BNLeeresUmlagefeld(), kLeerUmlage);
+}
+
+TEST(BNFelder, PositionstabelleJeAusgabe) {
+    EditionWaehlen(2018);
+    auto p = BNPositionen();
+    ASSERT_EQ(p.size(), 170u);
+    EXPECT_STREQ(p.front().code, "A1");
+    EXPECT_STREQ(p[62].code, "L3ru");
+    EXPECT_STREQ(p[163].code, "N25a");
+    EXPECT_STREQ(p.back().code, "N70");
+    auto a11l = [](const std::vector<BNPosition>& v) {
+        for (const auto& x : v)
+            if (std::string(x.code) == "A11l") return x.satz;
+        return -1.0L;
+    };
+    EXPECT_DOUBLE_EQ(static_cast<double>(a11l(p)), 14.95);
+    int alt = 0;
+    for (const auto& x : p) alt += x.alterUV;
+    EXPECT_EQ(alt, 6);
+    EditionWaehlen(2017);
+    p = BNPositionen();
+    EXPECT_EQ(p.size(), 169u);
+    EXPECT_DOUBLE_EQ(static_cast<double>(a11l(p)), 15.05);
+    EditionWaehlen(2018);
+}
+
+class Nachweis : public BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        Erstelldatum = "05112018";
+        Dienstgeberdaten.DGVersicherungstraeger = "Gebietskrankenkasse";
+        Dienstgeber("Firma", "Muster GmbH", "Gasse 1", "1010", "Wien");
+        Dienstgeberdaten.DGBeitragsKontonummer = "123456";
+        Dienstgeberdaten.DGSteuernummer = "12/345";
+        Dienstgeberdaten.DGVersTraegerCode = "19";
+        Dienstgeberdaten.DGDvrNummer = "12345";
+        Dienstgeberdaten.DGTelefon = "01/234";
+        dlg->AbfrageJahrEdit.SetText("2018");
+        dlg->AbfrageMonatVonEdit.SetText("3");
+        dlg->AbfrageMonatBisEdit.SetText("3");
+        dlg->ELDASatzartComboBox.SetText("Beitragsnachweisung");
+        dlg->ELDADateiCheckBox.SetChecked(false);
+    }
+    void TearDown() override {
+        Erstelldatum.clear();
+        BerichtTest::TearDown();
+    }
+    void Lauf(int von, int bis, bool neufoeg = false) {
+        BeitragsnachweisungErstellen("FIRMA", "ABR", von, bis, 2018, Real48(0), Real48(0), neufoeg);
+    }
+    static Abrechnungssatz A(int nr, const std::string& gruppe, double allg, int monat = 3) {
+        Abrechnungssatz r = Abr(nr, monat, 2018);
+        r.Beitragsgruppe = gruppe;
+        r.SVBeitragsgrundlage = Real48(allg);
+        return r;
+    }
+};
+
+TEST_F(Nachweis, PositionszeileUndZaehlung) {
+    Personal({Dn(1), Dn(2)});
+    Abrechnungssatz teil = A(2, "D1", 100);
+    teil.Teilabrechnung = 1;
+    Abrechnungssatz gesch = A(3, "A1", 500);  // employee deleted: no position, still counted
+    Abrechnungen({A(1, "A1", 2000), teil, gesch, A(1, "A1", 999, 4)});
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("A1          " "     2000.00" "        0.00" "     2000.00" + L(9) + "  37.75" " A1  " "     755.00\r\n"),
+              std::string::npos)
+        << b;
+    EXPECT_NE(b.find("D1          " "      100.00"), std::string::npos);
+    EXPECT_NE(b.find("  2 Arbeitern         0 Arb. Lehrlingen     0 geringf.besch.Arb.\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("  0 Angestellten      0 Ang. Lehrlingen     0 geringf.besch.Ang.\r\n"), std::string::npos) << b;
+    // 755.00 + 37.75 = 792.75
+    EXPECT_NE(b.find(L(53) + "GESAMTSUMME    " "      792.75\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find("BEITRAGSNACHWEISUNG für den Beitragszeitraum: 3 bis 3/2018\r\n"), std::string::npos);
+    EXPECT_EQ(b.find("Typ: "), std::string::npos);
+}
+
+TEST_F(Nachweis, ELDADateiMitDreiSaetzen) {
+    Personal({Dn(1)});
+    Abrechnungssatz r = A(1, "A1", 2000);
+    r.GrundlageKU = Real48(1000.0);
+    Abrechnungen({r});
+    dlg->ELDADateiCheckBox.SetChecked(true);
+    dlg->ELDASatzartComboBox.SetText("Storno Beitragsnachweisung");
+    dialoge.Antworten({Antwort::Nein});  // the folder offer
+    Lauf(3, 3);
+    const std::string d = Lesen("ELDA/FIRMA20180303_STO.BN");
+    ASSERT_EQ(d.size(), 3u * 1300 + 4) << d;
+    EXPECT_EQ(d.substr(1300, 2), "\r\n");
+    const std::string rumpf = d.substr(1302, 1300);
+    EXPECT_EQ(d.substr(2602, 2), "\r\n");
+    EXPECT_EQ(rumpf.substr(0, 20), "23" "0000002" "ED" "0012345" "19");
+    EXPECT_EQ(rumpf.substr(20, 98), "123456    " "Muster GmbH" + L(59) + "1" + L(11) + "03" "2018");
+    EXPECT_EQ(rumpf.substr(118, 59), "A1  " "0000200000" + L(10) + "0000000000" + L(10) + "3775" "00000075500");
+    for (int n = 2; n <= 12; ++n) EXPECT_EQ(rumpf.substr(118 + 59 * (n - 1), 59), kLeerSlot) << n;
+    EXPECT_EQ(rumpf.substr(826, 27), "KU" "0000100000" "0050" "00000000500");
+    for (int n = 2; n <= 8; ++n) EXPECT_EQ(rumpf.substr(826 + 27 * (n - 1), 27), kLeerUmlage) << n;
+    // Counts: 1 worker, no apprentices, no salaried; MV 0; "0"; unpaid leave 0,00; no managing director.
+    EXPECT_EQ(rumpf.substr(1042, 20), "00001" "00000" "00000" "00000");
+    EXPECT_EQ(rumpf.substr(1062, 9), Z(9));
+    EXPECT_EQ(rumpf.substr(1071, 1), "0");
+    EXPECT_EQ(rumpf.substr(1072, 10), Z(10));
+    // 755.00 + 5.00 (KU) = 760.00
+    EXPECT_EQ(rumpf.substr(1179, 11), "00000076000");
+    EXPECT_EQ(rumpf.substr(1190, 50), "01/234" + L(44));
+    EXPECT_EQ(rumpf.substr(1240, 24), L(24));
+    EXPECT_EQ(rumpf.substr(1264, 30), ELDASoftwareFeld());
+    EXPECT_EQ(rumpf.substr(1294, 6), L(6));
+    EXPECT_EQ(d.substr(2604, 2), "99");
+    EXPECT_EQ(d.substr(0, 2), "00");
+    EXPECT_NE(Bericht().find("Typ: Storno Beitragsnachweisung"), std::string::npos);
+}
+
+TEST_F(Nachweis, MehrereMonateAbgelehnt) {
+    Personal({Dn(1)});
+    Abrechnungen({A(1, "A1", 100, 1), A(1, "A1", 200, 3)});
+    dlg->AbfrageMonatVonEdit.SetText("1");
+    dlg->AbfrageMonatBisEdit.SetText("3");
+    dlg->ELDADateiCheckBox.SetChecked(true);
+    dialoge.Antworten({Antwort::Nein, Antwort::Nein});
+    Lauf(1, 3);
+    ASSERT_GE(dialoge.log.size(), 2u);
+    EXPECT_EQ(dialoge.log[1].text, "Beitragsnachweisung wird erstellt für Monat: 1");
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("Beitragszeitraum: 1 bis 1/2018"), std::string::npos);
+    EXPECT_NE(b.find("      100.00"), std::string::npos);
+    EXPECT_EQ(b.find("      200.00"), std::string::npos);
+    const std::string d = Lesen("ELDA/FIRMA20180103.BN");
+    ASSERT_EQ(d.size(), 3u * 1300 + 4);
+    EXPECT_EQ(d.substr(1302 + 112, 6), "012018");
+}
+
+TEST_F(Nachweis, OhneELDAKeineFrageUndDreiMonate) {
+    Personal({Dn(1)});
+    Abrechnungen({A(1, "A1", 100, 1), A(1, "A1", 200, 3)});
+    Lauf(1, 3);
+    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_NE(Bericht().find("      300.00"), std::string::npos);
+}
+
+TEST_F(Nachweis, OhneAbrechnungsdateiNurKopf) {
+    dlg->ELDADateiCheckBox.SetChecked(true);
+    dialoge.Antworten({Antwort::Nein});
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("Beitrags Summe d.allgem."), std::string::npos);
+    EXPECT_EQ(b.find("GESAMTSUMME"), std::string::npos);
+    // No half-written ELDA file; the folder is still offered.
+    EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA20180303.BN"));
+    ASSERT_EQ(dialoge.log.size(), 1u);
+}
+
+TEST_F(Nachweis, LeererZeitraumUndN64) {
+    Personal({Dn(1)});
+    Abrechnungen({A(1, "A1", 100, 5)});
+    dlg->N64Edit.SetText("100,00");
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find(L(46) + "Verrechnungsgruppe N64" "       16.40\r\n"), std::string::npos) << b;
+    EXPECT_NE(b.find(L(53) + "GESAMTSUMME    " "       16.40\r\n"), std::string::npos) << b;
+    // twenty empty lines before the levies
+    EXPECT_NE(b.find(std::string(80, '_') + "\r\n" + [] {
+                  std::string s;
+                  for (int i = 0; i < 20; ++i) s += "\r\n";
+                  return s;
+              }() + std::string(80, '_') + "\r\nUmlage zur Kammer"),
+              std::string::npos);
+}
+
+TEST_F(Nachweis, NeufoegNurN73) {
+    Personal({Dn(1)});
+    Abrechnungen({A(1, "N14", 400)});
+    Lauf(3, 3, true);
+    const std::string b = Bericht();
+    EXPECT_EQ(b.find("N44   "), std::string::npos);
+    EXPECT_EQ(b.find("N69   "), std::string::npos);
+    EXPECT_NE(b.find("N73   " "           -400.00" "        0.00" "     -400.00" "            1.30" " N73" "       -5.20"),
+              std::string::npos)
+        << b;
+    // 400 x 1.3 % = 5.20 position, -5.20 refund
+    EXPECT_NE(b.find("GESAMTSUMME    " "        0.00\r\n"), std::string::npos) << b;
+}
+
+TEST_F(Nachweis, RueckverrechnungGeringfuegige) {
+    Personal({Dn(1)});
+    Abrechnungen({});
+    TRueckVerrAV56Form& f = ui::Anwendung().CreateForm<TRueckVerrAV56Form>();
+    f.N15gLfdEdit.SetText("1000");
+    f.N15gSZEdit.SetText("0");
+    f.N25gLfdEdit.SetText("-50");
+    f.N25gSZEdit.SetText("20");
+    dlg->RueckVerrAV56CheckBox.SetChecked(true);
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("C14   " "          -1000.00" "        0.00" "    -1000.00" "            0.10" " C14 " "      -1.00\r\n"),
+              std::string::npos)
+        << b;
+    EXPECT_EQ(b.find("N25g  "), std::string::npos);
+}
+
+TEST(RueckVerrAV56Form, FelderBereinigt) {
+    TRueckVerrAV56Form f;
+    EXPECT_EQ(f.N15gLfdEdit.Text(), "0");
+    EXPECT_FALSE(f.N25gLfdEdit.Visible());
+    EXPECT_EQ(f.Caption(), "Rückverrechnung geringf. DN C14");
+    f.N15gLfdEdit.SetText("1.234,50 EUR");
+    EXPECT_EQ(f.N15gLfdEdit.Text(), "1.234,50");
+    f.N15gLfdEdit.SetText("");
+    EXPECT_EQ(f.N15gLfdEdit.Text(), "0");
+    f.N15gSZEdit.SetText("-");
+    EXPECT_EQ(f.N15gSZEdit.Text(), "0");
+    f.N15gSZEdit.SetText("-5");
+    EXPECT_EQ(f.N15gSZEdit.Text(), "-5");
+    const auto z = f.Zeilen();
+    EXPECT_STREQ(z[0].code, "C14");
+    EXPECT_STREQ(z[5].code, "N25n");
+}
+
+}  // namespace
+}  // namespace qz::test
