@@ -6,6 +6,9 @@
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
+#include "editions/edition.h"
+#include "elda/versichertenmeldung_vm.h"
+#include "elda/versichertenmeldung_vr.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 
@@ -177,12 +180,11 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     Label103.SetColor(ui::clRed);
     Label103.OnClick = [this](ui::Control&) { if (Schliessen) Schliessen(); };
     Button28.OnClick = [this](ui::Control&) { if (Schliessen) Schliessen(); };
-    // The notice files are written by the ELDA notice writers, which are
-    // not part of this program yet.
-    BitBtn2.SetEnabled(false);
     BitBtn2.SetKind(ui::ButtonKind::Bit);
+    BitBtn2.OnClick = [this](ui::Control&) { BitBtn2Click(); };
     ui::Edit& satzart = Feld("DN_Satzart");
     satzart.SetWidth(28);
+    satzart.OnChange = [this](ui::Control&) { DN_SatzartChange(); };
 
     const ui::Color gelb = kMeldungPflicht;
     const ui::Color weiss = kMeldungOptional;
@@ -426,6 +428,130 @@ void Versichertenmeldungspanel::ZiffernExit(ui::Edit& feld) { feld.SetText(NurZi
 void Versichertenmeldungspanel::HeuteClick(ui::Edit& feld) {
     feld.SetText(DateToStr(Heute()));
     if (&feld == &Feld("ADAT") && Feld("DN_Satzart").Text() == "05") feld.SetText("00" + feld.Text().substr(2));
+}
+
+namespace {
+
+// The reduced notice kinds apply in the 2018 edition while "mBGMaktiv.cfg"
+// exists.
+bool ReduzierteMeldung() { return AktuelleEdition().jahr == 2018 && DateiExistiert("mBGMaktiv.cfg"); }
+
+struct Satzartregel {
+    std::vector<const char*> arten;
+    std::vector<const char*> pflicht;
+    std::vector<const char*> entfaellt;
+};
+
+// The record kinds: the fields that end required and those that end not
+// applicable; every other field of the reset state is optional.
+const std::vector<Satzartregel>& Satzartregeln(bool reduziert) {
+    static const std::vector<const char*> kAnmeldungPflicht = {"STSL", "ComboBox2", "ComboBox3", "ComboBox4",
+                                                               "BTAG", "BSTD",      "BKFZ"};
+    static const std::vector<const char*> kRichtigstellungAn = {
+        "FNA1", "FNA2", "STSL", "ComboBox2", "GEGT", "ComboBox3", "BETL", "ComboBox4", "LVDA", "LBDA",
+        "BTAG", "BSTD", "BKFZ", "BPLZ", "BORT", "ComboBox5", "KEAB", "KEBI", "UEAB", "UEBI",
+        "TAGE", "E1LJ", "BUAK_CB", "NSGA", "NSGE", "BVEN", "AECD"};
+    auto mit = [](std::vector<const char*> v, std::initializer_list<const char*> dazu) {
+        v.insert(v.end(), dazu);
+        return v;
+    };
+    static const std::vector<const char*> kAbmeldung = {
+        "FNA1", "FNA2", "STSL", "RDAT", "ComboBox2", "GEGT", "ComboBox4", "LVDA", "LBDA", "BTAG", "BSTD",
+        "BETL", "BKFZ", "BPLZ", "BORT", "TAGE", "E1LJ", "BUAK_CB", "NSGA", "NSGE", "BVAB", "AECD"};
+    static const std::vector<const char*> kRichtigstellungAb = {
+        "FNA1", "FNA2", "STSL", "ComboBox2", "GEGT", "ComboBox3", "BETL", "ComboBox4", "LVDA", "LBDA", "BTAG",
+        "BSTD", "BKFZ", "BPLZ", "BORT", "TAGE", "E1LJ", "BUAK_CB", "NSGA", "NSGE", "BVAB", "AECD"};
+    static const std::vector<const char*> kStornoOhneEBSV = {
+        "FNA1", "FNA2", "STSL", "RDAT", "ComboBox2", "GEGT", "ComboBox3", "BETL", "ComboBox4", "LVDA",
+        "LBDA", "BTAG", "BSTD", "BKFZ", "BPLZ", "BORT", "ComboBox5", "KEAB", "KEBI", "UEAB", "UEBI",
+        "TAGE", "E1LJ", "BUAK_CB", "NSGA", "NSGE", "BVAB", "BVEN", "AECD"};
+    static const std::vector<const char*> kAnmeldungEntfaellt = {
+        "RDAT", "MALU_CB", "BGMA", "EBSV", "ComboBox5", "SAGR", "KEAB", "KEBI", "UEAB",
+        "UEBI", "TAGE", "ERTG", "NSGA", "NSGE", "BVEN", "AABG_CB", "AECD"};
+    static const std::vector<const char*> kAenderungEntfaellt = {
+        "RDAT", "MALU_CB", "BGMA", "EBSV", "ComboBox5", "SAGR", "KEAB", "KEBI",
+        "UEAB", "UEBI", "TAGE", "ERTG", "BVEN", "AABG_CB"};
+    static const std::vector<Satzartregel> kReduziert = {
+        {{"M3"}, kAnmeldungPflicht, kAnmeldungEntfaellt},
+        {{"M4"}, {"ComboBox3", "EBSV", "ComboBox5"}, kAbmeldung},
+        {{"M6"}, kAnmeldungPflicht, mit(kAenderungEntfaellt, {"BVAB"})},
+        {{"M8"}, {"RDAT"}, mit(kRichtigstellungAn, {"EBSV"})},
+        {{"M9"}, {"RDAT", "ComboBox5"}, kRichtigstellungAb},
+        {{"S3", "S4"}, {}, mit(kStornoOhneEBSV, {"EBSV"})},
+    };
+    static const std::vector<Satzartregel> kStandard = {
+        {{"03"}, kAnmeldungPflicht, kAnmeldungEntfaellt},
+        {{"04"}, {"ComboBox3", "EBSV", "ComboBox5"}, kAbmeldung},
+        {{"05"},
+         {"STSL", "ComboBox2", "ComboBox3", "ComboBox4", "BKFZ"},
+         {"RDAT", "LVDA", "LBDA", "BTAG", "BSTD", "MALU_CB", "BGMA", "EBSV", "ComboBox5", "SAGR", "KEAB", "KEBI",
+          "UEAB", "UEBI", "E1LJ", "BUAK_CB", "ERTG", "NSGA", "NSGE", "BVAB", "BVEN", "AABG_CB", "AECD"}},
+        {{"06"}, kAnmeldungPflicht, kAenderungEntfaellt},
+        {{"08"}, {"RDAT"}, mit(kRichtigstellungAn, {"BVAB"})},
+        {{"09"}, {"RDAT", "ComboBox5"}, kRichtigstellungAb},
+        {{"13", "15", "16", "17"}, {}, kStornoOhneEBSV},
+        {{"14"},
+         {},
+         {"FNA1", "FNA2", "STSL", "RDAT", "ComboBox2", "GEGT", "ComboBox3", "BETL", "ComboBox4", "LVDA", "LBDA",
+          "BTAG", "BSTD", "BKFZ", "BPLZ", "BORT", "ComboBox5", "TAGE", "E1LJ", "BUAK_CB", "NSGA", "NSGE", "BVAB",
+          "AECD"}},
+    };
+    return reduziert ? kReduziert : kStandard;
+}
+
+// The fields of the reset state: required, not applicable, optional, and
+// the check boxes that are enabled.
+const char* const kZurueckPflicht[] = {"RDAT", "STSL", "ComboBox2", "ComboBox3", "ComboBox4", "BTAG", "BSTD", "BKFZ"};
+const char* const kZurueckOptional[] = {"BGMA", "EBSV", "KEAB", "KEBI", "UEAB", "UEBI", "ERTG",
+                                        "NSGA", "NSGE", "AECD", "BVAB", "BVEN", "FNA1", "FNA2",
+                                        "BETL", "LVDA", "LBDA", "BPLZ", "BORT", "E1LJ"};
+const char* const kZurueckBoxen[] = {"MALU_CB", "AABG_CB", "BUAK_CB"};
+
+}  // namespace
+
+void Versichertenmeldungspanel::MeldungsfelderZuruecksetzen() {
+    for (const char* n : kZurueckPflicht) form.Get<ui::Control>(n).SetColor(kMeldungPflicht);
+    ComboBox5.SetColor(kMeldungEntfaellt);
+    for (const char* n : kZurueckOptional) form.Get<ui::Control>(n).SetColor(kMeldungOptional);
+    for (const char* n : kZurueckBoxen) Box(n).SetEnabled(true);
+}
+
+void Versichertenmeldungspanel::DN_SatzartChange() {
+    MeldungsfelderZuruecksetzen();
+    Feld("AECD").SetText("");
+    ADATExit();
+    const std::string art = Feld("DN_Satzart").Text();
+    for (const Satzartregel& m : Satzartregeln(ReduzierteMeldung())) {
+        if (std::find_if(m.arten.begin(), m.arten.end(), [&](const char* a) { return art == a; }) == m.arten.end())
+            continue;
+        for (const char* n : kZurueckPflicht) form.Get<ui::Control>(n).SetColor(kMeldungOptional);
+        for (const char* n : m.pflicht) form.Get<ui::Control>(n).SetColor(kMeldungPflicht);
+        for (const char* n : m.entfaellt) {
+            ui::Control& c = form.Get<ui::Control>(n);
+            if (dynamic_cast<ui::CheckBox*>(&c))
+                c.SetEnabled(false);
+            else
+                c.SetColor(kMeldungEntfaellt);
+        }
+        break;
+    }
+    if (art == "M6" || art == "06") Feld("AECD").SetText(std::string(90, 'J'));
+}
+
+void Versichertenmeldungspanel::BitBtn2Click() {
+    if (Speichern) Speichern();
+    if (NurZiffern(Feld("SVNrEdit").Text()).size() < 10) {
+        Dialog().Meldung(kMeldungSVNrUngueltig);
+        return;
+    }
+    try {
+        if (ReduzierteMeldung())
+            ReduzierteMeldungDateiErstellen(form);
+        else
+            VersichertenmeldungDateiErstellen(form);
+    } catch (const std::exception&) {
+        Dialog().Meldung(kMeldungErstellenFehler);
+    }
 }
 
 }  // namespace qz

@@ -7,9 +7,9 @@
 // file keeps the panel's 42 values between uses of the screen: one line
 // without a line end, each value followed by ';', check boxes as "1" or "0".
 //
-// Not here yet: applying a record kind to the field states
-// (`DN_SatzartChange`), the days dialog and the notice file writers; the
-// buttons that need them stay disabled.
+// The record kind (`DN_Satzart`) sets the fields' states; the create button
+// writes the notice file (".VM", or ".VR" in mBGM mode of the 2018 edition).
+// Not here yet: the days dialog; its button stays disabled.
 #include <array>
 #include <functional>
 #include <string>
@@ -42,6 +42,10 @@ inline constexpr ui::Color kMeldungPflicht = ui::Rgb(255, 255, 130);  // require
 inline constexpr ui::Color kMeldungOptional = ui::clWhite;
 inline constexpr ui::Color kMeldungEntfaellt = ui::clBtnFace;          // not applicable
 
+inline constexpr const char* kMeldungSVNrUngueltig =
+    "Geben Sie bitte eine gültige Sozialversicherungsnummer (SV-Nr) ein!";
+inline constexpr const char* kMeldungErstellenFehler =
+    "Bei der Erstellung der Daten ist ein Fehler aufgetreten, starten Sie das Programm bitte neu!";
 inline constexpr const char* kMeldungSpeichernFehler = "Daten-Verbindung ist nicht mehr verfügbar!";
 inline constexpr const char* kMeldungAufloesungsabgabe =
     "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
@@ -80,6 +84,16 @@ public:
     // of the run).
     void Zeigen(bool reduziert);
 
+    // Reset state of the field states (before a record kind is applied).
+    void MeldungsfelderZuruecksetzen();
+    // Applies the record kind in `DN_Satzart`: reset, AECD emptied, ADAT
+    // normalised for the kind, the kind's required and not-applicable
+    // fields, and 90 "J" in AECD for a change notice.
+    void DN_SatzartChange();
+    // The create button: runs `Speichern`, checks the insurance number in
+    // "SVNrEdit" and writes the notice file.
+    void BitBtn2Click();
+
     // Handlers.
     void GEGCChange();
     void VWVCChange();
@@ -95,6 +109,8 @@ public:
 
     // Closing the panel is the screen's command (" X ", "Schließen").
     std::function<void()> Schliessen;
+    // The screen's save command, run before a notice file is written.
+    std::function<void()> Speichern;
 
     ui::Form& form;
     ui::Panel& DnEldaPanel;

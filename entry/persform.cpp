@@ -628,6 +628,7 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
       felder_(std::make_unique<PersFormFelder>(*this)) {
     meldung_ = std::make_unique<Versichertenmeldungspanel>(*this);
     meldung_->Schliessen = [this] { Button9Click(); };
+    meldung_->Speichern = [this] { Button2Click(); };
 
     // Values as the screen is designed.
     E("gehoertZuStandortEdit").SetText("1");
