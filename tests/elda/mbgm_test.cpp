@@ -67,6 +67,50 @@ protected:
 
 const char* const kDatei = "ELDA\\FIRMA20180303.mBGM";
 
+TEST_F(mBGMTest, GedruckteAbschnitteUndPositionen) {
+    Personal({Dn(1, "A")});
+    Abrechnungssatz r = Lohn(1, 3, 100, 10);
+    r.VonDatum = 3;
+    r.BisDatum = 17;
+    r.AbZu = std::string(50, '0');
+    r.AbZu[5] = '1';  // A12
+    r.SVBeitragsGrundlageSonderzahlung = 200;
+    r.BMVGbetrag = 15.3L;
+    r.MVzuschlag = 2.5L;
+    Abrechnungssatz leer = Lohn(1, 3, 50, 10);
+    leer.mBSGR = "  ";
+    leer.Teilabrechnung = 1;
+    Abrechnungen({r, leer});
+    Lauf();
+    const std::string b = Bericht();
+    auto enthaelt = [&](const std::string& t) { EXPECT_NE(b.find(t), std::string::npos) << t; };
+    enthaelt("\r\n------Tarifblock kürzer 1 Monat Beschäftigte " + std::string(54, '-') + "\r\nSART Satzart                   T3\r\n");
+    enthaelt("BTAB erster Tag < 1 Monat      03\r\nBTBS letzter Tag < 1 Monat     17\r\n");
+    enthaelt("A12 AV Entfall Pensiosanspruch (IE-freie DV)              " + std::string(6, ' ') + "-6,00\r\n");
+    enthaelt("A12 AV Entfall Pensionsanspruch (IE-freie DV)             " + std::string(-0 + 5, ' ') + "-12,00\r\n");
+    enthaelt("BB Beitrag zur BV                                         " + std::string(16, ' ') + "15,30\r\n");
+    enthaelt("V01 Betriebliche Vorsorge %                               " + std::string(16, ' ') + "1,530\r\n" +
+             std::string(50, ' ') + "Beitrag " + std::string(6, ' ') + "15,30\r\n");
+    enthaelt("SO Beitragsgrundlage DAG fallweise / kürzer als           \r\n"
+             "   ... ein Monat vereinbarte geringf. Beschäftigung       " + std::string(15, ' ') + "300,00\r\n");
+    enthaelt("BSGR Beschäftigtengruppe       F E H L T ! >> Berechnungen nicht möglich !\r\n");
+    // Package total: T01 10.00, A12 -6.00, T02 0 (no SZ rate), A12 -12.00, V01 15.30, Z04 2.50, Z01 49.20,
+    // then the record without group: T01 0.
+    enthaelt("GSUM Gesamtsumme d.Beiträge   " + std::string(26, ' ') + "59,00\r\n");
+}
+
+TEST_F(mBGMTest, StornoDrucktNurDieMeldungsbloecke) {
+    dlg->ELDASatzartComboBox.Items().Add("Storno mBGM");
+    dlg->ELDASatzartComboBox.SetText("Storno mBGM");
+    Personal({Dn(1, "A")});
+    Abrechnungen({Lohn(1, 3, 1000, 12)});
+    Lauf();
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("SART Satzart                   R1\r\n"), std::string::npos);
+    EXPECT_EQ(b.find("Tarifblock"), std::string::npos);
+    EXPECT_NE(b.find("Dienstgeberanteil             " + std::string(27, ' ') + "0,00\r\n"), std::string::npos);
+}
+
 TEST_F(mBGMTest, ZweiDurchlaeufeTragenSummeUndAnzahlInsPaket) {
     Personalsatz a = Dn(1, "Al");
     a.Vorname = "Eva";
