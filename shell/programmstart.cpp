@@ -9,6 +9,7 @@
 #include "data/programmstatus.h"
 #include "data/sitzung.h"
 #include "editions/edition.h"
+#include "elda/rueckverrav56form.h"
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
 #include "entry/rechner_kleinrechner.h"
@@ -53,8 +54,8 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     // exist; TsendenAnDruckerForm is created for each print job.
     a.CreateForm<TPersFormLohnarten>();
     TPasswordDlg& anmeldung = a.CreateForm<TPasswordDlg>();
-    // TDruckansichtL16_2007Form and TRueckVerrAV56Form follow here once they
-    // exist.
+    // TDruckansichtL16_2007Form follows here once it exists.
+    a.CreateForm<TRueckVerrAV56Form>();
     a.CreateForm<TTeilGehaltForm>();
     a.CreateForm<TSonderzahlungForm>();
     // TPDFAuswahlForm follows here once it exists.
@@ -62,6 +63,7 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     a.CreateForm<TStartAssistentForm>();
     HilfsfensterVerbinden();
     TDruOptForm::DZTabelleZeigen = DZFormZeigen;
+    TDruOptForm::RueckVerrAV56Zeigen = RueckVerrAV56FormZeigen;
     return anmeldung;
 }
 
