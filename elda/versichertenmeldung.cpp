@@ -172,7 +172,8 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
       BitBtn2(f.Add<ui::Button>("BitBtn2", {kSpalte2, 28 + 20 * kZeile - 2, 190, 24}, DnEldaPanel,
                                 "[Daten für ELDA erstellen]")),
       Button28(f.Add<ui::Button>("Button28", {kSpalte2 + 200, 28 + 20 * kZeile - 2, 90, 24}, DnEldaPanel,
-                                 "Schließen")) {
+                                 "Schließen")),
+      TagePanel(f.Add<ui::Panel>("TagePanel", {72, 146, 369, 329}, DnEldaPanel)) {
     DnEldaPanel.Hide();
     DnEldaPanel.SetColor(ui::clBtnFace);
     TitelLabel.SetFontStyle(true);
@@ -249,10 +250,9 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     NeuesFeld("TAGE", "Tage fallw. Besch. / Zeitlohn", kSpalte2, y(14), 80, grau);
     Feld("TAGE").SetReadOnly(true);
     {
-        // The days dialog is not part of this program yet.
         ui::Button& b = form.Add<ui::Button>("Button10", {kSpalte2 + kBeschriftung + 84, y(14), 74, 21},
                                              DnEldaPanel, "Eingabe Tage ...");
-        b.SetEnabled(false);
+        b.OnClick = [this](ui::Control&) { Button10Click(); };
         ui::Font klein = b.GetFont();
         klein.size = 7;
         b.SetFont(klein);
@@ -276,6 +276,28 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
         zugehoerig_.emplace_back("AABG_CB", &frage);
         frage.OnClick = [](ui::Control&) { Dialog().Meldung(kMeldungAufloesungsabgabe); };
     }
+    // The days dialog: the days of a casual employment, or the number of
+    // time-wage days.
+    TagePanel.Hide();
+    form.Add<ui::Label>("", {8, 8, 350, 14}, TagePanel,
+                        " Bei fallweiser Beschäft. haken Sie bitte jeden Kalendertag an: ");
+    for (int tag = 1; tag <= 31; ++tag) {
+        const std::string text = (tag < 10 ? "0" : "") + std::to_string(tag);
+        form.Add<ui::CheckBox>("CheckBox" + std::to_string(tag),
+                               {12 + ((tag - 1) % 7) * 50, 30 + ((tag - 1) / 7) * 24, 44, 17}, TagePanel, text);
+    }
+    form.Add<ui::Label>("", {8, 160, 300, 14}, TagePanel, " Bei Zeitlohn geben Sie bitte die Anzahl der Tage ein: ");
+    form.Add<ui::Edit>("AnzTageEdit", {310, 156, 30, 21}, TagePanel).SetMaxLength(2);
+    form.Add<ui::Button>("Button13", {342, 156, 21, 21}, TagePanel, "X").OnClick = [this](ui::Control&) {
+        Button13Click();
+    };
+    form.Add<ui::Button>("Button12", {100, 290, 80, 25}, TagePanel, "OK").OnClick = [this](ui::Control&) {
+        Button12Click();
+    };
+    form.Add<ui::Button>("Button11", {190, 290, 80, 25}, TagePanel, "Beenden").OnClick = [this](ui::Control&) {
+        Button11Click();
+    };
+
     NeuesFeld("ERTG", "Werktage Ersatzleistung", kSpalte1, y(20), 40, weiss, "Urlaubstage abgerundet");
     Verbergen("ERTG");
     form.Add<ui::CheckBox>("Testdaten_CB", {430, 5, 140, 17}, DnEldaPanel, "ELDA Testdaten")
@@ -553,5 +575,36 @@ void Versichertenmeldungspanel::BitBtn2Click() {
         Dialog().Meldung(kMeldungErstellenFehler);
     }
 }
+
+void Versichertenmeldungspanel::Button10Click() {
+    TagePanel.SetBounds({72, 146, 369, 329});
+    TagePanel.Show();
+    TagePanel.BringToFront();
+}
+
+void Versichertenmeldungspanel::Button11Click() { TagePanel.Hide(); }
+
+void Versichertenmeldungspanel::Button12Click() {
+    ui::Edit& tage = Feld("TAGE");
+    ui::Edit& anzahl = Feld("AnzTageEdit");
+    std::string text = anzahl.Text();
+    const auto a = text.find_first_not_of(' ');
+    text = a == std::string::npos ? "" : text.substr(a, text.find_last_not_of(' ') - a + 1);
+    const std::string zahl = NurZiffern(text);
+    std::string ergebnis;
+    if (zahl != "0") {
+        ergebnis = zahl;
+        anzahl.SetText(zahl);
+    } else {
+        for (int tag = 1; tag <= 31; ++tag) {
+            ui::CheckBox& b = Box("CheckBox" + std::to_string(tag));
+            if (b.Checked()) ergebnis += b.Text();
+        }
+    }
+    tage.SetText(ergebnis);
+    TagePanel.Hide();
+}
+
+void Versichertenmeldungspanel::Button13Click() { Feld("AnzTageEdit").SetText(""); }
 
 }  // namespace qz

@@ -9,7 +9,7 @@
 //
 // The record kind (`DN_Satzart`) sets the fields' states; the create button
 // writes the notice file (".VM", or ".VR" in mBGM mode of the 2018 edition).
-// Not here yet: the days dialog; its button stays disabled.
+// "Eingabe Tage ..." opens the days dialog `TagePanel`, which fills TAGE.
 #include <array>
 #include <functional>
 #include <string>
@@ -93,6 +93,12 @@ public:
     // The create button: runs `Speichern`, checks the insurance number in
     // "SVNrEdit" and writes the notice file.
     void BitBtn2Click();
+    // The days dialog: open, "Beenden", "OK" (the count of AnzTageEdit, or
+    // else the ticked days' numbers run together, into TAGE), "X".
+    void Button10Click();
+    void Button11Click();
+    void Button12Click();
+    void Button13Click();
 
     // Handlers.
     void GEGCChange();
@@ -123,6 +129,7 @@ public:
     ui::ComboBox& ComboBox5;
     ui::Button& BitBtn2;
     ui::Button& Button28;
+    ui::Panel& TagePanel;
 
     ui::Edit& Feld(const std::string& name) const { return form.Get<ui::Edit>(name); }
     ui::CheckBox& Box(const std::string& name) const { return form.Get<ui::CheckBox>(name); }

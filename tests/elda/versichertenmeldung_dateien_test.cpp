@@ -304,6 +304,26 @@ TEST_F(Dateien, ReduzierteArtenNurMitMarker) {
     EXPECT_EQ(Farbe("BVAB"), kMeldungOptional);
 }
 
+TEST_F(Dateien, TageDialog) {
+    form.Get<ui::Button>("Button10").UserClick();
+    EXPECT_TRUE(panel.TagePanel.Visible());
+    for (int tag : {1, 2, 15}) X(("CheckBox" + std::to_string(tag)).c_str());
+    T("AnzTageEdit", "7");
+    form.Get<ui::Button>("Button12").UserClick();  // the count wins over the ticks
+    EXPECT_EQ(panel.Feld("TAGE").Text(), "7");
+    EXPECT_FALSE(panel.TagePanel.Visible());
+    panel.Button10Click();
+    form.Get<ui::Button>("Button13").UserClick();  // "X" empties the count
+    EXPECT_EQ(panel.Feld("AnzTageEdit").Text(), "");
+    panel.Button12Click();
+    EXPECT_EQ(panel.Feld("TAGE").Text(), "010215");
+    panel.Button10Click();
+    X("CheckBox31");
+    panel.Button11Click();  // "Beenden" leaves TAGE
+    EXPECT_EQ(panel.Feld("TAGE").Text(), "010215");
+    EXPECT_FALSE(panel.TagePanel.Visible());
+}
+
 TEST(ReduzierteMeldung, ReferenzUndGeburtsdatum) {
     EXPECT_EQ(ReduzierteMeldungReferenz("Maus", "12", Zeitpunkt{Datum{2018, 11, 5}, 9, 30, 15}),
               "Maus-------VR-0012-2018115-93015" + std::string(8, ' '));
