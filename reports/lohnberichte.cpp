@@ -1,5 +1,6 @@
 #include "reports/lohnberichte.h"
 
+#include "elda/mbgm.h"
 #include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
@@ -21,6 +22,7 @@ void LohnberichteRegistrieren() {
     p.LohnkontoBericht = &LohnkontoBericht;
     p.LohnkontenDetailsBericht = &LohnkontenDetailsBericht;
     p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
+    p.mBGMErstellen = &mBGMErstellen;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
     p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;

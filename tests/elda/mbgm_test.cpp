@@ -10,6 +10,8 @@
 #include "core/files.h"
 #include "elda/eldarahmen.h"
 #include "elda/mbgm.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
 #include "tests/reports/berichte_umgebung.h"
 
 namespace qz::testing {
@@ -250,6 +252,26 @@ TEST_F(mBGMTest, AbrechnungsdateiFehlt) {
     for (const auto& e : dialoge.log) EXPECT_EQ(e.text, kAbrechnungsdateiVerwendet);
     const std::string b = Bericht();
     EXPECT_EQ(b.rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
+}
+
+TEST_F(mBGMTest, LaeuftUeberDenOptionsdialogImMbgmModus) {
+    LohnberichteRegistrieren();
+    Schreiben("mBGMaktiv.cfg", "");
+    Personal({Dn(1, "Al")});
+    Abrechnungen({Lohn(1, 3, 1000, 12)});
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtMBGM));
+    BeitragsnachweisungBefehl();
+    dialoge.log.clear();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->AbfrageMonatVonEdit.SetText("3");
+    dlg->AbfrageMonatBisEdit.SetText("3");
+    dlg->nurEinePersNrEdit.SetText("");
+    dlg->ELDADateiCheckBox.SetChecked(false);
+    dlg->druckOK.UserClick();
+    const auto s = Saetze(kDatei);
+    ASSERT_EQ(Arten(s), "00 PS G1 T1 BS V1 PE 99");
+    EXPECT_EQ(s[1].substr(281, 24), "032018+00000012000000001");
+    EXPECT_EQ(Bericht().rfind("mBGM - Monatliche Beitragsgrundlagenmeldung\r\n", 0), 0u);
 }
 
 }  // namespace
