@@ -6,6 +6,7 @@
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reports/kommunalsteuer.h"
+#include "reports/l16.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
 #include "reports/lohnsteuer_db_dz.h"
@@ -32,6 +33,7 @@ void LohnberichteRegistrieren() {
     p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
     p.LohnsteuerDBDZKommunalsteuerBericht = &LohnsteuerDBDZKommunalsteuerBericht;
+    p.L16Formular = &L16Formular;
 }
 
 }  // namespace qz

@@ -8,6 +8,7 @@
 
 #include "reports/berichte_umgebung.h"
 #include "reports/l16.h"
+#include "reports/lohnberichte.h"
 #include "reportui/druckansicht_l16.h"
 #include "ui/testing/recording_canvas.h"
 
@@ -213,6 +214,17 @@ TEST_F(L16Test, DateiInVerwendungOhneFrage) {
     Lauf(0);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
     EXPECT_TRUE(formulare.empty());
+}
+
+TEST_F(L16Test, IstAlsBerichtRegistriert) {
+    EXPECT_FALSE(BerichtVerfuegbar(kBerichtL16));
+    LohnberichteRegistrieren();
+    EXPECT_TRUE(BerichtVerfuegbar(kBerichtL16));
+    Personal({Dn(7, "A")});
+    Abrechnungen({Abr(7, 6, 2018)});
+    BerichtsprozedurenRegister().L16Formular("FIRMA", "ABR", 1, 12, 2018, 1, 7, 1, 31, false);
+    ASSERT_EQ(formulare.size(), 1u);
+    EXPECT_EQ(formulare[0].seite1.at({176, 60}), "6");
 }
 
 // The preview window ----------------------------------------------------------

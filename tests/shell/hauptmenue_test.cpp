@@ -263,14 +263,14 @@ TEST_F(Hauptfenster, RundenKnopfZeigtRundungUndZiffernfeld) {
 TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
     BerichteRegistrieren();
     THauptmenue& h = Zeigen();
-    // A report whose procedure is not registered yet (the L16 form).
-    EXPECT_FALSE(h.JahreslohnzettelmitFormularL16ab20071.Enabled());
+    // A report whose procedure is not registered yet (the L16 form before 2007).
+    EXPECT_FALSE(h.JahreslohnzettelaufFormular1.Enabled());
     EXPECT_TRUE(h.SpeedButton22.Enabled() && h.Label8.Enabled());
     for (ui::MenuItem* m : {&h.Beenden1, &h.Firmaauswhlen1, &h.Personaldaten1, &h.DSGVODatenlschen1,
                             &h.Lohndatenfreigeben1, &h.Lohnzettel1}) {
         EXPECT_TRUE(m->Enabled()) << m->Name();
     }
-    EXPECT_THROW(h.JahreslohnzettelmitFormularL16ab20071.UserClick(), Testabbruch);
+    EXPECT_THROW(h.JahreslohnzettelaufFormular1.UserClick(), Testabbruch);
 }
 
 TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
