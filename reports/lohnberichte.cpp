@@ -1,5 +1,6 @@
 #include "reports/lohnberichte.h"
 
+#include "elda/lohnzettel_elda.h"
 #include "elda/mbgm.h"
 #include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
@@ -33,6 +34,7 @@ void LohnberichteRegistrieren() {
     p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
     p.LohnsteuerDBDZKommunalsteuerBericht = &LohnsteuerDBDZKommunalsteuerBericht;
+    p.ELDALohnzettelErstellen = &ELDALohnzettelErstellen;
     p.L16Formular = &L16Formular;
 }
 

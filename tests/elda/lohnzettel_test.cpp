@@ -20,6 +20,8 @@
 #include "elda/eldarahmen.h"
 #include "elda/lohnzettel_elda.h"
 #include "elda/lohnzettel_finanz.h"
+#include "reports/lohnberichte.h"
+#include "reportui/dispatch.h"
 #include "reportui/druoptform.h"
 #include "ui/application.h"
 #include "ui/testing/recording_shell.h"
@@ -503,6 +505,20 @@ TEST_F(Lohnzettel, DateiNichtVerfuegbarLaesstLeereDateien) {
     for (const auto& e : dialoge.log) gemeldet = gemeldet || e.text == "Abrechnungsdatei wird gerade verwendet";
     EXPECT_TRUE(gemeldet);
     EXPECT_EQ(dialoge.log.back().text, kELDAFrageLohnzettel);
+}
+
+TEST_F(Lohnzettel, AlsBerichtsprozedurRegistriert) {
+    BerichtsprozedurenRegister() = Berichtsprozeduren{};
+    LohnberichteRegistrieren();
+    ASSERT_TRUE(BerichtsprozedurenRegister().ELDALohnzettelErstellen);
+    PersonalSchreiben({Huber()});
+    AbrechnungenSchreiben({Abr(5, 3, 2018, 100)});
+    Zeitraum();
+    dialoge.Antworten({Antwort::Nein});
+    BerichtsprozedurenRegister().ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
+    BerichtsprozedurenRegister() = Berichtsprozeduren{};
+    EXPECT_EQ(Zeilen(Lesen("ELDA/FIRMA20180112.BG")).size(), 3u);
+    EXPECT_EQ(Zeilen(Lesen("ELDA/FIRMA20180112.LF")).size(), 4u);
 }
 
 }  // namespace
