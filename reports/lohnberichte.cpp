@@ -1,13 +1,12 @@
 #include "reports/lohnberichte.h"
 
-#include "elda/lohnzettel_elda.h"
+#include "elda/beitragsnachweisung.h"
 #include "elda/mbgm.h"
 #include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reports/kommunalsteuer.h"
-#include "reports/l16.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
 #include "reports/lohnsteuer_db_dz.h"
@@ -34,8 +33,7 @@ void LohnberichteRegistrieren() {
     p.UeberweisungBestaetigungBericht = &UeberweisungBestaetigungBericht;
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
     p.LohnsteuerDBDZKommunalsteuerBericht = &LohnsteuerDBDZKommunalsteuerBericht;
-    p.ELDALohnzettelErstellen = &ELDALohnzettelErstellen;
-    p.L16Formular = &L16Formular;
+    p.BeitragsnachweisungErstellen = &BeitragsnachweisungErstellen;
 }
 
 }  // namespace qz

@@ -12,6 +12,8 @@
 #include "elda/eldarahmen.h"
 #include "elda/rueckverrav56form.h"
 #include "reports/berichte_umgebung.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
 
 namespace qz::test {
 namespace {
@@ -258,6 +260,94 @@ TEST_F(Nachweis, RueckverrechnungGeringfuegige) {
               std::string::npos)
         << b;
     EXPECT_EQ(b.find("N25g  "), std::string::npos);
+}
+
+TEST_F(Nachweis, ExcelKopfMitTypOhneKostenstelleUndKontierung) {
+    Personal({Dn(1)});
+    Abrechnungen({A(1, "A1", 2000)});
+    ExcelExport = true;
+    dlg->ELDASatzartComboBox.SetText("Nachtrag/Gutschrift Beitragsnachweisung");
+    dlg->KostenstelleEdit.SetText("");
+    dlg->KontierungCheckBox.SetChecked(true);
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("Dienstgeber ;Firma Muster GmbH\r\n;1010 Wien, Gasse 1\r\nDG-Kontonummer ; 123456\r\n"
+                     "Steuernummer ; 12/345\r\n\r\nBEITRAGSNACHWEISUNG für den Beitragszeitraum: 3 bis 3/2018\r\n"
+                     "Typ: Nachtrag/Gutschrift Beitragsnachweisung\r\n \r\nBeitragsgruppe;"),
+              std::string::npos)
+        << b;
+    EXPECT_NE(b.find("A1          ;     2000.00;        0.00;     2000.00; ;  37.75; A1  ;     755.00\r\n"),
+              std::string::npos)
+        << b;
+    EXPECT_NE(b.find("GESAMTSUMME;;;;;;;      755.00\r\n"), std::string::npos) << b;
+    EXPECT_EQ(b.find("Kontierungsvorschlag"), std::string::npos);
+    EXPECT_EQ(b.find("Verrechnungsgruppe"), std::string::npos);
+}
+
+TEST_F(Nachweis, KostenstelleUndKontierungOhneDateien) {
+    Personal({Dn(1), Dn(2)});
+    Abrechnungssatz r1 = A(1, "A1", 2000);
+    r1.Kostenstelle = 5;
+    r1.SV_AbzGes = Real48(362.0);
+    Abrechnungen({r1, A(2, "A1", 1000)});
+    Dienstgeberdaten.DGAnrede = "";
+    dlg->KostenstelleEdit.SetText("5");
+    dlg->KontierungCheckBox.SetChecked(true);
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("\r\n" + L(14) + "1010 Wien"), std::string::npos);
+    EXPECT_NE(b.find("F Ü R   K O S T E N S T E L L E   N R. 5\r\n"
+                     "NUR FÜR KALKULATORISCHE ZWECKE - NICHT ZUR ÜBERMITTLUNG AN DIE SV.\r\n"),
+              std::string::npos);
+    EXPECT_NE(b.find("     2000.00"), std::string::npos);
+    EXPECT_EQ(b.find("     1000.00"), std::string::npos);
+    const std::string linie(36, '-');
+    EXPECT_NE(b.find("\f\r\nKontierungsvorschlag SV-Beiträge:\r\n" + linie +
+                     "\r\n Dienstnehmeranteil *)  3695 /      \r\n   EUR      362.00\r\n"
+                     " Dienstgeberanteil      6500 /      \r\n   EUR      393.00\r\n"
+                     " MV-Beiträge            6562 /      \r\n Service-Entgelte       6570 /      \r\n"
+                     " Verbindlichkeiten SV        / 3600 \r\n" +
+                     linie + "\r\n\r\n*) Dienstnehmeranteil siehe auch Bericht \"Buchungsliste Lohn- Gehaltsabrechnung\"\r\n"),
+              std::string::npos)
+        << b;
+}
+
+TEST_F(Nachweis, FiktiveGrundlageUndUeberschreitung) {
+    Personal({Dn(1)});
+    Abrechnungssatz r = A(1, "A1", 2000);
+    r.Sueberschreitung = Real48(300.0);
+    r.ueberMaxSVBeitrGrdlSZ = Real48(100.0);
+    r.fiktiveBMG = Real48(400.0);
+    Abrechnungen({r});
+    Lauf(3, 3);
+    const std::string b = Bericht();
+    // general 2000 + 100 - 300 + 400, special 300 - 100, total 2400
+    EXPECT_NE(b.find("A1          " "     2200.00" "      200.00" "     2400.00"), std::string::npos) << b;
+    EXPECT_NE(b.find("(fiktive BGL Altersteilzeit:              400.00" + L(9) + "  37.75 A1       151.00)\r\n"),
+              std::string::npos)
+        << b;
+}
+
+// Registered, the statement runs from its command through the options dialog.
+TEST_F(Nachweis, LaeuftUeberDenOptionsdialog) {
+    LohnberichteRegistrieren();
+    Personal({Dn(1, "Huber")});
+    Abrechnungen({A(1, "A1", 2000)});
+    ASSERT_TRUE(BerichtVerfuegbar(kBerichtBeitragsnachweisung));
+    BeitragsnachweisungBefehl();
+    dialoge.log.clear();
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->AbfrageMonatVonEdit.SetText("3");
+    dlg->AbfrageMonatBisEdit.SetText("3");
+    dlg->KostenstelleEdit.SetText("");
+    dlg->ELDADateiCheckBox.SetChecked(false);
+    dlg->MalusArbEdit.SetText("10,00");
+    dlg->druckOK.UserClick();
+    EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+    const std::string b = Bericht();
+    EXPECT_NE(b.find("A1          " "     2000.00"), std::string::npos) << b;
+    EXPECT_NE(b.find("MALUS |    0 Arb N35       10.00"), std::string::npos) << b;
+    EXPECT_NE(b.find("GESAMTSUMME    " "      765.00"), std::string::npos) << b;
 }
 
 TEST(RueckVerrAV56Form, FelderBereinigt) {
