@@ -1,12 +1,14 @@
 #include "reports/lohnberichte.h"
 
 #include "elda/beitragsnachweisung.h"
+#include "elda/lohnzettel_elda.h"
 #include "elda/mbgm.h"
 #include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reports/kommunalsteuer.h"
+#include "reports/l16.h"
 #include "reports/lohnkonten_details.h"
 #include "reports/lohnkonto.h"
 #include "reports/lohnsteuer_db_dz.h"
@@ -34,6 +36,8 @@ void LohnberichteRegistrieren() {
     p.KommunalsteuerErklaerungBericht = &KommunalsteuerErklaerungBericht;
     p.LohnsteuerDBDZKommunalsteuerBericht = &LohnsteuerDBDZKommunalsteuerBericht;
     p.BeitragsnachweisungErstellen = &BeitragsnachweisungErstellen;
+    p.ELDALohnzettelErstellen = &ELDALohnzettelErstellen;
+    p.L16Formular = &L16Formular;
 }
 
 }  // namespace qz
