@@ -521,5 +521,22 @@ TEST_F(Lohnzettel, AlsBerichtsprozedurRegistriert) {
     EXPECT_EQ(Zeilen(Lesen("ELDA/FIRMA20180112.LF")).size(), 4u);
 }
 
+TEST_F(Lohnzettel, Ausgabe2017) {
+    EditionWaehlen(2017);
+    PersonalSchreiben({Huber()});
+    AbrechnungenSchreiben({Abr(5, 3, 2018, 100)});
+    Zeitraum();
+    dialoge.Antworten({Antwort::Nein});
+    ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
+    const auto bg = Zeilen(Lesen("ELDA/FIRMA20180112.BG"));
+    const auto lf = Zeilen(Lesen("ELDA/FIRMA20180112.LF"));
+    ASSERT_EQ(bg.size(), 3u);
+    ASSERT_EQ(lf.size(), 4u);
+    EXPECT_EQ(bg[0].substr(149, 2), "10");
+    EXPECT_EQ(lf[0].substr(149, 2), "17");
+    EXPECT_EQ(bg[0].substr(171, 70), "1" + Leer(69));
+    EXPECT_EQ(lf[0].substr(171, 70), "1" + Leer(69));
+}
+
 }  // namespace
 }  // namespace qz::test
