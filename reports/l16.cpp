@@ -49,6 +49,8 @@ struct L16Summen {
     long double lstGesamt = 0, sueber = 0, freibMitteilg = 0, pendler = 0, spesen = 0, bmvg = 0, bmvgCent = 0;
     long double bmvgUebertragen = 0, auslPens = 0, landarb = 0, sonstSteuerfrei = 0, ausland = 0, freiwillig = 0;
     long double teilentgelt = 0, tageTeilentgelt = 0;
+    long double dnAnteilSZ = 0, dnLkSZ = 0, dnSwSZ = 0;  // the form before 2007
+    bool vor2007 = false;
 
     void Addieren(const Abrechnungssatz& a) {
         const long double sueberschreitung = a.Sueberschreitung;
@@ -56,10 +58,11 @@ struct L16Summen {
         brutto += a.Brutto;
         svbgLfd += static_cast<long double>(a.SVBeitragsgrundlage) + ueberMax - sueberschreitung;
         svbgSZ += static_cast<long double>(a.SVBeitragsGrundlageSonderzahlung) + sueberschreitung - ueberMax;
-        fiktiv += a.fiktiveBMG;
+        if (!vor2007) fiktiv += a.fiktiveBMG;
         sonderz += a.Sonderzahlung;
-        svAbz += static_cast<long double>(a.SV_AbzGes) + a.ServiceEntgelt_eCard;
-        svDnLfd += static_cast<long double>(a.SV_DN_Gesamt) + a.ServiceEntgelt_eCard;
+        const long double eCard = vor2007 ? 0 : static_cast<long double>(a.ServiceEntgelt_eCard);
+        svAbz += static_cast<long double>(a.SV_AbzGes) + eCard;
+        svDnLfd += static_cast<long double>(a.SV_DN_Gesamt) + eCard;
         svDnSZ += a.SV_DN_SZ_Gesamt;
         sonstFreibetraege += static_cast<long double>(a.Freibetr) - a.FreibetrLtMitteilg - a.NormArbeitszeit -
                              a.AuslandsTaet - a.freiwillBeitr - a.SonstSteuerfr - a.LandarbFrei;
@@ -67,7 +70,7 @@ struct L16Summen {
         szSVfrei += a.SZSVfrei;
         sonstSZ += a.SonstSZ;
         sonstSZSV += a.SonstSZSV;
-        if (static_cast<long double>(a.SonstSZLST) > 0) sonstSZLST += a.SonstSZLST;
+        if (vor2007 || static_cast<long double>(a.SonstSZLST) > 0) sonstSZLST += a.SonstSZLST;
         lstGesamt += a.LstGesamt;
         sueber += sueberschreitung;
         freibMitteilg += a.FreibetrLtMitteilg;
@@ -83,6 +86,9 @@ struct L16Summen {
         freiwillig += a.freiwillBeitr;
         teilentgelt += a.Teilentgelt;
         tageTeilentgelt += a.TageTeilentgelt;
+        dnAnteilSZ += a.BetragDNAnteilSonderZ;
+        dnLkSZ += a.DN_LK_SZ;
+        dnSwSZ += a.DN_SW_SZ;
     }
 
     // Taxable income, evaluated from left to right.
@@ -90,6 +96,13 @@ struct L16Summen {
         long double w = brutto;
         w = w - prei + sonderz + szSVfrei - szSVfrei + sachbezuege - sonstFreibetraege - sonderz - svAbz + svDnSZ +
             sonstSZSV + sueber - pendler - ausland - freiwillig - sonstSteuerfrei - landarb;
+        return w;
+    }
+    // Taxable income on the form before 2007, added in this order.
+    long double SteuerpflichtigVor2007() const {
+        long double w = brutto;
+        w = w + sonderz + szSVfrei + sachbezuege - sonstFreibetraege - sonderz - szSVfrei - svAbz + dnAnteilSZ -
+            dnLkSZ - dnSwSZ + sonstSZSV + sueber - pendler - ausland - freiwillig - sonstSteuerfrei - landarb;
         return w;
     }
 };
@@ -117,11 +130,11 @@ void SeiteLaden(ui::Image& bild, const char* datei) {
     }
 }
 
-void SchriftSetzen(ui::Image& bild) {
+void SchriftSetzen(ui::Image& bild, bool fett = true) {
     ui::Font f;
     f.name = "Lucida console";
     f.size = 12;
-    f.bold = true;
+    f.bold = fett;
     f.color = ui::clBlue;
     f.fixedPitch = true;
     bild.GetCanvas().SetFont(f);
@@ -313,6 +326,133 @@ void L16Formular(const std::string& baseName, const std::string& ext, int vonMon
         TDruckShowForm* liste = BerichtAnzeigen();
         if (liste) liste->Schriftgrad(10, 10);
         BerichtSchriftgroesse = 10;
+    }
+}
+
+void L16FormularVor2007(const std::string& baseName, const std::string& ext, int vonMonat, int bisMonat, int jahr,
+                        bool neuErzeugen, int personalNrFilter, int vonTag, int bisTag) {
+    (void)neuErzeugen;  // every form starts on a new window
+    if (vonTag < 1 || vonTag > 31) vonTag = 1;
+    if (bisTag < 1 || bisTag > 31) bisTag = 31;
+    const Dateipruefung pruefung = BerichtsdateienPruefen(baseName, ext);
+    if (pruefung != Dateipruefung::Verfuegbar) {
+        DateipruefungMelden(pruefung);
+        return;
+    }
+    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
+    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(baseName + "." + ext);
+    const DienstgeberTexte& dg = Dienstgeberdaten;
+    auto zaehlt = [&](const Abrechnungssatz& a, const Personalsatz& p) {
+        return a.PersonalNr == p.PersonalNr && a.Jahr == jahr && a.Monat >= vonMonat && a.Monat <= bisMonat;
+    };
+
+    for (const Personalsatz& p : personal) {
+        if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
+        if (p.DNabgemeldet) continue;
+        int ersterMonat = 13, letzterMonat = 0;
+        for (const Abrechnungssatz& a : abrechnungen) {
+            if (!zaehlt(a, p)) continue;
+            if (a.Monat < ersterMonat) ersterMonat = a.Monat;
+            if (a.Monat > letzterMonat) letzterMonat = a.Monat;
+        }
+        if (letzterMonat == 0) continue;
+
+        TDruckansichtForm& fenster = DruckansichtFormNeu();
+        SeiteLaden(fenster.Image1, kL16Seite1DateiVor2007);
+        SeiteLaden(fenster.Image2, kL16Seite2DateiVor2007);
+        SchriftSetzen(fenster.Image1, false);
+        ui::Canvas& s1 = fenster.Image1.GetCanvas();
+
+        const int tagBis = letzterMonat == bisMonat ? bisTag : TageImMonat(jahr, letzterMonat);
+        s1.TextOut(120, 50, std::to_string(vonTag));
+        s1.TextOut(160, 50, std::to_string(ersterMonat));
+        s1.TextOut(245, 50, std::to_string(tagBis));
+        s1.TextOut(285, 50, std::to_string(letzterMonat));
+        s1.TextOut(370, 50, std::to_string(jahr));
+        s1.TextOut(535, 40, dg.DGFinanzamtNr);
+        s1.TextOut(680, 40, dg.DGSteuernummer);
+        s1.TextOut(530, 90, std::to_string(p.SozialeStellung));
+        s1.TextOut(620, 90, p.SVNr);
+        s1.TextOut(70, 130, p.FamName);
+        if (p.weiblich) s1.TextOut(490, 130, "J");
+        if (!p.weiblich) s1.TextOut(580, 130, "J");
+        if (p.Teilzeit) s1.TextOut(810, 130, "J");
+        if (!p.Teilzeit) s1.TextOut(695, 130, "J");
+        s1.TextOut(70, 165, p.Vorname);
+        s1.TextOut(555, 165, JN(p.Alleinverdiener));
+        s1.TextOut(810, 165, JN(p.Alleinerzieher));
+        s1.TextOut(70, 200, p.Strasse);
+        s1.TextOut(800, 200, std::to_string(p.AnzahlKinder));
+        s1.TextOut(70, 235, std::to_string(p.PLZ));
+        s1.TextOut(180, 235, p.Ort);
+        s1.TextOut(620, 235, p.SVNrPartner);
+
+        L16Summen s;
+        s.vor2007 = true;
+        int ersterBMVG = 12, letzterBMVG = 0;
+        for (const Abrechnungssatz& a : abrechnungen) {
+            if (!zaehlt(a, p)) continue;
+            s.Addieren(a);
+            if (static_cast<long double>(a.BMVGbetrag) != 0) {
+                if (a.Monat < ersterBMVG) ersterBMVG = a.Monat;
+                if (a.Monat > letzterBMVG) letzterBMVG = a.Monat;
+            }
+        }
+        if (letzterBMVG < ersterBMVG) ersterBMVG = letzterBMVG = 0;
+        const long double svDnSZ = s.dnAnteilSZ + s.dnLkSZ + s.dnSwSZ;
+        const long double svDnLfd = s.svAbz - s.dnLkSZ - s.dnSwSZ - s.dnAnteilSZ - s.sonstSZSV;
+        s1.TextOut(665, 275, l16::BetragText15(s.brutto + s.sonderz + s.szSVfrei + s.sonstSZ + s.sachbezuege));
+        s1.TextOut(665, 310, l16::BetragText15(s.sonstFreibetraege));
+        s1.TextOut(665, 345, l16::BetragText15(s.sonderz + s.szSVfrei - s.sueber));
+        s1.TextOut(425, 380, l16::BetragText15(s.svAbz));
+        s1.TextOut(425, 415, l16::BetragText15(svDnSZ));
+        s1.TextOut(665, 415, l16::BetragText15(svDnLfd));
+        s1.TextOut(425, 455, l16::BetragText15(s.sonstSZSV));
+        s1.TextOut(665, 470, l16::BetragText15(s.landarb));
+        s1.TextOut(425, 505, l16::BetragText15(s.ausland));
+        s1.TextOut(425, 540, l16::BetragText15(s.pendler));
+        s1.TextOut(425, 580, l16::BetragText15(s.freiwillig));
+        s1.TextOut(665, 580, l16::BetragText15(s.sonstSZ + s.pendler + s.ausland + s.freiwillig + s.sonstSteuerfrei));
+        s1.TextOut(425, 615, l16::BetragText15(s.sonstSZ));
+        s1.TextOut(425, 650, l16::BetragText15(s.sonstSteuerfrei));
+        s1.TextOut(665, 650, l16::BetragText15(s.SteuerpflichtigVor2007()));
+        s1.TextOut(425, 685, l16::BetragText15(s.lstGesamt));
+        s1.TextOut(425, 725, l16::BetragText15(s.sonstSZLST));
+        s1.TextOut(665, 725, l16::BetragText15(s.lstGesamt - s.sonstSZLST));
+        s1.TextOut(250, 760, l16::BetragText15(s.sueber));
+        s1.TextOut(665, 760, l16::BetragText15(s.freibMitteilg));
+        s1.TextOut(250, 795, l16::BetragText15(s.spesen));
+        s1.TextOut(665, 795, l16::BetragText15(p.Aufrollung));
+        s1.TextOut(255, 855, Gekuerzt(p.SVtraeger, 50));
+        s1.TextOut(615, 855, dg.DGBeitragsKontonummer);
+        s1.TextOut(615, 895, JN(p.SZanspruch));
+        s1.TextOut(810, 895, JN(p.SZohneAllgBeitr));
+        if (!(ersterMonat == vonMonat && letzterMonat == bisMonat)) {
+            s1.TextOut(325, 895, std::to_string(ersterMonat));
+            s1.TextOut(385, 895, std::to_string(letzterMonat));
+        }
+        s1.TextOut(195, 930, JN(p.Arbeiter));
+        s1.TextOut(400, 930, JN(!p.Arbeiter));
+        s1.TextOut(615, 930, JN(p.freierDN));
+        s1.TextOut(810, 930, JN(p.Geringf));
+        s1.TextOut(665, 965, l16::BetragText15(s.teilentgelt));
+        s1.TextOut(255, 965, l16::BetragText15(s.svbgLfd));
+        s1.TextOut(775, 1000, l16::BetragTextGanz(s.tageTeilentgelt, 4));
+        s1.TextOut(255, 1000, l16::BetragText15(s.svbgSZ));
+        s1.TextOut(255, 1033, l16::BetragText15(s.bmvg * 100 * 0.6535947712418301L));
+        s1.TextOut(625, 1040, std::to_string(ersterBMVG));
+        s1.TextOut(680, 1040, std::to_string(letzterBMVG));
+        s1.TextOut(255, 1067, l16::BetragText15(s.bmvgCent));
+        s1.TextOut(255, 1102, l16::BetragText15(s.bmvgUebertragen));
+        s1.TextOut(50, 1138, Gekuerzt("   " + dg.DGAnrede + " " + dg.DGName, 50));
+        s1.TextOut(50, 1153, Gekuerzt("   " + dg.DGStrasse + ", " + dg.DGPlz + " " + dg.DGOrt, 50));
+        s1.TextOut(50, 1168, Gekuerzt("   " + dg.DGTelefon, 50));
+
+        fenster.ShowModal();
+        if (personalNrFilter == 0 &&
+            Dialog().Frage("L16 des nächsten Dienstnehmers anzeigen?", Meldungsart::Bestaetigung, tJa | tNein) !=
+                Antwort::Ja)
+            break;
     }
 }
 

@@ -10,6 +10,9 @@ namespace qz {
 // Page images, looked for in the working folder.
 inline constexpr const char* kL16Seite1Datei = "L16_Seite1_2013.bmp";
 inline constexpr const char* kL16Seite2Datei = "L16_Seite2_2013.bmp";
+// ... of the form before 2007.
+inline constexpr const char* kL16Seite1DateiVor2007 = "L16_Seite1.bmp";
+inline constexpr const char* kL16Seite2DateiVor2007 = "L16_Seite2.bmp";
 
 // Amounts on the form: fixed notation with 2 (BetragText15, BetragText8) or
 // 0 decimals, rounded half away from zero, at most 12 (8) significant
@@ -28,5 +31,11 @@ std::string BetragTextGanz(long double betrag, int breite);
 // to-day, with foreign work)
 void L16Formular(const std::string& baseName, const std::string& ext, int vonMonat, int bisMonat, int jahr,
                  bool neuErzeugen, int personalNrFilter, int vonTag, int bisTag, bool mitAuslandstaetigkeit);
+
+// The form before 2007: every payroll record of the period counts, all
+// texts go onto page 1 of TDruckansichtForm; no report file.
+// (B, "ABR", from-month, to-month, year, re-create, personnel filter, from-day, to-day)
+void L16FormularVor2007(const std::string& baseName, const std::string& ext, int vonMonat, int bisMonat, int jahr,
+                        bool neuErzeugen, int personalNrFilter, int vonTag, int bisTag);
 
 }  // namespace qz

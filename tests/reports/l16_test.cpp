@@ -227,6 +227,59 @@ TEST_F(L16Test, IstAlsBerichtRegistriert) {
     EXPECT_EQ(formulare[0].seite1.at({176, 60}), "6");
 }
 
+// The form before 2007 ------------------------------------------------------
+
+class L16Vor2007Test : public BerichtTest {
+protected:
+    void SetUp() override {
+        BerichtTest::SetUp();
+        ablauf.ImmerBeiModal("TDruckansichtForm", [this](ui::Form& f) {
+            auto& fenster = static_cast<TDruckansichtForm&>(f);
+            seite1.push_back(TexteVon(fenster.Image1.GetPicture()));
+            seite2Aufrufe.push_back(fenster.Image2.GetPicture().Calls().size());
+            schrift = fenster.Image1.GetPicture().GetFont();
+            fenster.SetModalResult(ui::mrOk);
+        });
+    }
+    std::vector<Texte> seite1;
+    std::vector<std::size_t> seite2Aufrufe;
+    ui::Font schrift;
+};
+
+TEST_F(L16Vor2007Test, SVMonateNurAbweichendVomZeitraumUndAlleTexteAufSeiteEins) {
+    Personal({Dn(1, "Ganzjahr"), Dn(2, "AbMaerz"), Dn(3, "Weg", true)});
+    std::vector<Abrechnungssatz> r;
+    for (int m = 1; m <= 12; ++m) r.push_back(Abr(1, m, 2006));
+    for (int m = 3; m <= 12; ++m) r.push_back(Abr(2, m, 2006));
+    r[0].SonstSZLST = -50;  // counts whatever its sign
+    r[1].SonstSZLST = 30;
+    r[2].AuslandsTaet = 100;  // no foreign-work selection
+    r.push_back(Abr(3, 1, 2006));
+    Abrechnungen(r);
+    dialoge.Antworten({Antwort::Ja, Antwort::Ja});
+
+    L16FormularVor2007("FIRMA", "ABR", 1, 12, 2006, true, 0, 1, 31);
+
+    ASSERT_EQ(seite1.size(), 2u);  // the deregistered employee gets no form and no list
+    const std::vector<std::string> erwartet{"Bilddatei: L16_Seite1.bmp nicht gefunden!",
+                                            "Bilddatei: L16_Seite2.bmp nicht gefunden!",
+                                            "L16 des nächsten Dienstnehmers anzeigen?"};
+    std::vector<std::string> texte = dialoge.Texte();
+    texte.resize(3);
+    EXPECT_EQ(texte, erwartet);
+    EXPECT_EQ(seite1[0].count({325, 895}), 0u);
+    EXPECT_EQ(seite1[0].count({385, 895}), 0u);
+    EXPECT_EQ(seite1[0].at({425, 725}), "         -20,00");
+    EXPECT_EQ(seite1[0].at({425, 505}), "         100,00");
+    EXPECT_EQ(seite1[1].at({325, 895}), "3");
+    EXPECT_EQ(seite1[1].at({385, 895}), "12");
+    EXPECT_EQ(seite1[1].at({50, 1138}), "    ");
+    EXPECT_EQ(seite2Aufrufe, (std::vector<std::size_t>{0, 0}));  // page 2: the bare form
+    EXPECT_FALSE(schrift.bold);
+    EXPECT_EQ(schrift.color, ui::clBlue);
+    EXPECT_FALSE(std::filesystem::exists("vamo.doc"));
+}
+
 // The preview window ----------------------------------------------------------
 
 class L16AnsichtTest : public BerichtTest {
