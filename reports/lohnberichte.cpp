@@ -38,6 +38,7 @@ void LohnberichteRegistrieren() {
     p.BeitragsnachweisungErstellen = &BeitragsnachweisungErstellen;
     p.ELDALohnzettelErstellen = &ELDALohnzettelErstellen;
     p.L16Formular = &L16Formular;
+    p.L16FormularVor2007 = &L16FormularVor2007;
 }
 
 }  // namespace qz

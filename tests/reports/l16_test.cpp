@@ -280,6 +280,11 @@ TEST_F(L16Vor2007Test, SVMonateNurAbweichendVomZeitraumUndAlleTexteAufSeiteEins)
     EXPECT_FALSE(std::filesystem::exists("vamo.doc"));
 }
 
+TEST_F(L16Vor2007Test, IstAlsBerichtRegistriert) {
+    LohnberichteRegistrieren();
+    EXPECT_TRUE(BerichtVerfuegbar(kBerichtL16Vor2007));
+}
+
 // The preview window ----------------------------------------------------------
 
 class L16AnsichtTest : public BerichtTest {

@@ -3,6 +3,7 @@
 // commands.
 #include <gtest/gtest.h>
 
+#include "reportui/dispatch.h"
 #include "shell/hauptmenue.h"
 #include "shell/programmstart.h"
 #include "start_fixture.h"
@@ -262,8 +263,9 @@ TEST_F(Hauptfenster, RundenKnopfZeigtRundungUndZiffernfeld) {
 
 TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
     BerichteRegistrieren();
+    // A report whose procedure is not registered (the L16 form before 2007).
+    BerichtsprozedurenRegister().L16FormularVor2007 = nullptr;
     THauptmenue& h = Zeigen();
-    // A report whose procedure is not registered yet (the L16 form before 2007).
     EXPECT_FALSE(h.JahreslohnzettelaufFormular1.Enabled());
     EXPECT_TRUE(h.SpeedButton22.Enabled() && h.Label8.Enabled());
     for (ui::MenuItem* m : {&h.Beenden1, &h.Firmaauswhlen1, &h.Personaldaten1, &h.DSGVODatenlschen1,
