@@ -254,6 +254,16 @@ TEST_F(mBGMTest, AbrechnungsdateiFehlt) {
     EXPECT_EQ(b.rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
 }
 
+TEST_F(mBGMTest, PersonaldateiFehltLaesstDieDateiLeer) {
+    Abrechnungen({Lohn(1, 3, 1000, 12)});
+    Lauf();
+    // No half-written file: neither header alone nor anything else.
+    EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
+    ASSERT_FALSE(dialoge.log.empty());
+    EXPECT_EQ(dialoge.log.back().text, kPersonaldateiVerwendet);
+    EXPECT_EQ(Bericht().rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
+}
+
 TEST_F(mBGMTest, LaeuftUeberDenOptionsdialogImMbgmModus) {
     LohnberichteRegistrieren();
     Schreiben("mBGMaktiv.cfg", "");
