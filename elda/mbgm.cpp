@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 #include "core/clock.h"
 #include "core/files.h"
@@ -33,12 +34,14 @@ const std::string kmBGMZuVieleDienstnehmer =
 namespace {
 
 const char* const kStorno = "Storno mBGM";
+const char* const kStorno2017 = "Storno Beitragsnachweisung";
 const std::string kStrich61(61, '-');
 const std::string kDoppel61(61, '=');
 const std::string kStrich36(36, '-');
 const std::string kBeitragZeile = std::string(50, ' ') + "Beitrag ";
 const std::string kSANR = "SANR laufende Satznummer       ";
 const std::string kSART = "SART Satzart                   ";
+const std::string kHinweis2017 = "Die elektronische Übermittlung der mBGM wird in Kürze verfügbar sein.";
 
 std::string Ueberschrift(const std::string& text) {
     std::string s = text;
@@ -107,11 +110,12 @@ std::string Positionslabel(const std::string& code, const std::string& abschnitt
 
 bool LeerNachTrimmen(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
 
-// One pass of the writer.
+// One pass of the writer. Without an ELDA file (`datei` null, the 2017
+// edition) no record is written and the report has no SART/SANR lines.
 class mBGMDurchlauf {
 public:
-    mBGMDurchlauf(Berichtsdatei& aus, int monat, int jahr)
-        : aus_(aus), monat_(monat), jahr_(jahr), zeit_(mBGMZeit::Aus(Jetzt())) {}
+    mBGMDurchlauf(Berichtsdatei& aus, int monat, int jahr, bool j2017)
+        : aus_(aus), monat_(monat), jahr_(jahr), j2017_(j2017), zeit_(mBGMZeit::Aus(Jetzt())) {}
 
     void Titel() {
         aus_.Zeile("mBGM - Monatliche Beitragsgrundlagenmeldung");
@@ -125,16 +129,18 @@ public:
         aus_.Zeile("REFP Paketreferenzwert:       " + mBGMPaketreferenz(AktuellerDienstgeber, zeit_));
         aus_.Zeile("BKNR Beitragskontonummer:     " + dg.DGBeitragsKontonummer);
         aus_.Zeile("DGNA Dienstgebername:         " + dg.DGName);
-        aus_.Zeile("MPKE Paketkennung:            " + mBGMPaketkennung(AktuellerDienstgeber, zeit_));
+        aus_.Zeile("MPKE Paketkennung:            " +
+                   (j2017_ ? AktuellerDienstgeber + "-" + zeit_.Datumsteile() + "-" + zeit_.Zeitteile()
+                           : mBGMPaketkennung(AktuellerDienstgeber, zeit_)));
         aus_.Zeile("JAGB Jährliche Abrechn.gfg:   N");
         aus_.Zeile("DTEL Dienstgeber Telefonnr.:  " + dg.DGTelefon);
         aus_.Zeile("MAIL DG Mailadresse:          " + dg.DGEMail);
         aus_.Zeile("BZRM Beitragszeitraum MMJJJJ  " + mBGMBeitragszeitraum(monat_, jahr_));
-        aus_.Zeile(std::string("GSVZ Vorzeich Ges. Beiträge   ") + (summe < 0 ? "-" : "+"));
+        aus_.Zeile(std::string("GSVZ Vorzeich Ges. Beiträge   ") + (j2017_ ? "?" : summe < 0 ? "-" : "+"));
     }
 
-    void Paketanfang(ELDADatei& datei, long double summe, int anzahl) {
-        datei.Satz("PS", mBGMPaketRumpf(AktuellerDienstgeber, zeit_, monat_, jahr_, summe, anzahl));
+    void Paketanfang(ELDADatei* datei, long double summe, int anzahl) {
+        if (datei) datei->Satz("PS", mBGMPaketRumpf(AktuellerDienstgeber, zeit_, monat_, jahr_, summe, anzahl));
         aus_.Zeile();
         aus_.Zeile(Ueberschrift("mBGM-Paket"));
         PaketZeilen(summe);
@@ -142,12 +148,10 @@ public:
         aus_.Zeile("ANZM Anzahl der mBGM im Paket " + std::to_string(anzahl));
     }
 
-    void Meldung(ELDADatei& datei, const std::string& sart, const Personalsatz& p, long double vsum) {
+    void Meldung(ELDADatei* datei, const std::string& sart, const Personalsatz& p, long double vsum) {
         aus_.Zeile();
         aus_.Zeile(Ueberschrift("---mBGM"));
-        aus_.Zeile(kSART + sart);
-        aus_.Zeile(kSANR + std::to_string(datei.NaechsteNummer()));
-        datei.Satz(sart, mBGMMeldungRumpf(p, zeit_, vsum));
+        Satz(datei, sart, [&] { return mBGMMeldungRumpf(p, zeit_, vsum); });
         aus_.Zeile("REFW Referenzwert der Meldung  " + mBGMMeldungsreferenz(p, zeit_));
         aus_.Zeile("REFU Refwert ursprüngl.Meldung " + p.mREFU);
         aus_.Zeile("REFV Refwert VSNR Anforderung  " + p.mREFV);
@@ -162,24 +166,23 @@ public:
 
     // Tariff block, bases and positions of one payroll record; returns the
     // sum of the positions' amounts rounded to cents.
-    long double Abrechnung(ELDADatei& datei, const Abrechnungssatz& a) {
+    long double Abrechnung(ELDADatei* datei, const Abrechnungssatz& a) {
         const int art = mBGMTarifart(a);
         const std::string sart = "T" + std::to_string(art);
         aus_.Zeile();
         aus_.Zeile(Ueberschrift(art == 2   ? "------Tarifblock fallweise Beschäftigte "
                                 : art == 3 ? "------Tarifblock kürzer 1 Monat Beschäftigte "
                                            : "------Tarifblock"));
-        aus_.Zeile(kSART + sart);
-        aus_.Zeile(kSANR + std::to_string(datei.NaechsteNummer()));
-        datei.Satz(sart, mBGMTarifRumpf(art, a));
+        Satz(datei, sart, [&] { return mBGMTarifRumpf(art, a); });
         if (LeerNachTrimmen(a.mBSGR))
             aus_.Zeile("BSGR Beschäftigtengruppe       F E H L T ! >> Berechnungen nicht möglich !");
         else
             aus_.Zeile("BSGR Beschäftigtengruppe       " + TextAufBreite(a.mBSGR, 4, true, ' '));
         aus_.Zeile("ERGB Block für 5 Ergänzungen   " + TextAufBreite(a.mERGB, 15, true, ' '));
-        if (art == 1) {
+        if (art == 1 && !j2017_) {
             aus_.Zeile("VVON Beginn der Verrechnung    " + ELDANummernfeld(std::to_string(a.VVON), 2));
             aus_.Zeile(a.KEUE ? "KEUE – Verrechng enthält KE/UE J" : "KEUE – Verrechng enthält KE/UE N");
+        } else if (art == 1) {
         } else if (art == 2) {
             aus_.Zeile("FTAG Beschäft.Tag der fallw.Bs." + ELDANummernfeld(std::to_string(a.VonDatum), 2));
         } else {
@@ -188,12 +191,10 @@ public:
         }
 
         long double summe = 0;
-        for (const mBGMAbschnitt& s : mBGMAbschnitte(a)) {
+        for (const mBGMAbschnitt& s : j2017_ ? mBGMAbschnitte2017(a) : mBGMAbschnitte(a)) {
             aus_.Zeile();
             aus_.Zeile(Ueberschrift("---------Verrechnungsbasis"));
-            aus_.Zeile(kSART + "BS");
-            aus_.Zeile(kSANR + std::to_string(datei.NaechsteNummer()));
-            datei.Satz("BS", mBGMBasisRumpf(s.code, s.basis));
+            Satz(datei, "BS", [&] { return mBGMBasisRumpf(s.code, s.basis); });
             if (s.code == "SO") {
                 aus_.Zeile("SO Beitragsgrundlage DAG fallweise / kürzer als           ");
                 aus_.Zeile("   ... ein Monat vereinbarte geringf. Beschäftigung       " +
@@ -205,11 +206,15 @@ public:
             aus_.Zeile();
             aus_.Zeile(Ueberschrift("------------Verrechnungspositionen"));
             for (const mBGMPosition& p : s.positionen) {
-                aus_.Zeile(kSART + "V1");
-                aus_.Zeile(kSANR + std::to_string(datei.NaechsteNummer()));
-                datei.Satz("V1", mBGMPositionRumpf(p.code, p.satzVorzeichen, p.satz, p.betrag));
+                Satz(datei, "V1", [&] { return mBGMPositionRumpf(p.code, p.satzVorzeichen, p.satz, p.betrag); });
                 const std::string label = Positionslabel(p.code, s.code);
-                if (p.code[0] == 'T') {
+                if (j2017_ && p.code == "V01") {
+                    aus_.Zeile("V01 Betriebliche Vorsorge                                 " +
+                               BetragSpalteExcel(p.betrag, 2, 11));
+                } else if (j2017_ && p.code == "Z04") {
+                    aus_.Zeile("Z04 BV-Zuschlag bei jährlicher Zahlung                    " +
+                               BetragSpalteExcel(p.betrag, 2, 11));
+                } else if (p.code[0] == 'T') {
                     aus_.Zeile(label + BetragSpalteExcel(p.satz, 2, 21));
                     aus_.Zeile(kBeitragZeile + BetragSpalteExcel(p.betrag, 2, 11));
                 } else if (p.code == "V01" || p.code == "Z04") {
@@ -227,8 +232,8 @@ public:
         return summe;
     }
 
-    void Paketende(ELDADatei& datei, long double summe, int anzahl) {
-        datei.Satz("PE", mBGMPaketRumpf(AktuellerDienstgeber, zeit_, monat_, jahr_, summe, anzahl));
+    void Paketende(ELDADatei* datei, long double summe, int anzahl) {
+        if (datei) datei->Satz("PE", mBGMPaketRumpf(AktuellerDienstgeber, zeit_, monat_, jahr_, summe, anzahl));
         aus_.Zeile(Ueberschrift("mBGM-Paket-ENDE"));
         PaketZeilen(summe);
         aus_.Zeile(kStrich61);
@@ -245,13 +250,23 @@ public:
     }
 
 private:
+    // SART and SANR lines and the record itself, when there is a file.
+    template <class Rumpf>
+    void Satz(ELDADatei* datei, const std::string& sart, Rumpf rumpf) {
+        if (!datei) return;
+        aus_.Zeile(kSART + sart);
+        aus_.Zeile(kSANR + std::to_string(datei->NaechsteNummer()));
+        datei->Satz(sart, rumpf());
+    }
+
     Berichtsdatei& aus_;
     int monat_, jahr_;
+    bool j2017_;
     mBGMZeit zeit_;
     long double dnAnteil_ = 0, mv_ = 0, service_ = 0;
 };
 
-void Kontierungsvorschlag(Berichtsdatei& aus) {
+void Kontierungsvorschlag(Berichtsdatei& aus, bool mitLegende) {
     aus.Zeile();
     aus.Zeile("Kontierungsvorschlag SV-Beiträge:");
     aus.Zeile(kStrich36);
@@ -263,7 +278,7 @@ void Kontierungsvorschlag(Berichtsdatei& aus) {
         aus.Zeile(" Service-Entgelte       " + k.Konto(20) + " /      ");
         aus.Zeile(" Verbindlichkeiten SV        / " + k.Konto(21));
         aus.Zeile(kStrich36);
-        KontierungLegendeKopieren(aus, KontierungLegende::Beitragsnachweis);
+        if (mitLegende) KontierungLegendeKopieren(aus, KontierungLegende::Beitragsnachweis);
     } else {
         aus.Zeile(" Dienstnehmeranteil     3695 /      ");
         aus.Zeile(" Dienstgeberanteil      6500 /      ");
@@ -274,10 +289,10 @@ void Kontierungsvorschlag(Berichtsdatei& aus) {
     }
 }
 
-}  // namespace
-
-void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
-                   int personalNrFilter, int ersterDurchlauf) {
+// Both editions: the 2017 edition prints the same report without the
+// ELDA records, and its ".mBGM" file holds only the notice lines.
+void Erstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
+               int personalNrFilter, int ersterDurchlauf, bool j2017) {
     const bool erster = ersterDurchlauf != 0;
     const TDruOptForm& o = DruOptForm();
     Berichtsdatei aus;
@@ -292,15 +307,17 @@ void mBGMErstellen(const std::string& baseName, const std::string& suffix, int v
         for (long double s : mBGMBeitragssummen) paketSumme += s;
     }
 
-    mBGMDurchlauf lauf(aus, vonMonat, jahr);
+    mBGMDurchlauf lauf(aus, vonMonat, jahr, j2017);
 
     std::int32_t anzahl = 0;
     DienstnehmerMitAbrechnungZaehlen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
 
     ELDAOrdnerSicherstellen();
-    const bool stornoWahl = o.ELDASatzartComboBox.Text() == kStorno;
+    const bool stornoWahl = o.ELDASatzartComboBox.Text() == (j2017 ? kStorno2017 : kStorno);
     const std::string name = std::string(kELDAOrdner) + "\\" + AktuellerDienstgeber + ELDAPersNrTeilAusOptionen() +
                              ELDAPeriodenteilAusOptionen() + (stornoWahl ? "_STO" : "") + ".mBGM";
+    // The 2017 run prints a full report also with the cancellation choice.
+    const bool storno = stornoWahl && !j2017;
     // The file is created empty at once; its content goes to disk whole
     // when the pass is complete, so a pass that stops leaves it empty.
     DateiErsetzen(name, std::string_view{});
@@ -312,12 +329,20 @@ void mBGMErstellen(const std::string& baseName, const std::string& suffix, int v
     } else if (!DateiVerfuegbar(perDatei)) {
         Dialog().Meldung(kPersonaldateiVerwendet);
     } else {
-        ELDADatei datei(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
+        std::optional<ELDADatei> eldaDatei;
+        if (!j2017)
+            eldaDatei.emplace(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
+        ELDADatei* const datei = eldaDatei ? &*eldaDatei : nullptr;
         lauf.Titel();
-        if (erster) {
-            datei.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
-            aus.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
+        if (j2017) {
+            // No electronic transmission yet: the file holds only the notice.
+            const std::string hinweis =
+                (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweis2017 + "\r\n";
+            DateiErsetzen(name, hinweis);
+        } else if (erster) {
+            datei->Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
         }
+        if (erster) aus.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
         lauf.Paketanfang(datei, paketSumme, mBGMAnzahl);
         mBGMAnzahl = 0;
 
@@ -326,7 +351,7 @@ void mBGMErstellen(const std::string& baseName, const std::string& suffix, int v
         auto imMonat = [&](const Abrechnungssatz& r, std::int32_t nr) {
             return r.Monat == vonMonat && r.Jahr == jahr && r.PersonalNr == nr;
         };
-        const bool vorschreiber = o.VorschreiberCB.Checked();
+        const bool vorschreiber = !j2017 && o.VorschreiberCB.Checked();
         int index = 0;
         bool vollstaendig = true;
         for (const Personalsatz& dn : personal) {
@@ -347,23 +372,37 @@ void mBGMErstellen(const std::string& baseName, const std::string& suffix, int v
                 ziffer = 3;
             if (vorschreiber) ++ziffer;
             const auto i = static_cast<std::size_t>(index);
-            lauf.Meldung(datei, (stornoWahl ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
-            if (stornoWahl) continue;
+            lauf.Meldung(datei, (storno ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
+            if (storno) continue;
             for (const Abrechnungssatz& r : abrechnungen)
                 if (imMonat(r, dn.PersonalNr)) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
         }
         if (vollstaendig) {
-            lauf.Paketende(datei, paketSumme, mBGMAnzahl);
-            datei.Abschliessen();
+            if (datei) {
+                lauf.Paketende(datei, paketSumme, mBGMAnzahl);
+                datei->Abschliessen();
+            }
         } else {
             // The table holds no more: nothing of this pass goes out.
             Dialog().Meldung(kmBGMZuVieleDienstnehmer);
         }
     }
 
-    Kontierungsvorschlag(aus);
+    Kontierungsvorschlag(aus, !j2017);
     aus.Schliessen();
     if (!erster && o.ELDADateiCheckBox.Checked()) ELDAOrdnerAnbieten(kELDAFragemBGM);
+}
+
+}  // namespace
+
+void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
+                   int personalNrFilter, int ersterDurchlauf) {
+    Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, false);
+}
+
+void mBGMErstellen2017(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
+                       int personalNrFilter, int ersterDurchlauf) {
+    Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, true);
 }
 
 }  // namespace qz

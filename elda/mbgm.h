@@ -26,4 +26,11 @@ extern const std::string kmBGMZuVieleDienstnehmer;
 void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                    int personalNrFilter, int ersterDurchlauf);
 
+// The 2017 edition's writer, called the same way: the same printed report
+// without the ELDA records (no SART/SANR lines, no package end or summary),
+// and a ".mBGM" file that only says the electronic transmission is to
+// follow.
+void mBGMErstellen2017(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
+                       int personalNrFilter, int ersterDurchlauf);
+
 }  // namespace qz

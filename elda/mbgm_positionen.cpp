@@ -43,18 +43,21 @@ bool Flag(const Abrechnungssatz& a, int nr) {
 
 class Abschnittsbau {
 public:
-    Abschnittsbau(std::string code, long double basis, int monat, int jahr) : monat_(monat), jahr_(jahr) {
+    Abschnittsbau(std::string code, long double basis, int monat, int jahr, bool j2017)
+        : monat_(monat), jahr_(jahr), j2017_(j2017) {
         a_.code = std::move(code);
         a_.basis = basis;
     }
     void Tarif(const char* code, long double satz) { Neu(code, '+', satz, a_.basis * satz / 100); }
     void Festsatz(const char* code) {
-        const auto& f = Fest(code);
+        auto f = Fest(code);  // a copy: the 2017 rates differ
+        if (j2017_ && std::string_view(code) == "A11") f.satz = 0.1L;
+        if (j2017_ && std::string_view(code) == "Z01") f.satz = 30.45L;
         const long double b = f.vorzeichen == '-' ? -a_.basis * f.satz / 100 : a_.basis * f.satz / 100;
         Neu(code, f.vorzeichen, f.satz, b);
     }
     void Z05() {
-        const long double s = mBGMWeiterbildungssatz(monat_, jahr_);
+        const long double s = j2017_ ? 0.35L : mBGMWeiterbildungssatz(monat_, jahr_);
         Neu("Z05", '+', s, a_.basis * s / 100);
     }
     // A01 to A05 by the refund group.
@@ -85,9 +88,12 @@ public:
 private:
     mBGMAbschnitt a_;
     int monat_, jahr_;
+    bool j2017_;
 };
 
 bool Altersteilzeitgruppe(std::string_view g) { return g == "N25c" || g == "N25b" || g == "N25a"; }
+
+std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017);
 
 }  // namespace
 
@@ -102,7 +108,13 @@ long double mBGMSummenbeitrag(const mBGMPosition& p) {
     return static_cast<long double>(AufZweiStellenRunden(Real48(p.betrag)));
 }
 
-std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) {
+std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) { return Abschnitte(a, false); }
+
+std::vector<mBGMAbschnitt> mBGMAbschnitte2017(const Abrechnungssatz& a) { return Abschnitte(a, true); }
+
+namespace {
+
+std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
     std::vector<mBGMAbschnitt> r;
     const bool ohneGruppe = Leer(a.mBSGR);
     const long double satzLfd = ohneGruppe ? 0 : static_cast<long double>(a.BeitragssatzLfd);
@@ -112,16 +124,17 @@ std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) {
     const long double ab = static_cast<long double>(a.SVBeitragsgrundlage) + a.fiktiveBMG - a.Teilentgelt;
     const long double sz = a.SVBeitragsGrundlageSonderzahlung;
     const int m = a.Monat, j = a.Jahr;
-    auto neu = [&](const char* code, long double basis) { return Abschnittsbau(code, basis, m, j); };
+    auto neu = [&](const char* code, long double basis) { return Abschnittsbau(code, basis, m, j, j2017); };
 
     if (ab != 0) {
         auto b = neu("AB", ab);
         b.Tarif("T01", satzLfd);
         b.Rueckverrechnung(gruppeLfd);
         b.Flags(a, {"A07", "A08", "A09", "A10", "A11", "A12", "A13", "A14", "A15", "Z01", "Z05"});
-        // A10 under AB goes out rounded to cents.
+        // A10 under AB goes out rounded to cents (the 2017 edition writes it
+        // as calculated).
         for (auto& p : b.Ergebnis().positionen)
-            if (p.code == "A10") p.betrag = static_cast<long double>(Round64(p.betrag * 100)) / 100;
+            if (p.code == "A10" && !j2017) p.betrag = static_cast<long double>(Round64(p.betrag * 100)) / 100;
         r.push_back(std::move(b.Ergebnis()));
     }
     if (sz != 0) {
@@ -131,9 +144,12 @@ std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) {
         b.Flags(a, {"A08", "A09", "A10", "A11", "A12", "A13", "A14", "A15", "Z01", "Z05", "Z10"});
         r.push_back(std::move(b.Ergebnis()));
     }
-    if (a.fiktiveBMG != 0 && Altersteilzeitgruppe(gruppeLfd)) {
+    // The 2017 edition takes the special-payment group for part-time
+    // retirement on current pay.
+    const std::string& gruppeAZ = j2017 ? gruppeSZ : gruppeLfd;
+    if (a.fiktiveBMG != 0 && Altersteilzeitgruppe(gruppeAZ)) {
         auto b = neu("AZ", a.fiktiveBMG);
-        b.Rueckverrechnung(gruppeLfd);
+        b.Rueckverrechnung(gruppeAZ);
         r.push_back(std::move(b.Ergebnis()));
     }
     if (a.SA_SZ_Altersteilzeit != 0 && Altersteilzeitgruppe(gruppeSZ)) {
@@ -154,8 +170,11 @@ std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) {
         b.Neu("V01", '+', 1.53L, a.BMVGbetrag);
         r.push_back(std::move(b.Ergebnis()));
     }
-    if (a.MVzuschlag != 0) {
-        auto b = neu("BB", static_cast<long double>(a.MVzuschlag) * 100 * 0.4L);
+    // 2017: the basis of "BB" is the provision amount itself, rounded to cents.
+    const long double bb = j2017 ? static_cast<long double>(AufZweiStellenRunden(a.BMVGbetrag))
+                                 : static_cast<long double>(a.MVzuschlag) * 100 * 0.4L;
+    if (j2017 ? bb != 0 : a.MVzuschlag != 0) {
+        auto b = neu("BB", bb);
         b.Neu("Z04", '+', 2.5L, a.MVzuschlag);
         r.push_back(std::move(b.Ergebnis()));
     }
@@ -200,4 +219,5 @@ std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) {
     return r;
 }
 
+}  // namespace
 }  // namespace qz

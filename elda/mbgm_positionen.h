@@ -28,6 +28,10 @@ long double mBGMWeiterbildungssatz(int monat, int jahr);
 
 // The sections of one payroll record, in the order they are written.
 std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a);
+// The same for the 2017 edition: AZ by the special-payment refund group,
+// A10 unrounded, A11 at 0.1 %, Z01 at 30.45 %, Z05 always at 0.35 %, and
+// "BB" on the provision amount rounded to cents.
+std::vector<mBGMAbschnitt> mBGMAbschnitte2017(const Abrechnungssatz& a);
 
 // What a position adds to the employee's contribution sum: its amount
 // rounded to cents.

@@ -3,6 +3,7 @@
 #include "elda/beitragsnachweisung.h"
 #include "elda/lohnzettel_elda.h"
 #include "elda/mbgm.h"
+#include "editions/edition.h"
 #include "reports/beitragsgrundlagennachweis.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/fehlende_abrechnungen.h"
@@ -25,7 +26,7 @@ void LohnberichteRegistrieren() {
     p.LohnkontoBericht = &LohnkontoBericht;
     p.LohnkontenDetailsBericht = &LohnkontenDetailsBericht;
     p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
-    p.mBGMErstellen = &mBGMErstellen;
+    p.mBGMErstellen = AktuelleEdition().jahr == 2017 ? &mBGMErstellen2017 : &mBGMErstellen;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
     p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;
