@@ -2,6 +2,7 @@
 // ".mBGM" notice file, and the positions that differ from 2018.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -313,6 +314,29 @@ TEST_F(mBGM2017Test, BelegteDateienLassenDieDateiLeer) {
     EXPECT_EQ(Bericht(), kKontierung);
     ASSERT_FALSE(dialoge.log.empty());
     EXPECT_EQ(dialoge.log.back().text, kAbrechnungsdateiVerwendet);
+}
+
+TEST_F(mBGM2017Test, KontierungOhneLegende) {
+    std::filesystem::create_directory("prog");
+    ui::Anwendung().SetExeName((std::filesystem::current_path() / "prog" / "QZ2017").string());
+    for (const char* n : {"K_QZ.ini", "Buchvorschlag.exe", "K_LG.txt", "K_LDDK.txt"}) Schreiben(n, "x");
+    Schreiben("K_BN.txt", "LEGENDE\r\n");
+    Schreiben("prog/K_QZ.ini", "[K_QZ]\r\nedit17=1111\r\nedit18=2222\r\nedit19=3333\r\nedit20=4444\r\nedit21=5555\r\n");
+    Personal({Al()});
+    Lauf();  // no payroll file: the report is the booking proposal alone
+    const std::string ohneLegende = "\r\nKontierungsvorschlag SV-Beiträge:\r\n" + std::string(36, '-') +
+                                    "\r\n"
+                                    " Dienstnehmeranteil     1111 /      \r\n"
+                                    " Dienstgeberanteil      2222 /      \r\n"
+                                    " MV-Beiträge            3333 /      \r\n"
+                                    " Service-Entgelte       4444 /      \r\n"
+                                    " Verbindlichkeiten SV        / 5555\r\n" +
+                                    std::string(36, '-') + "\r\n";
+    EXPECT_EQ(Bericht(), ohneLegende);
+    // The 2018 writer copies the legend after the same lines.
+    mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    EXPECT_EQ(Bericht().rfind(ohneLegende + "LEGENDE", 0), 0u);
+    ui::Anwendung().SetExeName("");
 }
 
 TEST_F(mBGM2017Test, DieEditionWaehltDenSchreiber) {
