@@ -138,8 +138,9 @@ void ELDADatei::Abschliessen() {
     abgeschlossen_ = true;
 }
 
-void ELDAOrdnerAnbieten(const std::string& frage) {
+void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis) {
     if (Dialog().Frage(frage, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return;
+    if (!hinweis.empty()) Dialog().Meldung(hinweis);
     std::string ordner;
     if (ELDADatenordner) {
         ordner = ELDADatenordner();

@@ -114,9 +114,9 @@ private:
 // data window's folder). Unset: the working folder.
 inline std::function<std::string()> ELDADatenordner;
 
-// Asks `frage` (Yes/No); on Yes opens "<data folder>\ELDA" in the file
-// manager, or, for a path of more than 79 characters, names it in a message
-// so that the user opens it by hand.
-void ELDAOrdnerAnbieten(const std::string& frage);
+// Asks `frage` (Yes/No); on Yes shows `hinweis` (when not empty), then opens
+// "<data folder>\ELDA" in the file manager, or, for a path of more than 79
+// characters, names it in a message so that the user opens it by hand.
+void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis = {});
 
 }  // namespace qz

@@ -44,33 +44,9 @@ int ZiffernWert(std::string_view text) {
 const std::string kHinweismBGM =
     "HINWEIS: Die Datei *.BG (Lohnzettel SV) ist mit der Verwendung von mBGM nicht mehr zu übermitteln.";
 
-// The longest folder path handed to the file manager (as the ELDA frame).
-constexpr std::size_t kMaxOrdnerPfad = 79;
-
 // The folder question; in mBGM mode the hint follows the Yes answer before
 // the folder is opened.
-void OrdnerAnbietenMitHinweis(bool mbgm) {
-    if (!mbgm) {
-        ELDAOrdnerAnbieten(kELDAFrageLohnzettel);
-        return;
-    }
-    if (Dialog().Frage(kELDAFrageLohnzettel, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return;
-    Dialog().Meldung(kHinweismBGM);
-    std::string ordner;
-    if (ELDADatenordner) {
-        ordner = ELDADatenordner();
-    } else {
-        std::error_code fehler;
-        const auto arbeitsordner = std::filesystem::current_path(fehler);
-        ordner = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
-    }
-    const std::string pfad = ordner + "\\" + kELDAOrdner;
-    if (pfad.size() > kMaxOrdnerPfad) {
-        Dialog().Meldung(kELDAPfadZuLang + pfad);
-        return;
-    }
-    OrdnerOeffnen(pfad);
-}
+void OrdnerAnbietenMitHinweis(bool mbgm) { ELDAOrdnerAnbieten(kELDAFrageLohnzettel, mbgm ? kHinweismBGM : ""); }
 
 }  // namespace
 
