@@ -2,15 +2,31 @@
 
 #include <stdexcept>
 
+#include "core/files.h"
+
 namespace qz {
 
 const Edition& Edition2018() {
-    static const Edition e{2018, "Lohnverrechnung 2018", "Lohnverrechnung 2018", 27, "2018.11.28 - ZUZ"};
+    static const Edition e{
+        .jahr = 2018,
+        .mutexName = "Lohnverrechnung 2018",
+        .anwendungsTitel = "Lohnverrechnung 2018",
+        .versionsNummer = 27,
+        .versionstext = "2018.11.28 - ZUZ",
+        .hatMbgmModus = true,
+    };
     return e;
 }
 
 const Edition& Edition2017() {
-    static const Edition e{2017, "Lohnverrechnung 2017", "Lohnverrechnung 2017", 25, "2017.12.29"};
+    static const Edition e{
+        .jahr = 2017,
+        .mutexName = "Lohnverrechnung 2017",
+        .anwendungsTitel = "Lohnverrechnung 2017",
+        .versionsNummer = 25,
+        .versionstext = "2017.12.29",
+        .hatMbgmModus = true,  // the command and the printed mBGM, no electronic file yet
+    };
     return e;
 }
 
@@ -19,6 +35,8 @@ const Edition* aktuelle = nullptr;
 }
 
 const Edition& AktuelleEdition() { return aktuelle ? *aktuelle : Edition2018(); }
+
+void EditionWaehlen(const Edition& edition) { aktuelle = &edition; }
 
 void EditionWaehlen(int jahr) {
     if (jahr == 2018) {
@@ -29,5 +47,10 @@ void EditionWaehlen(int jahr) {
         throw std::invalid_argument("Keine Edition für das Jahr " + std::to_string(jahr));
     }
 }
+
+EditionGewaehlt::EditionGewaehlt(const Edition& edition) : vorher_(AktuelleEdition()) { EditionWaehlen(edition); }
+EditionGewaehlt::~EditionGewaehlt() { EditionWaehlen(vorher_); }
+
+bool MbgmModusAktiv() { return AktuelleEdition().hatMbgmModus && DateiExistiert(kMbgmAktivMarker); }
 
 }  // namespace qz
