@@ -691,7 +691,7 @@ void Nachweisung::Kontierung() {
     if (k.DateienVorhanden()) {
         a.Zeile(" Verbindlichkeiten SV        / " + k.Konto(21));
         a.Zeile(linie);
-        if (AktuelleEdition().jahr != 2017) KontierungLegendeKopieren(a, KontierungLegende::Beitragsnachweis);
+        if (AktuelleEdition().bnKontierungLegende) KontierungLegendeKopieren(a, KontierungLegende::Beitragsnachweis);
     } else {
         a.Zeile(" Verbindlichkeiten SV        / 3600 ");
         a.Zeile(linie);
@@ -739,11 +739,11 @@ std::string BNLeeresUmlagefeld() { return "  " + std::string(10, '0') + "0000" +
 
 std::vector<BNPosition> BNPositionen() {
     std::vector<BNPosition> v;
-    const bool a2017 = AktuelleEdition().jahr == 2017;
+    const Edition& e = AktuelleEdition();
     for (const BNPosition& p : kPositionen) {
-        if (a2017 && std::string_view(p.code) == "L3ru") continue;
+        if (!e.bnPositionL3ru && std::string_view(p.code) == "L3ru") continue;
         v.push_back(p);
-        if (a2017 && std::string_view(p.code) == "A11l") v.back().satz = 15.05L;
+        if (std::string_view(p.code) == "A11l") v.back().satz = e.bnSatzA11l;
     }
     return v;
 }

@@ -19,8 +19,6 @@ namespace qz {
 
 namespace {
 
-bool Ausgabe2017() { return AktuelleEdition().jahr == 2017; }
-
 // The longest folder path handed to the file manager.
 constexpr std::size_t kMaxOrdnerPfad = 79;
 
@@ -58,7 +56,7 @@ std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::stri
 }
 
 std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld, bool testdaten) {
-    const bool jahr2017 = Ausgabe2017();
+    const bool alteForm = AktuelleEdition().eldaKopfAlteForm;
     const DienstgeberTexte& dg = Dienstgeberdaten;
     std::string s = ELDASatzkopf("00", 1, absenderFeld);
     s += testdaten ? "TM" : "DM";
@@ -71,9 +69,9 @@ std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld,
     s += ELDATextfeld(dg.DGPlz, 7);
     s += ELDATextfeld(dg.DGOrt, 20);
     s += ELDATextfeld(dg.DGStrasse, 30);
-    s += ELDATextfeld(jahr2017 && !art.code2017.empty() ? art.code2017 : art.code, 2);
+    s += ELDATextfeld(alteForm && !art.codeAlteForm.empty() ? art.codeAlteForm : art.code, 2);
     s += ELDATextfeld(dg.DGTelefon, 20);
-    s += ELDATextfeld(jahr2017 && art.versionEins2017 ? std::string("1") : AktuelleEdition().versionstext, 70);
+    s += ELDATextfeld(alteForm && art.versionEinsAlteForm ? std::string("1") : AktuelleEdition().versionstext, 70);
     return ELDATextfeld(s, art.satzlaenge);
 }
 

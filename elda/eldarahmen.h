@@ -21,8 +21,8 @@ struct ELDADateiart {
     std::string art;            // position 23 of the header: "MB", "BG", ...
     std::string code;           // position 150 of the header: "01", "10", ...
     int satzlaenge = 0;         // length of header and trailer
-    std::string code2017;       // the code in the 2017 edition (empty: the same)
-    bool versionEins2017 = false;  // 2017 edition: "1" in the version field
+    std::string codeAlteForm;   // the code in the previous header layout (empty: the same)
+    bool versionEinsAlteForm = false;  // previous header layout: "1" in the version field
 };
 
 extern const ELDADateiart kELDAmBGM;                    // ".mBGM"

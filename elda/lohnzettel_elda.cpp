@@ -1,5 +1,7 @@
 #include "elda/lohnzettel_elda.h"
 
+#include "editions/edition.h"
+
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -194,7 +196,7 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
     std::int32_t anzahl = 0;
     DienstnehmerMitAbrechnungZaehlen(baseName, ext, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
     ELDAOrdnerSicherstellen();
-    const bool mbgm = DateiVerfuegbar(kMBGMMarker);
+    const bool mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
     DateiErsetzen(namen.sv, std::string_view{});
     DateiErsetzen(namen.finanz, std::string_view{});

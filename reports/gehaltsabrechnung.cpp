@@ -311,7 +311,7 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
-    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), AktuelleEdition().jahr == 2017, ExcelExport);
+    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), !AktuelleEdition().berichtsformAktuell, ExcelExport);
     std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;

@@ -62,7 +62,7 @@ std::string DGAOptionenDateiName(std::string_view dienstgeber) {
     return name;
 }
 
-long double DGAGrenzwert() { return AktuelleEdition().jahr >= 2018 ? 657.08L : 638.55L; }
+long double DGAGrenzwert() { return AktuelleEdition().dgaGrenzwert; }
 
 TDGAdatenForm::TDGAdatenForm() : Form("TDGAdatenForm") {
     SetCaption("  DGA-Daten erfassen");

@@ -83,7 +83,7 @@ void TDatOpenForm::Edit1Change() {
 }
 
 void TDatOpenForm::Edit1Exit() {
-    if (AktuelleEdition().jahr >= 2018) Edit1.SetText(Getrimmt(Edit1.Text()));  // the 2017 edition keeps the blanks
+    if (AktuelleEdition().dienstgeberNameTrimmen) Edit1.SetText(Getrimmt(Edit1.Text()));
 }
 
 void TDatOpenForm::Button1Click() {

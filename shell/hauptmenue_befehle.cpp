@@ -44,17 +44,15 @@
 namespace qz {
 namespace {
 
-bool NeueEdition() { return AktuelleEdition().jahr >= 2018; }
-
 // The log entry of a command (the 2017 edition keeps no log).
 void Protokoll(const std::string& vorgang) {
-    if (MitDsgvoProtokoll() && NeueEdition()) DsgvoProtokollieren(AktuellerDienstgeber, vorgang);
+    if (MitDsgvoProtokoll() && AktuelleEdition().dsgvoProtokoll) DsgvoProtokollieren(AktuellerDienstgeber, vorgang);
 }
 
 // Before a companion tool works on the employer's files: a name with
 // leading or trailing blanks cannot be handled by the tools.
 void LeerzeichenWarnung() {
-    if (!NeueEdition()) return;
+    if (!AktuelleEdition().leerzeichenWarnung) return;
     const std::string& n = AktuellerDienstgeber;
     if (!n.empty() && (n.front() == ' ' || n.back() == ' ')) {
         Dialog().Meldung(
@@ -116,10 +114,10 @@ void HandbuchOeffnen() { Oeffnen(kHandbuchDatei); }
 void MbgmHandbuchOeffnen() { Oeffnen("HTML\\mBGM.pdf"); }
 void VersichertenmeldungOeffnen() { Oeffnen("HTML\\VersichertenMeldungElda.pdf"); }
 
-// "mBGM ab 1.1.2019": a menu of its own in this edition; the 2017 edition
-// opens the mBGM manual.
+// "mBGM ab 1.1.2019": a menu of its own where the edition has the mBGM help
+// items; otherwise it opens the mBGM manual.
 void MbgmAb2019() {
-    if (!NeueEdition()) MbgmHandbuchOeffnen();
+    if (!AktuelleEdition().mbgmHilfemenue) MbgmHandbuchOeffnen();
 }
 
 void HilfeZuElda() {
@@ -180,7 +178,7 @@ std::vector<ui::Label*> THauptmenue::HoverLabels() {
 }
 
 void THauptmenue::MbgmBeschriftungen() {
-    const bool mbgm = DateiExistiert(kMbgmAktivDatei);
+    const bool mbgm = MbgmModusAktiv();
     Label10.SetCaption(mbgm ? std::string("· ") + kMbgmBezeichnung : std::string("· Beitragsnachweisung"));
     Beitragsnachweisung1.SetCaption(mbgm ? std::string(kMbgmBezeichnung) : std::string("Beitragsnachweisung"));
 }
@@ -221,7 +219,7 @@ void THauptmenue::MbgmUmschalten() {
         }
     }
     MbgmBeschriftungen();
-    if (NeueEdition()) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
+    if (AktuelleEdition().mbgmTestversionHinweise) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
 }
 
 void THauptmenue::StartbildAusblenden() {
@@ -250,7 +248,6 @@ void THauptmenue::OrdnerInfo() {
 
 void THauptmenue::BefehleVerbinden() {
     const Edition& e = AktuelleEdition();
-    const bool neu = NeueEdition();
 
     // Employer menu.
     Befehl(neu1, [] { DienstgeberDialogZeigen(true); });
@@ -378,7 +375,7 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(meinOrdner1, MeinOrdner);
     Befehl(wasistmBGM1, MbgmHandbuchOeffnen);
     Befehl(mBGMaktivierendeaktivieren1, [this] { MbgmUmschalten(); });
-    if (neu) {
+    if (e.dsgvoProtokoll) {
         Befehl(DSGVODatenlschen1, [this] { DsgvoPanel.DSGVODatenlschen1Click(); });
         Befehl(DSGVOProtokoll1, [] { DsgvoProtokollAbfragen(AktuellerDienstgeber); });
     }
@@ -390,16 +387,16 @@ void THauptmenue::BefehleVerbinden() {
     });
     Befehl(SchulungsVideos1, VideosZeigen);
     Befehl(Handbuch1, HandbuchOeffnen);
-    if (neu) {
+    if (e.mbgmHilfemenue) {
         Befehl(InfoszurmBGM1, MbgmHandbuchOeffnen);
         Befehl(BeispieleMapping1, [] { Oeffnen("HTML\\BEISPIELE_Mapping.pdf"); });
         Befehl(BeispieleClearingsystemFehlermeldungen1, [] { Oeffnen("HTML\\BEISPIELE_Fehlermeldungen.pdf"); });
         Befehl(MappingtabelleExcel1, [] { Oeffnen("MappingTabelleExcel.xls"); });
         Befehl(MappingtabelleCSV1, [] { Oeffnen("HTML\\MappingTabelle.pdf"); });
-        Befehl(DSGVOHandbuch1, [] { Oeffnen("HTML\\DSGVO_Handbuch.pdf"); });
     } else {
         Befehl(HilfezurmBGM1, MbgmAb2019);
     }
+    if (e.dsgvoProtokoll) Befehl(DSGVOHandbuch1, [] { Oeffnen("HTML\\DSGVO_Handbuch.pdf"); });
     Befehl(HilfezurelektronischenbermittlungELDA1, HilfeZuElda);
     Befehl(Versichertenmeldungen1, VersichertenmeldungOeffnen);
     Befehl(HilfezuHandbuchffnen1, [] { AdresseOeffnen("Support"); });
@@ -445,7 +442,7 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(Label37, [this] { Panel3.Hide(); });
     Befehl(ModulNaviImage, [this] { WegweiserStarten(Width(), Height()); });
 
-    // Welcome panel (2017 edition).
+    // Welcome panel (where the edition shows it).
     Befehl(Label41, [] { StartAssistentZeigen(false); });
     Befehl(Label42, [this] { StarterPanel.Hide(); });
     Befehl(Label39, VideosZeigen);
@@ -474,14 +471,11 @@ void THauptmenue::BefehleVerbinden() {
     });
     // Rounding and the signed digit field on sample amounts.
     Befehl(Button6, [] {
-        if (AktuelleEdition().jahr == 2017) {
-            Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(123.456L)))));
-            Dialog().Meldung(BetragZiffernMitVorzeichen(123.456L, 2, 11));
-            return;
+        const std::vector<long double>& beispiele = AktuelleEdition().rundungsbeispiele;
+        for (std::size_t i = 0; i < beispiele.size(); ++i) {
+            if (i == 0) Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(beispiele[0])))));
+            Dialog().Meldung(BetragZiffernMitVorzeichen(beispiele[i], 2, 11));
         }
-        Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(290.195L)))));
-        Dialog().Meldung(BetragZiffernMitVorzeichen(290.195L, 2, 11));
-        Dialog().Meldung(BetragZiffernMitVorzeichen(290.2L, 2, 11));
     });
 }
 

@@ -33,7 +33,7 @@ TVideosForm::TVideosForm() : Form("TVideosForm") {
         f.bold = true;
         l->SetFont(f);
     }
-    const bool mbgm = AktuelleEdition().jahr >= 2018;
+    const bool mbgm = AktuelleEdition().videosMbgm;
     if (!mbgm) Label5.SetCaption("Beitragsnachweisung");
 
     const auto video = [](ui::Label& l, const char* thema) {

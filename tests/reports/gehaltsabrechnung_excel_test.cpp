@@ -261,7 +261,7 @@ TEST_F(EinExcelZettel, MbgmModeShowsTheEmploymentGroup) {
     Abrechnungssatz r = Abr(1, 3, 2018);
     r.mBSGR = "B001";
     r.Beitragsgruppe = "D1";
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     const auto z = Zeilen({r});
     EXPECT_TRUE(Hat(z, "Beschäftigtengruppe ;B001"));
     EXPECT_FALSE(Hat(z, "BeitragsGruppe ;D1"));
@@ -284,7 +284,7 @@ TEST_F(EinExcelZettel, PartialPayrollBeforeMainPayrollHasTheAddressHead) {
 }
 
 TEST_F(EinExcelZettel, Edition2017Slip) {
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     Abrechnungssatz h = Abr(1, 3, 2017);
     h.Beitragsgruppe = "D1";
     h.mBSGR = "B001";

@@ -268,7 +268,7 @@ TEST_F(EinZettel, MbgmModeShowsTheEmploymentGroup) {
     Abrechnungssatz r = Abr(1, 3, 2018);
     r.mBSGR = "B001";
     r.Beitragsgruppe = "D1";
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     auto z = Zeilen(r);
     EXPECT_TRUE(Hat(z, "Beschäftigtengruppe: B001"));
     EXPECT_FALSE(Hat(z, "BeitragsGruppe: D1"));
@@ -278,7 +278,7 @@ TEST_F(EinZettel, Edition2017Slip) {
     Personalsatz p = Dn(1, "Berger", false, "01.01.2018-");
     p.SVNr = "1234010180";
     Personal({p});
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     Abrechnungssatz h = Abr(1, 3, 2017);
     h.Beitragsgruppe = "D1";
     h.mBSGR = "B001";

@@ -136,7 +136,7 @@ TEST_F(Hauptfenster, TitelMenueUndUnterschiedeDerEditionen) {
     EXPECT_EQ(Erstelldatum, "05112018");
     EXPECT_TRUE(alt.DevTestPanel.Visible());
     Neu();
-    Schreiben(kKeinStartAssistent2017Datei, "");
+    Schreiben(Edition2017().keinStartAssistentDatei.c_str(), "");
     EXPECT_FALSE(Zeigen().StarterPanel.Visible());
 }
 
