@@ -20,6 +20,43 @@ struct Edition {
     // what the mode changes differs, see the fields below).
     bool hatMbgmModus;
 
+    // --- Payroll screen, its calculation and the payroll file ---------------
+    int jahrVon;                 // lowest year of the screen: year list, typed year, current-month button
+    int jahrListeBis;            // last year of the screen's year list
+    int jahrBis;                 // highest year a typed year keeps (a higher one becomes this)
+    int rechenjahr;              // the year whose calculation rules "Berechnen" applies
+    std::string persFormTitel;   // caption of the payroll screen
+    bool beitragsgruppeL3ru;     // "L3ru" in the contribution-group list and accepted by its check
+    bool mbgmVersichertenmeldung;  // the mBGM mode gives the notice panel its reduced kinds and categories
+    bool mbgmTestversionMeldung;   // showing the screen in mBGM mode first shows the test-version message
+    // In mBGM mode the screen leaves out its hints on contribution groups,
+    // apprentices' levies and managing directors, and "Berechnen" its
+    // message on a group from before 2003.
+    bool mbgmHinweiseStill;
+    bool mbgmAb60Hinweis;        // the age-60 check has its own message in mBGM mode
+    bool persNrWechselLeertPeriode;  // a new personnel number unticks surcharges/deductions, partial payroll "0"
+    bool altersteilzeitSZ;       // "Berechnen" copies the special payment of a partial retirement
+    bool updateHinweisEntwicklerStill;  // "DevelopmentTools.cfg" silences the notice on years after the edition
+    int sozialeStellungBis;      // highest social position the check accepts
+    std::string meldungStellung3Arbeiter;  // position 3 with the worker box ticked
+    bool leerzeichenWarnung;     // blank-name warning before the location and cost-centre programs
+    bool mehrFelderSchliesstPanels;  // the extra-fields button closes the supplement help and special cases
+    int aufloesungsabgabe;       // termination levy in euro, shown in its help texts
+    std::string videoMonatsmeldung;  // training video of the monthly report: "S-Videos\<this>.exe"
+    bool ergaenzungscodes;       // supplement codes (mERGB) exist: filtered, checked, passed to the rate table
+    // The helpers of the employment-group panels: the enter handlers, the
+    // mouse-over highlighting, the clear and help labels, the hint line of the
+    // settlement table, the full collapse handlers, the greyed mapping link.
+    bool mbgmBedienhilfen;
+    bool vvonKeue;               // the screen has VVON_Edit and KEUE_CheckBox (else stored as 0 and false)
+    bool infoZeileNurMitMbgmPanel;  // a loaded payroll's info line is built only in mBGM mode
+    bool grundlageNBMitSZ;       // the stored night heavy-work basis includes the special-payment basis
+    bool teilabrechnungLueckenPruefen;  // saving refuses a partial payroll whose predecessor is missing
+    bool standortNichtGefundenOhneDatei;  // reading a location reports "not found" also when its file is missing
+    bool dsgvoProtokoll;         // the edition keeps the data-protection log
+    bool geringfuegigHinweisZ01; // the marginal-employment hint names Z01 (else group N72)
+    bool gkkKalenderMitJahr;     // the health-insurance calendar address gets the edition year
+
     // Selects the current ELDA and options layouts: 8 for version numbers
     // above 9, else 4.
     int Versionsvariante() const { return versionsNummer > 9 ? 8 : 4; }
