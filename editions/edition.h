@@ -21,12 +21,54 @@ struct Edition {
     // what the mode changes differs, see the fields below).
     bool hatMbgmModus;
 
+    // --- Payroll screen, its calculation and the payroll file ---------------
+    int jahrVon;                 // lowest year of the screen: year list, typed year, current-month button
+    int jahrListeBis;            // last year of the screen's year list
+    int jahrBis;                 // highest year a typed year keeps (a higher one becomes this)
+    int rechenjahr;              // the year whose calculation rules "Berechnen" applies
+    std::string persFormTitel;   // caption of the payroll screen
+    bool beitragsgruppeL3ru;     // "L3ru" in the contribution-group list and accepted by its check
+    bool mbgmVersichertenmeldung;  // the mBGM mode gives the notice panel its reduced kinds and categories
+    bool mbgmTestversionMeldung;   // showing the screen in mBGM mode first shows the test-version message
+    // In mBGM mode the screen leaves out its hints on contribution groups,
+    // apprentices' levies and managing directors, and "Berechnen" its
+    // message on a group from before 2003.
+    bool mbgmHinweiseStill;
+    bool mbgmAb60Hinweis;        // the age-60 check has its own message in mBGM mode
+    bool persNrWechselLeertPeriode;  // a new personnel number unticks surcharges/deductions, partial payroll "0"
+    bool altersteilzeitSZ;       // "Berechnen" copies the special payment of a partial retirement
+    bool updateHinweisEntwicklerStill;  // "DevelopmentTools.cfg" silences the notice on years after the edition
+    int sozialeStellungBis;      // highest social position the check accepts
+    std::string meldungStellung3Arbeiter;  // position 3 with the worker box ticked
+    bool leerzeichenWarnung;     // blank-name warning before the location and cost-centre programs
+    bool mehrFelderSchliesstPanels;  // the extra-fields button closes the supplement help and special cases
+    int aufloesungsabgabe;       // termination levy in euro, shown in its help texts
+    std::string videoMonatsmeldung;  // training video of the monthly report: "S-Videos\<this>.exe"
+    bool ergaenzungscodes;       // supplement codes (mERGB) exist: filtered, checked, passed to the rate table
+    // The helpers of the employment-group panels: the enter handlers, the
+    // mouse-over highlighting, the clear and help labels, the hint line of the
+    // settlement table, the full collapse handlers, the greyed mapping link.
+    bool mbgmBedienhilfen;
+    bool vvonKeue;               // the screen has VVON_Edit and KEUE_CheckBox (else stored as 0 and false)
+    bool infoZeileNurMitMbgmPanel;  // a loaded payroll's info line is built only in mBGM mode
+    bool grundlageNBMitSZ;       // the stored night heavy-work basis includes the special-payment basis
+    bool teilabrechnungLueckenPruefen;  // saving refuses a partial payroll whose predecessor is missing
+    bool standortNichtGefundenOhneDatei;  // reading a location reports "not found" also when its file is missing
+    bool dsgvoProtokoll;         // the edition keeps the data-protection log
+    bool geringfuegigHinweisZ01; // the marginal-employment hint names Z01 (else group N72)
+    bool gkkKalenderMitJahr;     // the health-insurance calendar address gets the edition year
+
     // Selects the current ELDA and options layouts: 8 for version numbers
     // above 9, else 4.
     int Versionsvariante() const { return versionsNummer > 9 ? 8 : 4; }
     int Vorjahr() const { return jahr - 1; }
 
     // ---- Reports, ELDA files and main window (reportui/, reports/, elda/, shell/) ----
+    // Shared with the payroll screen above: aufloesungsabgabe (levy help
+    // texts), updateHinweisEntwicklerStill (the update notices of reports),
+    // dsgvoProtokoll, leerzeichenWarnung, mbgmTestversionMeldung (also the
+    // main window's test-version and restart messages), beitragsgruppeL3ru
+    // (also the contribution statement's position).
     // Report options: the lowest report year (the year rule keeps it, the
     // period check accepts it, a system date before it proposes `jahr`),
     // the year above which a typed year becomes `jahr`, and the last year
@@ -35,9 +77,6 @@ struct Edition {
     int berichtJahrObergrenze = 2030;
     int berichtLetztesJahr = 2200;
     std::string dbSatz;                 // DB rate the dialog sets on creation and every load
-    int aufloesungsabgabe = 0;          // termination levy in euros (help texts)
-    bool jahresHinweiseAbschaltbar = false;  // "DevelopmentTools.cfg" skips the notices for later years
-    bool dsgvoProtokoll = false;        // data-protection log entries, menu and purge
     bool lohnkontenDetails = false;     // the report "Lohnkonten-Details" (menu, "+ Details", its hint)
     bool mbgmStornoUndVorschreiber = false;  // mBGM contribution statement: "Storno mBGM" list and "Vorschreiber"
     bool optionenKopfAnpassen = false;  // options dialog on showing: stretch the header, hide "Vorschreiber"
@@ -49,31 +88,27 @@ struct Edition {
     // otherwise the previous year's layout.
     bool berichtsformAktuell = false;
     int teilabrechnungZaehlung = 0;     // added to the stored partial-payroll number in the transfer list
-    // Contribution statement: position "L3ru", the rate of "A11l", the
-    // account legend after the booking proposal.
-    bool bnPositionL3ru = false;
+    // Contribution statement: the rate of "A11l" and the account legend after
+    // the booking proposal (its position "L3ru" follows beitragsgruppeL3ru).
     long double bnSatzA11l = 0;
     bool bnKontierungLegende = false;
     // ELDA header in the previous layout: today's date, the kinds' old
     // codes and "1" as version.
     bool eldaKopfAlteForm = false;
-    // Insured-person notice panel: mBGM mode turns it into the reduced
-    // notice (".VR"); the empty category/reason entry blanks ZUGE/AGRD;
-    // deregistration reasons whose text differs ("code - text").
-    bool meldungReduziertImMbgmModus = false;
+    // Insured-person notice panel (its reduction in mBGM mode is
+    // mbgmVersichertenmeldung): the empty category/reason entry blanks
+    // ZUGE/AGRD; deregistration reasons whose text differs ("code - text").
     bool meldungLeereAuswahlLeertCode = false;
     std::vector<std::string> abmeldegruendeAbweichend;
     // Main window and start-up.
     std::string titelZusatz;            // after the year in the main window's caption
     bool mbgmHilfemenue = false;        // mBGM help items; else "mBGM ab 1.1.2019" opens the manual
-    bool mbgmTestversionHinweise = false;  // test-version message at start, restart message after switching
     bool erstelldatumZeitreise = false; // "developmentToos.cfg" asks for the creation date
     bool neujahrFrage = false;          // the new-year question (else a message)
     bool aktualisierungFarbig = false;  // the update panel in its colour
     bool willkommenPanel = false;       // the welcome panel at start
     std::string keinStartAssistentDatei;  // marker written when the wizard is turned off
     bool startAssistentMbgmText = false;  // the wizard names the mBGM (else the contribution statement)
-    bool leerzeichenWarnung = false;    // warn about blanks around the employer name before companion tools
     bool mehrfachstartMarker = false;   // "LohnvMultiStart.cfg" switches the single-instance guard off
     bool dienstgeberNameTrimmen = false;  // the employer dialog trims the typed name
     bool videosMbgm = false;            // the training videos list the mBGM (else the contribution statement)

@@ -741,7 +741,7 @@ std::vector<BNPosition> BNPositionen() {
     std::vector<BNPosition> v;
     const Edition& e = AktuelleEdition();
     for (const BNPosition& p : kPositionen) {
-        if (!e.bnPositionL3ru && std::string_view(p.code) == "L3ru") continue;
+        if (!e.beitragsgruppeL3ru && std::string_view(p.code) == "L3ru") continue;
         v.push_back(p);
         if (std::string_view(p.code) == "A11l") v.back().satz = e.bnSatzA11l;
     }

@@ -359,7 +359,7 @@ void Versichertenmeldungspanel::Verbergen(const std::string& name) {
 }
 
 void Versichertenmeldungspanel::ListenFuellen(bool mbgm) {
-    const bool reduziert = mbgm && AktuelleEdition().meldungReduziertImMbgmModus;
+    const bool reduziert = mbgm && AktuelleEdition().mbgmVersichertenmeldung;
     ListeSetzen(ComboBox1, reduziert ? kArtenMbgm : kArten);
     ListeSetzen(ComboBox2, kGrundlagen);
     ListeSetzen(ComboBox3, kVerwandtschaft);
@@ -397,7 +397,7 @@ void Versichertenmeldungspanel::VersichertenmeldungSpeichern(std::string_view di
 
 void Versichertenmeldungspanel::Zeigen(bool mbgm) {
     DnEldaPanel.SetBounds(342, 32, 638, 532);
-    if (mbgm && AktuelleEdition().meldungReduziertImMbgmModus) {
+    if (mbgm && AktuelleEdition().mbgmVersichertenmeldung) {
         TitelLabel.SetCaption(" Versichertenmeldung reduziert");
         for (auto& [feld, control] : zugehoerig_)
             if (feld == "ZUGE" && dynamic_cast<ui::Label*>(control)) control->SetCaption("Beschäftigungsbereich");
@@ -470,7 +470,7 @@ namespace {
 
 // The reduced notice kinds apply while the mBGM mode is on, in an edition
 // whose mBGM mode reduces the notice.
-bool ReduzierteMeldung() { return AktuelleEdition().meldungReduziertImMbgmModus && MbgmModusAktiv(); }
+bool ReduzierteMeldung() { return AktuelleEdition().mbgmVersichertenmeldung && MbgmModusAktiv(); }
 
 struct Satzartregel {
     std::vector<const char*> arten;

@@ -183,7 +183,7 @@ void ZeileAusfuehren(const Dispatchzeile& z, TDruOptForm& f, const std::string& 
         throw Fehler("Der Bericht \"" + schluessel + "\" ist in dieser Programmversion nicht verfügbar.");
     }
     const Edition& e = AktuelleEdition();
-    if (z.jahresHinweise && J(f) > e.jahr && !(e.jahresHinweiseAbschaltbar && DateiExistiert(kEntwicklerMarker))) {
+    if (z.jahresHinweise && J(f) > e.jahr && !(e.updateHinweisEntwicklerStill && DateiExistiert(kEntwicklerMarker))) {
         UpdateHinweiseZeigen(f.AbfrageJahrEdit.Text());
         return;
     }

@@ -259,7 +259,7 @@ void THauptmenue::FormShow() {
         Label10.SetCaption(std::string("· ") + kMbgmBezeichnung);
         Beitragsnachweisung1.SetCaption(kMbgmBezeichnung);
         SpeedButton25.SetHint(kMbgmBezeichnung);
-        if (e.mbgmTestversionHinweise) Dialog().Meldung(kMbgmTestversionMeldung);
+        if (e.mbgmTestversionMeldung) Dialog().Meldung(kMbgmTestversionMeldung);
     }
 
     SetCaption("brelixon Lohnverrechnung - Version " + IntToStr(e.jahr) + e.titelZusatz);

@@ -219,7 +219,7 @@ void THauptmenue::MbgmUmschalten() {
         }
     }
     MbgmBeschriftungen();
-    if (AktuelleEdition().mbgmTestversionHinweise) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
+    if (AktuelleEdition().mbgmTestversionMeldung) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
 }
 
 void THauptmenue::StartbildAusblenden() {
