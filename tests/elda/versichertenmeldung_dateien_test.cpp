@@ -447,7 +447,7 @@ TEST_F(Dateien, MbgmModusJeEdition) {
 
         const auto& gruende = p.ComboBox5.Items();
         ASSERT_EQ(gruende.Count(), 34);
-        const std::vector<std::string> abweichend{gruende[17], gruende[21], gruende[23], gruende[24]};
+        const std::vector<std::string> abweichend{gruende[17], gruende[21], gruende[24], gruende[25]};
         EXPECT_EQ(abweichend, (std::vector<std::string>{f.grund17, f.grund21, f.grund24, f.grund25}));
         EXPECT_EQ(gruende[33], "00 - sonstiger Grund mit Ende des Beschäftigungsverhältnisses");
 

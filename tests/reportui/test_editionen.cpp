@@ -160,6 +160,7 @@ TEST_F(DruOptEditionen, LogEntryOnOK) {
         Unter(edition);
         std::filesystem::remove("DEMO.DSP");
         LohnzettelBefehl();
+        D().AbfrageJahrEdit.UserInput(std::to_string(edition));
         D().druckOK.UserClick();
         EXPECT_EQ(DsgvoProtokollLesen("DEMO").size(), eintraege);
         EXPECT_EQ(aufrufe.size(), 2u);  // the report is made either way
@@ -185,6 +186,7 @@ TEST_F(DruOptEditionen, TerminationLevyHelpNamesTheEditionsAmount) {
     for (const auto& [edition, betrag] : {std::pair{2018, "128"}, std::pair{2017, "124"}}) {
         SCOPED_TRACE(edition);
         Unter(edition);
+        BeitragsnachweisungBefehl();
         D().SpeedButton4.UserClick();
         ASSERT_EQ(dialoge.Texte().size(), 1u);
         EXPECT_NE(dialoge.Texte()[0].find(std::string("(Höhe = EUR ") + betrag + ")"), std::string::npos);
@@ -241,9 +243,11 @@ TEST_F(DruOptEditionen, MbgmContributionStatementOffersCancellationAndVorschreib
         EXPECT_TRUE(D().nurEinePersNrEdit.Showing());
         EXPECT_FALSE(D().AbfrageMonatBisEdit.Showing());
 
+        D().AbfrageJahrEdit.UserInput(std::to_string(f.edition));
         D().druckOK.UserClick();
-        EXPECT_EQ(aufrufe, (Liste{"Fehlende(DEMO,ABR,3,3,2018,0,0)", "mBGM(DEMO,ABR,3,3,2018,0,1)",
-                                  "mBGM(DEMO,ABR,3,3,2018,0,0)"}));
+        const std::string zeitraum = "3,3," + std::to_string(f.edition) + ",0,";
+        EXPECT_EQ(aufrufe, (Liste{"Fehlende(DEMO,ABR," + zeitraum + "0)", "mBGM(DEMO,ABR," + zeitraum + "1)",
+                                  "mBGM(DEMO,ABR," + zeitraum + "0)"}));
     }
 }
 
