@@ -13,6 +13,8 @@
 #include "data/satzdatei.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/feldhinweise.h"
+#include "entry/jahressechstel_hilfe.h"
+#include "entry/lst_testbefehle.h"
 #include "entry/persform_felder.h"
 #include "entry/plausibilitaet.h"
 #include "entry/seitenbefehle.h"
@@ -653,6 +655,8 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     BeitragsgruppenFelderVerbinden(*this);
     PlausibilitaetVerbinden(*this);
     SeitenbefehleVerbinden(*this);
+    JahressechstelHilfeVerbinden(*this);
+    LstTestbefehleVerbinden(*this);
 }
 
 TPersForm::~TPersForm() {
