@@ -54,6 +54,8 @@ void JSmanuellCBClick(TPersForm& f) {
 void JSmanuellCBMouseMove(TPersForm& f) {
     f.JSmanuellCB.SetWidth(kBreit);
     f.JSmanuellCB.SetColor(ui::clSilver);
+    // Over the caption label beside it.
+    f.JSmanuellCB.BringToFront();
     f.xLabel.Show();
 }
 
