@@ -173,6 +173,15 @@ void EditionWaehlen(int jahr) {
 EditionGewaehlt::EditionGewaehlt(const Edition& edition) : vorher_(AktuelleEdition()) { EditionWaehlen(edition); }
 EditionGewaehlt::~EditionGewaehlt() { EditionWaehlen(vorher_); }
 
+std::string AufloesungsabgabeHinweis() {
+    return "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
+           "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet wird. "
+           "(Höhe = EUR " +
+           std::to_string(AktuelleEdition().aufloesungsabgabe) + ")";
+}
+
 bool MbgmModusAktiv() { return AktuelleEdition().hatMbgmModus && DateiExistiert(kMbgmAktivMarker); }
+
+bool MbgmHinweiseStill() { return AktuelleEdition().mbgmHinweiseStill && MbgmModusAktiv(); }
 
 }  // namespace qz

@@ -137,6 +137,11 @@ private:
     const Edition& vorher_;
 };
 
+// The help text on the termination levy with this edition's amount
+// ("... (Höhe = EUR 128)"), shown by the payroll screen's notice panel and the
+// report options.
+std::string AufloesungsabgabeHinweis();
+
 // The marker file in the working folder that switches the mBGM mode on.
 inline constexpr const char* kMbgmAktivMarker = "mBGMaktiv.cfg";
 
@@ -144,5 +149,8 @@ inline constexpr const char* kMbgmAktivMarker = "mBGMaktiv.cfg";
 // marker file exists in the working folder. Every layer asks this one
 // question (an edition without the mode ignores the marker file).
 bool MbgmModusAktiv();
+// Whether the payroll screen leaves out its hints now: in mBGM mode of an
+// edition whose mode silences them (Edition::mbgmHinweiseStill).
+bool MbgmHinweiseStill();
 
 }  // namespace qz
