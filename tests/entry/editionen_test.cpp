@@ -7,6 +7,7 @@
 
 #include "core/numconv.h"
 #include "editions/edition.h"
+#include "entry/berechnen.h"
 #include "entry/seitenbefehle.h"
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
@@ -382,6 +383,50 @@ TEST_F(GemeinsamerOrdnerTest, Qz2017SpeichertUnter2017UndLaesstDie2018erAbrechnu
     EXPECT_EQ(saetze[1].Jahr, 2018);
     EXPECT_EQ(saetze[2].Jahr, 2017);
     EXPECT_FALSE(netto2017.empty());
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// "Berechnen" on an employee whose group is from before 2003: QZ2018 in
+// mBGM mode is silent about it and about the managing director, QZ2017 shows
+// both; only QZ2018 copies the special payment of a partial retirement.
+TEST_F(EditionenTest, BerechnenHinweiseJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool mbgm;
+        std::vector<std::string> texte;
+        const char* altersteilzeit;
+    };
+    const Fall faelle[] = {
+        {Edition2018(), false, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "500,00"},
+        {Edition2018(), true, {}, "500,00"},
+        {Edition2017(), false, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "7"},
+        {Edition2017(), true, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "7"},
+    };
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(f.mbgm);
+        Oeffnen();
+        form->Show();
+        form->FamNameEdit.UserInput("Berger");
+        Zeitraum("3", IntToStr(f.edition.jahrVon));
+        form->BeitragsgruppeComboBox.SetText("D1 Angest");
+        form->K("GeschaeftsFuehrerCheckBox").SetChecked(true);
+        form->K("KU").SetChecked(true);
+        form->E("beitrGrundlVorAltZeilzEdit").SetText("100");
+        form->E("SonderzahlungEdit").SetText("500,00");
+        form->E("SA_SZ_AltersteilzeitEdit").SetText("7");
+        dialoge.log.clear();
+        form->BerechnenButon.UserClick();
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " mBGM " << f.mbgm;
+        EXPECT_EQ(T("SA_SZ_AltersteilzeitEdit"), f.altersteilzeit) << f.edition.jahr;
+        EXPECT_TRUE(Abrechnungen().empty());
+        form->Close();
+    }
 }
 
 }  // namespace
