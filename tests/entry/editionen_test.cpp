@@ -7,6 +7,7 @@
 
 #include "core/numconv.h"
 #include "editions/edition.h"
+#include "entry/beitragsgruppenfelder.h"
 #include "entry/berechnen.h"
 #include "entry/seitenbefehle.h"
 #include "persform_umgebung.h"
@@ -425,6 +426,69 @@ TEST_F(EditionenTest, BerechnenHinweiseJeEdition) {
         EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " mBGM " << f.mbgm;
         EXPECT_EQ(T("SA_SZ_AltersteilzeitEdit"), f.altersteilzeit) << f.edition.jahr;
         EXPECT_TRUE(Abrechnungen().empty());
+        form->Close();
+    }
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The old contribution-group check: QZ2017 knows no "L3ru" and speaks in
+// mBGM mode too; QZ2018's mBGM mode corrects silently. The supplement field
+// is filtered and checked in QZ2018 only.
+TEST_F(EditionenTest, BeitragsgruppenfelderJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool mbgm;
+        const char* eingabe;
+        const char* danach;
+        std::vector<std::string> texte;
+    };
+    const std::string weg = kMeldungBeitragsgruppeNichtVerfuegbar;
+    const Fall faelle[] = {
+        {Edition2018(), false, "L3ru", "L3ru", {}},
+        {Edition2018(), true, "L3ru", "L3ru", {}},
+        {Edition2017(), false, "L3ru", "A1", {weg}},
+        {Edition2017(), true, "L3ru", "A1", {weg}},
+        {Edition2018(), false, "X9", "A1", {weg}},
+        {Edition2018(), true, "X9", "A1", {}},
+        {Edition2017(), true, "X9", "A1", {weg}},
+    };
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(f.mbgm);
+        Oeffnen();
+        form->Show();
+        form->AngestellterCheckBox.SetChecked(false);
+        form->K("ArbeiterCheckBox").SetChecked(true);  // hourly wage: no pay-kind hint for "A1"
+        dialoge.log.clear();
+        Seite<ui::ComboBox>(*form, "BeitragsgruppeComboBox").UserInput(f.eingabe);
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(form->BeitragsgruppeComboBox.Text(), f.danach) << f.edition.jahr << " " << f.eingabe;
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " " << f.eingabe << " mBGM " << f.mbgm;
+        form->Close();
+    }
+
+    struct Ergaenzung {
+        const Edition& edition;
+        const char* danach;
+        bool meldung;
+    };
+    for (const Ergaenzung& f : {Ergaenzung{Edition2018(), "E01", true}, Ergaenzung{Edition2017(), "E0x1", false}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(true);
+        Oeffnen();
+        form->Show();
+        form->Label220Click();
+        dialoge.log.clear();
+        Seite(*form, "mERGBedit").UserInput(" E0x1 ");
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(T("mERGBedit"), f.danach) << f.edition.jahr;
+        EXPECT_EQ(!dialoge.Texte().empty() && dialoge.Texte()[0] == kMeldungErgaenzungZeichen, f.meldung)
+            << f.edition.jahr;
         form->Close();
     }
 }
