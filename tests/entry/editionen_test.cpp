@@ -472,6 +472,33 @@ TEST_F(EditionenTest, BeitragsgruppenfelderJeEdition) {
         form->Close();
     }
 
+    // The employment group is looked up in the edition's own rate table.
+    struct Gruppe {
+        const Edition& edition;
+        const char* eingabe;
+        const char* danach;
+        bool meldung;
+    };
+    const Gruppe gruppen[] = {
+        {Edition2018(), "B511", "B511", false},
+        {Edition2017(), "B511", "B999", true},
+        {Edition2017(), "B010", "B010", false},
+    };
+    for (const Gruppe& f : gruppen) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(true);
+        Oeffnen();
+        form->Show();
+        form->Label220Click();
+        dialoge.log.clear();
+        Seite(*form, "mBSGRedit").UserInput(f.eingabe);
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(T("mBSGRedit"), f.danach) << f.edition.jahr << " " << f.eingabe;
+        EXPECT_EQ(dialoge.Texte() == std::vector<std::string>{kMeldungBeschaeftigtengruppeNichtVerfuegbar}, f.meldung)
+            << f.edition.jahr << " " << f.eingabe;
+        form->Close();
+    }
+
     struct Ergaenzung {
         const Edition& edition;
         const char* danach;
