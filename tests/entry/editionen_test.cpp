@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/berechnen.h"
+#include "entry/feldhinweise.h"
 #include "entry/seitenbefehle.h"
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
@@ -517,6 +518,29 @@ TEST_F(EditionenTest, BeitragsgruppenfelderJeEdition) {
         EXPECT_EQ(!dialoge.Texte().empty() && dialoge.Texte()[0] == kMeldungErgaenzungZeichen, f.meldung)
             << f.edition.jahr;
         form->Close();
+    }
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The hint on several marginal employees names the edition's way to charge
+// the employer levy.
+TEST(GeringfuegigHinweisJeEdition, NenntDieVerrechnungDerEdition) {
+    struct Fall {
+        const Edition& edition;
+        const char* enthaelt;
+        const char* nicht;
+    };
+    for (const Fall& f : {Fall{Edition2018(), "Dienstgeberabgabe (Z01)", "N72"},
+                          Fall{Edition2017(), "Verrechnungsgruppe N72", "Z01"}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        const std::string text = GeringfuegigHinweisText();
+        EXPECT_NE(text.find(f.enthaelt), std::string::npos) << f.edition.jahr;
+        EXPECT_EQ(text.find(f.nicht), std::string::npos) << f.edition.jahr;
     }
 }
 
