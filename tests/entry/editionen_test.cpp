@@ -7,6 +7,9 @@
 
 #include "core/numconv.h"
 #include "editions/edition.h"
+#include "entry/beitragsgruppenfelder.h"
+#include "entry/berechnen.h"
+#include "entry/feldhinweise.h"
 #include "entry/seitenbefehle.h"
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
@@ -382,6 +385,163 @@ TEST_F(GemeinsamerOrdnerTest, Qz2017SpeichertUnter2017UndLaesstDie2018erAbrechnu
     EXPECT_EQ(saetze[1].Jahr, 2018);
     EXPECT_EQ(saetze[2].Jahr, 2017);
     EXPECT_FALSE(netto2017.empty());
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// "Berechnen" on an employee whose group is from before 2003: QZ2018 in
+// mBGM mode is silent about it and about the managing director, QZ2017 shows
+// both; only QZ2018 copies the special payment of a partial retirement.
+TEST_F(EditionenTest, BerechnenHinweiseJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool mbgm;
+        std::vector<std::string> texte;
+        const char* altersteilzeit;
+    };
+    const Fall faelle[] = {
+        {Edition2018(), false, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "500,00"},
+        {Edition2018(), true, {}, "500,00"},
+        {Edition2017(), false, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "7"},
+        {Edition2017(), true, {kHinweisGeschaeftsfuehrer, kMeldungBeitragsgruppeAlt}, "7"},
+    };
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(f.mbgm);
+        Oeffnen();
+        form->Show();
+        form->FamNameEdit.UserInput("Berger");
+        Zeitraum("3", IntToStr(f.edition.jahrVon));
+        form->BeitragsgruppeComboBox.SetText("D1 Angest");
+        form->K("GeschaeftsFuehrerCheckBox").SetChecked(true);
+        form->K("KU").SetChecked(true);
+        form->E("beitrGrundlVorAltZeilzEdit").SetText("100");
+        form->E("SonderzahlungEdit").SetText("500,00");
+        form->E("SA_SZ_AltersteilzeitEdit").SetText("7");
+        dialoge.log.clear();
+        form->BerechnenButon.UserClick();
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " mBGM " << f.mbgm;
+        EXPECT_EQ(T("SA_SZ_AltersteilzeitEdit"), f.altersteilzeit) << f.edition.jahr;
+        EXPECT_TRUE(Abrechnungen().empty());
+        form->Close();
+    }
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The old contribution-group check: QZ2017 knows no "L3ru" and speaks in
+// mBGM mode too; QZ2018's mBGM mode corrects silently. The supplement field
+// is filtered and checked in QZ2018 only.
+TEST_F(EditionenTest, BeitragsgruppenfelderJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool mbgm;
+        const char* eingabe;
+        const char* danach;
+        std::vector<std::string> texte;
+    };
+    const std::string weg = kMeldungBeitragsgruppeNichtVerfuegbar;
+    const Fall faelle[] = {
+        {Edition2018(), false, "L3ru", "L3ru", {}},
+        {Edition2018(), true, "L3ru", "L3ru", {}},
+        {Edition2017(), false, "L3ru", "A1", {weg}},
+        {Edition2017(), true, "L3ru", "A1", {weg}},
+        {Edition2018(), false, "X9", "A1", {weg}},
+        {Edition2018(), true, "X9", "A1", {}},
+        {Edition2017(), true, "X9", "A1", {weg}},
+    };
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(f.mbgm);
+        Oeffnen();
+        form->Show();
+        form->AngestellterCheckBox.SetChecked(false);
+        form->K("ArbeiterCheckBox").SetChecked(true);  // hourly wage: no pay-kind hint for "A1"
+        dialoge.log.clear();
+        Seite<ui::ComboBox>(*form, "BeitragsgruppeComboBox").UserInput(f.eingabe);
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(form->BeitragsgruppeComboBox.Text(), f.danach) << f.edition.jahr << " " << f.eingabe;
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " " << f.eingabe << " mBGM " << f.mbgm;
+        form->Close();
+    }
+
+    // The employment group is looked up in the edition's own rate table.
+    struct Gruppe {
+        const Edition& edition;
+        const char* eingabe;
+        const char* danach;
+        bool meldung;
+    };
+    const Gruppe gruppen[] = {
+        {Edition2018(), "B511", "B511", false},
+        {Edition2017(), "B511", "B999", true},
+        {Edition2017(), "B010", "B010", false},
+    };
+    for (const Gruppe& f : gruppen) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(true);
+        Oeffnen();
+        form->Show();
+        form->Label220Click();
+        dialoge.log.clear();
+        Seite(*form, "mBSGRedit").UserInput(f.eingabe);
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(T("mBSGRedit"), f.danach) << f.edition.jahr << " " << f.eingabe;
+        EXPECT_EQ(dialoge.Texte() == std::vector<std::string>{kMeldungBeschaeftigtengruppeNichtVerfuegbar}, f.meldung)
+            << f.edition.jahr << " " << f.eingabe;
+        form->Close();
+    }
+
+    struct Ergaenzung {
+        const Edition& edition;
+        const char* danach;
+        bool meldung;
+    };
+    for (const Ergaenzung& f : {Ergaenzung{Edition2018(), "E01", true}, Ergaenzung{Edition2017(), "E0x1", false}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        Marker(true);
+        Oeffnen();
+        form->Show();
+        form->Label220Click();
+        dialoge.log.clear();
+        Seite(*form, "mERGBedit").UserInput(" E0x1 ");
+        Z("BruttoEdit").UserEnter();
+        EXPECT_EQ(T("mERGBedit"), f.danach) << f.edition.jahr;
+        EXPECT_EQ(!dialoge.Texte().empty() && dialoge.Texte()[0] == kMeldungErgaenzungZeichen, f.meldung)
+            << f.edition.jahr;
+        form->Close();
+    }
+}
+
+}  // namespace
+}  // namespace qz::test
+
+namespace qz::test {
+namespace {
+
+// The hint on several marginal employees names the edition's way to charge
+// the employer levy.
+TEST(GeringfuegigHinweisJeEdition, NenntDieVerrechnungDerEdition) {
+    struct Fall {
+        const Edition& edition;
+        const char* enthaelt;
+        const char* nicht;
+    };
+    for (const Fall& f : {Fall{Edition2018(), "Dienstgeberabgabe (Z01)", "N72"},
+                          Fall{Edition2017(), "Verrechnungsgruppe N72", "Z01"}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        const std::string text = GeringfuegigHinweisText();
+        EXPECT_NE(text.find(f.enthaelt), std::string::npos) << f.edition.jahr;
+        EXPECT_EQ(text.find(f.nicht), std::string::npos) << f.edition.jahr;
+    }
 }
 
 }  // namespace
