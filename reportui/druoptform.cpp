@@ -406,12 +406,7 @@ void TDruOptForm::AuslandstaetHilfeLabelClick() {
         "Tätigkeit ein eigener Lohnzettel auszustellen.");
 }
 
-void TDruOptForm::SpeedButton4Click() {
-    Dialog().Meldung(
-        "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein arbeitslosenversicherungspflichtiges "
-        "(\"echtes\" oder freies) Dienstverhältnis beendet wird. (Höhe = EUR " +
-        IntToStr(AktuelleEdition().aufloesungsabgabe) + ")");
-}
+void TDruOptForm::SpeedButton4Click() { Dialog().Meldung(AufloesungsabgabeHinweis()); }
 
 void TDruOptForm::Label10Click() {
     Dialog().Meldung(
