@@ -24,23 +24,24 @@ bool EndetAufExe(std::string_view name) {
 std::string ProgrammOrdner() { return OrdnerVon(ui::Anwendung().ExeName()); }
 
 std::string BegleitprogrammPfad(std::string_view programm) {
+    // Only the program's own folder, known by its full path: the working
+    // folder holds the data, often shared with others, and what lies there
+    // is never started.
+    const std::string ordner = ProgrammOrdner();
+    if (ordner.empty() || !Pfad(ordner).is_absolute()) return {};
     std::vector<std::string> namen{std::string(programm)};
     if (EndetAufExe(programm)) namen.emplace_back(programm.substr(0, programm.size() - 4));
-    const std::vector<std::string> ordner{ProgrammOrdner(), ""};
-    for (const std::string& o : ordner) {
-        for (const std::string& n : namen) {
-            const std::string kandidat = o.empty() ? n : o + n;
-            if (!DateiExistiert(kandidat)) continue;  // a folder is no program
-            // A bare name would be searched on the program path, not here.
-            if (kandidat.find_first_of("\\/") == std::string::npos) return "./" + kandidat;
-            return kandidat;
-        }
+    for (const std::string& n : namen) {
+        const std::string kandidat = ordner + n;
+        if (DateiExistiert(kandidat)) return kandidat;  // a folder is no program
     }
-    return std::string(programm);
+    return {};
 }
 
 bool BegleitprogrammStarten(std::string_view programm, const std::vector<std::string>& argumente) {
-    return SystemShell().Starten(BegleitprogrammPfad(programm), argumente);
+    const std::string pfad = BegleitprogrammPfad(programm);
+    if (pfad.empty()) return false;  // missing: ignored like a failed start
+    return SystemShell().Starten(pfad, argumente);
 }
 
 bool StandortpflegeStarten(std::string_view dienstgeber) {

@@ -7,11 +7,12 @@
 //
 // Every program is started through the shell service with an argument
 // vector (never a command line), without waiting. A program is looked for
-// under its name in the folder of the running program, then in the working
-// folder; on this platform the name without ".exe" counts as well. A
-// program that is missing or fails to start is ignored: the command goes
-// on as if it had started. The functions return whether the shell reported
-// a start (for tests; the commands do not look at it).
+// under its name in the folder of the running program only, never in the
+// working folder (the data folder, often shared, is outside input); on this
+// platform the name without ".exe" counts as well. A program that is
+// missing or fails to start is ignored: the command goes on as if it had
+// started. The functions return whether the shell reported a start (for
+// tests; the commands do not look at it).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,9 @@ inline constexpr const char* kSchulungsVideoOrdner = "S-Videos\\";
 // empty when the program file is not known.
 std::string ProgrammOrdner();
 
-// The program name (and the arguments) as handed to the shell: the file
-// found in the program's or the working folder with its folder, else the
-// name as given.
+// The program as handed to the shell: the file found in the program's own
+// folder, with that folder's full path; empty when it is not there or the
+// program's folder is not known (then nothing is started).
 std::string BegleitprogrammPfad(std::string_view programm);
 
 // Starts a program of the list above (or any other) with its arguments.

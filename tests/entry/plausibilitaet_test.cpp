@@ -7,6 +7,7 @@
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
 #include "ui/testing/recording_shell.h"
+#include "programmordner_umgebung.h"
 
 namespace qz::test {
 namespace {
@@ -147,6 +148,7 @@ TEST_F(PlausibilitaetTest, AmpfgGruppen) {
 
 TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     RecordingShell shell;
+    const testing::Programmordner programme({"Stellenpflege.exe"});
     Oeffnen();
     // Additional wage types need name, month and year.
     form->FamNameEdit.SetText("Huber");

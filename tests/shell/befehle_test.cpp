@@ -12,6 +12,7 @@
 #include "shell/videoform.h"
 #include "start_fixture.h"
 #include "ui/clipboard.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -301,7 +302,8 @@ TEST_F(Befehle, MbgmSchalterMitZweiFragenMarkerDateiUndBeschriftungen) {
 
 TEST_F(Befehle, NotizdateiEinmalAngelegtUndEigenerOrdner) {
     THauptmenue& h = Zeigen();
-    const A notizen{A::Art::Starten, "vamoTEdit.exe", {"DEMO_QZ_Notizen.TXT"}};
+    const testing::Programmordner programme({"vamoTEdit.exe"});
+    const A notizen{A::Art::Starten, programme.Datei("vamoTEdit.exe"), {"DEMO_QZ_Notizen.TXT"}};
     h.meineNotizen1.UserClick();
     EXPECT_EQ(Lesen("DEMO_QZ_Notizen.TXT"), "Meine Notizen zu QZ \"DEMO\": \r\n");
     Schreiben("DEMO_QZ_Notizen.TXT", "meine Zeilen");

@@ -7,6 +7,7 @@
 #include "shell/hauptmenue.h"
 #include "shell/programmstart.h"
 #include "start_fixture.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -309,13 +310,16 @@ TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
         {"Explorer", [&] { h.Explorerffnen1.UserClick(); },
          {A::Art::Oeffnen, std::filesystem::current_path().string(), {}}, {}, ""},
     };
+    const testing::Programmordner programme({"vamoBackup.exe", "Filialpflege.exe", "Stellenpflege.exe",
+                                             "Buchvorschlag.exe", "QZ2017.exe", "vamoTEdit.exe",
+                                             "TeamViewerQS_de.exe", "Wegweiser.exe"});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove("DEMO.DSP");
         dialoge.log.clear();
         shell.aufrufe.clear();
         f.klick();
-        EXPECT_EQ(shell.aufrufe, std::vector<A>{f.aufruf});
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), std::vector<A>{f.aufruf});
         EXPECT_EQ(dialoge.Texte(), f.meldungen);
         EXPECT_EQ(Protokoll("DEMO"), f.protokoll.empty() ? std::vector<std::string>{}
                                                           : std::vector<std::string>{f.protokoll});
