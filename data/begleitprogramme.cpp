@@ -1,8 +1,13 @@
 #include "data/begleitprogramme.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/cp1252.h"
 #include "core/files.h"
 #include "core/numconv.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/shell.h"
 
 namespace qz {
@@ -87,6 +92,23 @@ bool RechnerStarten() {
     return false;
 }
 
-bool OrdnerOeffnen(std::string_view ordner) { return SystemShell().Oeffnen(std::string(ordner)); }
+bool OrdnerOeffnen(std::string_view ordner) { return DokumentOeffnen(ordner); }
+
+std::string DokumentNichtGeoeffnetText(std::string_view ziel) {
+    std::error_code fehler;
+    const std::filesystem::path voll = std::filesystem::absolute(Pfad(ziel), fehler);
+    const std::string pfad = fehler ? std::string(ziel) : Utf8ZuCp1252(voll.lexically_normal().string());
+    if (!std::filesystem::exists(voll, fehler))
+        return "\"" + pfad + "\" kann nicht geöffnet werden: Diese Datei bzw. dieser Ordner ist nicht vorhanden.";
+    return "\"" + pfad +
+           "\" kann nicht geöffnet werden: Auf diesem Computer ist kein Programm eingerichtet, das diese Datei bzw. "
+           "diesen Ordner öffnet.";
+}
+
+bool DokumentOeffnen(std::string_view ziel) {
+    if (SystemShell().Oeffnen(std::string(ziel))) return true;
+    Dialog().Meldung(DokumentNichtGeoeffnetText(ziel));
+    return false;
+}
 
 }  // namespace qz

@@ -70,7 +70,13 @@ inline const std::vector<std::string> kRechnerProgramme{"gnome-calculator", "kca
                                                         "xcalc"};
 bool RechnerStarten();
 // The file manager on a folder (the desktop's explorer): the folder is
-// opened with the default program.
+// opened with the default program; when that fails, as DokumentOeffnen.
 bool OrdnerOeffnen(std::string_view ordner);
+// Opens a document or folder (relative to the working folder, or a full
+// path) with the desktop's program for it. When that fails the user is told
+// what could not be opened and why, with its full path: it does not exist,
+// or no program is set up to open it. True when opened.
+bool DokumentOeffnen(std::string_view ziel);
+std::string DokumentNichtGeoeffnetText(std::string_view ziel);
 
 }  // namespace qz

@@ -26,7 +26,7 @@ std::string DateiText(const std::string& name) {
     return std::string(b.begin(), b.end());
 }
 
-void Oeffnen(const std::string& name) { SystemShell().Oeffnen(name); }
+void Oeffnen(const std::string& name) { DokumentOeffnen(name); }
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "shell/hauptmenue.h"
 #include "shell/programmstart.h"
 #include "start_fixture.h"
+#include "data/hersteller.h"
 #include "programmordner_umgebung.h"
 
 namespace qz {
@@ -91,8 +92,10 @@ TEST_F(Hauptfenster, NeujahrsFrageJaOeffnetDieUpdateSeiteAusDenEinstellungen) {
         if (mitSeite) Schreiben("Hersteller.cfg", "Web=hersteller.example\r\nEMail=info@hersteller.example\r\nUpdate=https://hersteller.example/update\r\n");
         dialoge.Antworten({Antwort::Ja});
         Zeigen();
-        ASSERT_EQ(dialoge.log.size(), 2u);
+        // Without a page the user is told which setting is missing.
+        ASSERT_EQ(dialoge.log.size(), mitSeite ? 2u : 3u);
         EXPECT_NE(dialoge.log[1].text.find("Internet"), std::string::npos);
+        if (!mitSeite) EXPECT_EQ(dialoge.log[2].text, KeineAdresseText("Update"));
         if (mitSeite) {
             EXPECT_NE(dialoge.log[1].text.find("hersteller.example und per E-Mail an info@hersteller.example"),
                       std::string::npos);
@@ -327,6 +330,7 @@ TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
 }
 
 TEST_F(Hauptfenster, LeerzeichenImNamenWarntVorDenWerkzeugen) {
+    const testing::Programmordner programme({"Filialpflege.exe", "Stellenpflege.exe", "Buchvorschlag.exe"});
     const std::string warnung =
         "Hinweis: die Daten können wegen eines Leerzeichens im Dateinamen der Datenbank nicht korrekt bearbeitet "
         "werden!";
