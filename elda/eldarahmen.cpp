@@ -45,6 +45,9 @@ const std::string kELDAFrageVersichertenmeldung =
     "brelixon hat ELDA-Daten erstellt. Wollen Sie den Ordner jetzt öffnen um die Daten mit \"ELDA Software\" zu "
     "übermitteln? Prüfen Sie dann bitte die Meldebestätigung von ELDA!";
 const std::string kELDAPfadZuLang = "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ";
+const std::string kELDAKeineDatei =
+    "brelixon hat keine ELDA-Datei erstellt. Übermitteln Sie bitte keine ältere Datei aus dem Ordner \"ELDA\", "
+    "sondern erstellen Sie die Daten nach der Behebung des Problems neu.";
 
 std::string ELDATextfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, true, ' '); }
 
@@ -110,6 +113,9 @@ void ELDAOrdnerSicherstellen() {
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
     ELDAOrdnerSicherstellen();
+    if (DateiExistiert(name_) && !DateiLoeschen(name_) && DateiExistiert(name_))
+        throw EInOutError("Die Datei \"" + name_ +
+                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
 }
 
@@ -134,6 +140,24 @@ void ELDADatei::Abschliessen() {
     inhalt_ = std::move(inhalt);
     anzahl_ = anzahl;
     abgeschlossen_ = true;
+}
+
+std::string ELDAKeineDateiText(std::string_view grund) {
+    return grund.empty() ? kELDAKeineDatei : std::string(grund) + "\r\n\r\n" + kELDAKeineDatei;
+}
+
+void ELDAKeineDateiMelden(std::string_view grund) { Dialog().Meldung(ELDAKeineDateiText(grund)); }
+
+void ELDAAbbruchWeitergeben() {
+    try {
+        throw;
+    } catch (const EConvertError& e) {
+        throw EConvertError(ELDAKeineDateiText(e.what()));
+    } catch (const EInOutError& e) {
+        throw EInOutError(ELDAKeineDateiText(e.what()));
+    } catch (const Fehler& e) {
+        throw Fehler(ELDAKeineDateiText(e.what()));
+    }
 }
 
 void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis) {

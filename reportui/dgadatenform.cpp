@@ -16,10 +16,7 @@
 namespace qz {
 namespace {
 
-void AdresseOeffnen(const char* schluessel) {
-    const std::string adresse = HerstellerAdresse(schluessel);
-    if (!adresse.empty()) SystemShell().Oeffnen(adresse);
-}
+void AdresseOeffnen(const char* schluessel) { HerstellerAdresseOeffnen(schluessel); }
 
 TDGAdatenForm* instanz = nullptr;
 

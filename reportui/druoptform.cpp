@@ -380,7 +380,7 @@ void TDruOptForm::ZeilenEditExit() {
 
 // Buttons -------------------------------------------------------------------------
 
-void TDruOptForm::SpeedButton1Click() { SystemShell().Oeffnen("QZ_Handbuch.pdf"); }
+void TDruOptForm::SpeedButton1Click() { DokumentOeffnen("QZ_Handbuch.pdf"); }
 
 void TDruOptForm::SpeedButton3Click() {
     Status("Hinweis: " + SpeedButton3.Hint());

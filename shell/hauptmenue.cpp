@@ -286,8 +286,7 @@ void THauptmenue::FormShow() {
                 Dialog().Meldung("Für die Information über ein Update ist eine Verbindung zum Internet erforderlich. "
                                  "Sie erreichen uns unter " +
                                  HerstellerWebAdresse() + (email.empty() ? "" : " und per E-Mail an " + email) + ".");
-                const std::string seite = HerstellerUpdateSeite();
-                if (!seite.empty()) SystemShell().Oeffnen(seite);
+                HerstellerAdresseOeffnen("Update");
             }
         } else {
             Dialog().Meldung("HINWEIS: Aufgrund gesetzlicher Bestimmungen haben sich die Berechnungsgrundlagen und "

@@ -61,10 +61,12 @@ void LeerzeichenWarnung() {
     }
 }
 
-void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
+void Oeffnen(const std::string& ziel) { DokumentOeffnen(ziel); }
 
-// Opens the address set under `schluessel` in "Hersteller.cfg"; nothing
-// while none is set. Returns the address. The keys of the main window:
+// Opens the address set under `schluessel` in "Hersteller.cfg" (only a web
+// or mail address; a missing one or one that cannot be opened is named in a
+// message). Returns the address when it was opened. The keys of the main
+// window:
 //   ELDA          the ELDA web portal ("ELDA Online", logged with the address)
 //   USP, SozDok   the authorities' form search and the social-insurance documentation
 //   SVmBGM        the social insurance's mBGM information page
@@ -74,28 +76,7 @@ void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
 //   Korrekturen   the maker's corrections page, opened as <address>_<year>.htm
 //   VertriebEMail the maker's sales address (else EMail)
 std::string AdresseOeffnen(std::string_view schluessel) {
-    const std::string adresse = HerstellerAdresse(schluessel);
-    if (!adresse.empty()) Oeffnen(adresse);
-    return adresse;
-}
-
-// A mail address with subject and body as a "mailto:" address.
-std::string MailAdresse(const std::string& an, const std::string& betreff, const std::string& text) {
-    const auto kodieren = [](const std::string& s) {
-        static const char* ziffern = "0123456789ABCDEF";
-        std::string r;
-        for (const unsigned char c : s) {
-            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == ':' || c == '(' || c == ')') {
-                r += static_cast<char>(c);
-            } else {
-                r += '%';
-                r += ziffern[c >> 4];
-                r += ziffern[c & 15];
-            }
-        }
-        return r;
-    };
-    return "mailto:" + an + "?subject=" + kodieren(betreff) + "&body=" + kodieren(text);
+    return HerstellerAdresseOeffnen(schluessel) ? HerstellerAdresse(schluessel) : std::string();
 }
 
 // The support and the sales address: their own settings, else the
@@ -127,9 +108,14 @@ void HilfeZuElda() {
 
 void UpdatePerMail() {
     const std::string an = Mail("VertriebEMail");
-    Dialog().Meldung("Senden Sie bitte eine Mail an" + an + " mit Angabe Ihrer Rechnungs-Adresse ...");
+    if (an.empty()) {
+        Dialog().Meldung(KeineAdresseText("VertriebEMail") + " (Ohne diese Zeile gilt die Zeile \"EMail=<Adresse>\".)");
+        return;
+    }
+    Dialog().Meldung("Senden Sie bitte eine Mail an " + an + " mit Angabe Ihrer Rechnungs-Adresse ...");
     const std::string betreff = "Bestellung Update QZ " + IntToStr(AktuelleEdition().jahr + 1);
-    if (!an.empty()) Oeffnen(MailAdresse(an, betreff, "Meine-Adresse:"));
+    const std::string adresse = MailtoAdresse(an, betreff, "Meine-Adresse:");
+    if (!SystemShell().Oeffnen(adresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(adresse));
 }
 
 void MeineNotizen() {
@@ -232,8 +218,7 @@ void THauptmenue::StartbildAusblenden() {
 }
 
 void THauptmenue::AktualisierungenPruefen() {
-    const std::string seite = HerstellerAdresse("Korrekturen");
-    if (!seite.empty()) Oeffnen(seite + "_" + IntToStr(AktuelleEdition().jahr) + ".htm");
+    HerstellerAdresseOeffnen("Korrekturen", "_" + IntToStr(AktuelleEdition().jahr) + ".htm");
     Panel3.Hide();
 }
 
@@ -402,10 +387,7 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(HilfezuHandbuchffnen1, [] { AdresseOeffnen("Support"); });
     Befehl(BestellungperInternet1, [] { AdresseOeffnen("Bestellung"); });
     Befehl(auflaufendeAktualisierungprfen1, [this] { AktualisierungenPruefen(); });
-    Befehl(UpdatesOnlineInformieren1, [] {
-        const std::string seite = HerstellerUpdateSeite();
-        if (!seite.empty()) Oeffnen(seite);
-    });
+    Befehl(UpdatesOnlineInformieren1, [] { HerstellerAdresseOeffnen("Update"); });
     Befehl(InformationenberUpdatespereMailanfordern1, UpdatePerMail);
     Befehl(Versionsinfo1, [&e] { Dialog().Meldung("Sie arbeiten mit Version: " + e.versionstext); });
     Befehl(OrdnerInfo1, [this] { OrdnerInfo(); });

@@ -400,6 +400,9 @@ TEST_F(Dateien, VROhneGeburtsjahrLaesstKeineDatei) {
     MbgmMarker();
     T("DN_Satzart", "M4");
     T("SVNrEdit", "12340101.80");  // ten digits, but the year is shifted
+    // an earlier notice of the same name does not stay to be taken for this one
+    std::filesystem::create_directory("ELDA");
+    { std::ofstream("ELDA/FIRMA_P_12_Muste_M4.VR") << "frühere Meldung"; }
     panel.BitBtn2Click();
     EXPECT_EQ(dialoge.Texte().back(), kMeldungErstellenFehler);
     EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA_P_12_Muste_M4.VR"));
