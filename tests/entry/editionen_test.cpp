@@ -1,5 +1,6 @@
 // The payroll screen under each edition: every rule in which QZ2017 and
 // QZ2018 differ runs as a table of cases with the edition as a column.
+#include "programmordner_umgebung.h"
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -165,6 +166,7 @@ TEST_F(EditionenTest, SeitenbefehleJeEdition) {
     };
     for (const Fall& f : faelle) {
         EditionGewaehlt gewaehlt(f.edition);
+        testing::Programmordner programme({f.video});
         Marker(false);
         Oeffnen();
         form->Show();
@@ -179,7 +181,7 @@ TEST_F(EditionenTest, SeitenbefehleJeEdition) {
 
         Z("Label177").UserClick();
         ASSERT_EQ(shell.aufrufe.size(), 1u);
-        EXPECT_EQ(shell.aufrufe[0].ziel, f.video);
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe)[0].ziel, f.video);
 
         dialoge.log.clear();
         AktuellerDienstgeber = "FIRMA ";
