@@ -61,6 +61,12 @@ TEST_F(DatOpenForm, AnlegenVerweigertUngueltigeNamen) {
         {"../X", {kTippen, kFirma}},
         {"A&B", {kTippen, kFirma}},
         {"", {"Bitte geben Sie einen Namen für den neuen Dienstgeber ein!"}},
+        {"LANGERNAME1", {"Dienstgeber-Name maximal 8 Zeichen!"}},
+        {"/etc/x", {kTippen, kFirma}},
+        {"A\nB", {kTippen, kFirma}},
+        {"A\x1B", {kTippen, kFirma}},
+        {"-rf", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
+        {"--help", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
