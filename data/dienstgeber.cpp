@@ -36,20 +36,22 @@ bool DienstgeberNameZeichenErlaubt(std::string_view name) {
     });
 }
 
-bool DienstgeberNameSicher(std::string_view name) {
-    if (name.empty()) return false;
-    return std::none_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return u < 0x20 || u == 0x7F || c == '.' || c == '/' || c == '\\' || c == ':';
-    });
+DienstgeberNameFehler DienstgeberNamePruefen(std::string_view name) {
+    if (name.empty()) return DienstgeberNameFehler::Leer;
+    if (!DienstgeberNameZeichenErlaubt(name)) return DienstgeberNameFehler::Zeichen;
+    if (name.size() > kDienstgeberNameMaxLaenge) return DienstgeberNameFehler::ZuLang;
+    if (name.front() == '-') return DienstgeberNameFehler::Bindestrich;
+    return DienstgeberNameFehler::Keiner;
 }
 
-std::string DienstgeberDateiName(std::string_view name, std::string_view suffix) {
-    return Satzdateiname(name, suffix).substr(0, 13);
+std::string DienstgeberNameRegel() {
+    return "Ein Dienstgeber-Name hat 1 bis 8 Zeichen (Buchstaben, Ziffern, '-' und '_') und beginnt nicht mit '-'.";
 }
+
+std::string DienstgeberDateiName(std::string_view name, std::string_view suffix) { return Satzdateiname(name, suffix); }
 
 bool DienstgeberAnlegen(std::string_view name, bool& vorhanden) {
-    if (name.empty() || name.size() > kDienstgeberNameMaxLaenge || !DienstgeberNameZeichenErlaubt(name))
+    if (!DienstgeberNameGueltig(name))
         throw std::invalid_argument("Ungültiger Dienstgeber-Name: " + std::string(name));
     vorhanden = false;
     const std::string per = DienstgeberDateiName(name, "PER");

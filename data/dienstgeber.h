@@ -11,20 +11,36 @@ namespace qz {
 inline constexpr std::size_t kDienstgeberNameMaxLaenge = 8;
 inline constexpr std::string_view kDemoDienstgeber = "DEMO";
 
-// A name for a new employer may hold only letters (A-Z, a-z, the German
-// umlauts and ß), digits, '-' and '_', so that it stays a plain file name
-// inside the working folder. Says nothing about the length.
+// The characters of an employer name: letters (A-Z, a-z, the German
+// umlauts and ß), digits, '-' and '_'. Says nothing about the length; the
+// dialog warns with it while a new name is typed.
 bool DienstgeberNameZeichenErlaubt(std::string_view name);
-// A name read back (session file, file list) may become part of a file
-// name: not empty, no '.', no folder separator, no drive colon, no control
-// character.
-bool DienstgeberNameSicher(std::string_view name);
 
-// Employer base name + "." + suffix, cut to 13 characters.
+// The one rule for an employer base name, wherever the name enters: typed
+// for a new employer, read back from the session file, or taken from a
+// "*.ABR" file of the working folder (which anyone with access to the folder
+// can place there). A name that passes is 1 to 8 allowed characters and does
+// not begin with '-', so it is a plain file name inside the working folder,
+// every "<name>.<suffix>" fits the 13 characters that the companion programs
+// and older versions use, and as the argument of a started program it can
+// never be read as an option.
+enum class DienstgeberNameFehler { Keiner, Leer, Zeichen, ZuLang, Bindestrich };
+DienstgeberNameFehler DienstgeberNamePruefen(std::string_view name);
+inline bool DienstgeberNameGueltig(std::string_view name) {
+    return DienstgeberNamePruefen(name) == DienstgeberNameFehler::Keiner;
+}
+// The rule in one sentence, for the messages that refuse a name found in
+// the working folder.
+std::string DienstgeberNameRegel();
+
+// The one place that names the files of an employer: base name + "." +
+// suffix ("FIRMA", "PER" -> "FIRMA.PER"; lock files are the suffixes
+// "SAB", "SPE", ...). Nothing is cut, so two different suffixes never give
+// the same file; the name rule above keeps the result within 13 characters.
 std::string DienstgeberDateiName(std::string_view name, std::string_view suffix);
 
-// Creates an employer (`name` must pass DienstgeberNameZeichenErlaubt and
-// have at most 8 characters, else std::invalid_argument):
+// Creates an employer (`name` must pass the name rule, else
+// std::invalid_argument):
 // - when "<name>.PER" and "<name>.ABR" both exist: "Ein Dienstgeber mit
 //   diesem Namen existiert bereits!", vorhanden := true, nothing else;
 // - otherwise AktuellerDienstgeber := name and the missing ones of

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/dienstgeber.h"
 #include "data/feldcodec.h"
 #include "data/satzdatei.h"
 #include "ui/dialogs.h"
@@ -71,7 +72,7 @@ Dienstgebersatz DienstgebersatzDekodieren(const std::uint8_t* satz) {
 
 void DienstgebersatzLeeren(Dienstgebersatz& satz) { satz = Dienstgebersatz{}; }
 
-std::string AdressDateiName(std::string_view basis) { return Satzdateiname(basis, "ADR").substr(0, 13); }
+std::string AdressDateiName(std::string_view basis) { return DienstgeberDateiName(basis, "ADR"); }
 
 void AdresseNummerVorhanden(std::string_view basis, std::uint16_t nummer, bool& vorhanden) {
     const std::string name = AdressDateiName(basis);

@@ -50,7 +50,7 @@ Dienstgebersatz DienstgebersatzDekodieren(const std::uint8_t* satz);
 // Texts empty, numbers 0.
 void DienstgebersatzLeeren(Dienstgebersatz& satz);
 
-// "<basis>.ADR", cut to 13 characters.
+// "<basis>.ADR" (DienstgeberDateiName).
 std::string AdressDateiName(std::string_view basis);
 
 inline const std::string kMeldungDienstgeberDatenFehlen = "Dienstgeber-Daten nicht verfügbar!";

@@ -81,7 +81,7 @@ DsgvoProtokollSatz DsgvoProtokollSatzBilden(std::string_view vorgang, const Zeit
     return s;
 }
 
-std::string DsgvoProtokollDatei(std::string_view dienstgeber) { return std::string(dienstgeber) + ".DSP"; }
+std::string DsgvoProtokollDatei(std::string_view dienstgeber) { return DienstgeberDateiName(dienstgeber, "DSP"); }
 
 void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorgang, std::int32_t benutzerId,
                              std::int32_t personalId, std::int32_t abrechnungId) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "core/files.h"
 #include "data/abrechnungssatz.h"
@@ -101,6 +102,12 @@ void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int
     const Satzbytes s = Lesen(name);
     std::int32_t hoechste = 0;
     for (std::size_t i = 0; i < s.Anzahl(); ++i) hoechste = std::max(hoechste, s.Int32(i, kNr));
+    if (hoechste == std::numeric_limits<std::int32_t>::max()) {
+        // No number follows the highest one; nr stays as it is.
+        Dialog().Meldung(
+            "Es gibt keine weitere Personal-Nr.: die höchste mögliche Nummer 2147483647 ist bereits vergeben!");
+        return;
+    }
     nr = hoechste + 1;
 }
 

@@ -31,6 +31,8 @@ void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int3
 bool ArbeiterFlagLesen(std::int32_t personalNr);
 void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::int32_t& anzahl);
 // Highest PersonalNr + 1; 1 for an empty file (negative numbers never count).
+// When the highest is 2147483647 no number follows: a message says so and
+// nr stays unchanged.
 void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int32_t& nr);
 
 // With ersetzen: replaces the record of that number when there is one,

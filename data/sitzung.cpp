@@ -83,10 +83,15 @@ void SitzungLaden() {
     Sitzung = SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse));
     AktuellerDienstgeber = Sitzung.LetzterDienstgeber;
     LogoDrucken = Sitzung.DruckLogo;
-    // A plain text from an older file is held as its hash from now on and
-    // written so at the next save.
-    ProgrammKennwort =
-        IstKennwortHash(Sitzung.Kennwort) ? Sitzung.Kennwort : KennwortHashBilden(Sitzung.Kennwort);
+    ProgrammKennwort = Sitzung.Kennwort;
+    if (!IstKennwortHash(Sitzung.Kennwort)) {
+        // A plain text from an older file: the file holds its hash at once,
+        // before anything (the automatic backup) copies it. Every other byte
+        // of the record stays as it was.
+        ProgrammKennwort = KennwortHashBilden(Sitzung.Kennwort);
+        Sitzung.Kennwort = ProgrammKennwort;
+        DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
+    }
 }
 
 void SitzungSpeichern() {
@@ -99,7 +104,7 @@ void SitzungSpeichern() {
 void ProgrammStartLaden() {
     SitzungLaden();
     if (!DateiExistiert(kGlobDatei)) DateiErsetzen(kGlobDatei, StartwerteGlob().daten);
-    const bool vollstaendig = DienstgeberNameSicher(AktuellerDienstgeber) &&
+    const bool vollstaendig = DienstgeberNameGueltig(AktuellerDienstgeber) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "PER")) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "ABR"));
     if (!vollstaendig) {

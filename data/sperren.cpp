@@ -8,6 +8,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "data/dienstgeber.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -23,10 +24,7 @@ std::string SperrMeldung() {
 }
 
 std::string SperrDateiName(std::string_view dienstgeber, std::string_view suffix) {
-    std::string name(dienstgeber);
-    name += suffix;
-    if (name.size() > 13) name.resize(13);
-    return name;
+    return DienstgeberDateiName(dienstgeber, suffix.substr(suffix.starts_with('.') ? 1 : 0));
 }
 
 bool SperreVorhanden(std::string_view dienstgeber, std::string_view suffix) {
@@ -75,11 +73,11 @@ SperrenSatz::SperrenSatz(SperrenSatz&& other) noexcept
 
 bool SperrenSatz::Nehmen(std::string_view suffix, std::string_view text, bool pruefen) {
     const std::string name = SperrDateiName(dienstgeber_, suffix);
-    if (ExklusivAnlegen(name, text)) {
+    if (ExklusivAnlegen(name, text) || !pruefen) {
         gehalten_.push_back(name);
         return true;
     }
-    return !pruefen;
+    return false;
 }
 
 void SperrenSatz::Freigeben() { FreigebenAb(0); }

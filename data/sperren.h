@@ -27,7 +27,7 @@ std::string SperrTextProtokoll();  // ".SDP": "DSGVO-Protokoll"
 // The message shown when a command finds its lock held.
 std::string SperrMeldung();
 
-// Name of a lock file: employer base name + suffix, cut to 13 characters.
+// Name of a lock file: DienstgeberDateiName of the employer and the suffix.
 std::string SperrDateiName(std::string_view dienstgeber, std::string_view suffix);
 bool SperreVorhanden(std::string_view dienstgeber, std::string_view suffix);
 
@@ -44,8 +44,9 @@ public:
 
     // Creates the lock file exclusively and writes `text` into it. Returns
     // false, creating nothing, when the file exists already. With
-    // `pruefen` false an existing lock does not stop the command: it is left
-    // as it is (it belongs to someone else) and is not erased at the end.
+    // `pruefen` false an existing lock does not stop the command: it counts
+    // as a leftover that this set takes over, and it is erased at the end
+    // like a lock the set created.
     // An I/O error while creating or writing raises EInOutError and leaves
     // no half-written lock behind.
     bool Nehmen(std::string_view suffix, std::string_view text, bool pruefen = true);
@@ -56,7 +57,7 @@ public:
     // Erases the locks taken after the first `behalten` (in taking order).
     void FreigebenAb(std::size_t behalten);
 
-    // The lock file names this set created and still holds.
+    // The lock file names this set created (or took over) and still holds.
     const std::vector<std::string>& Gehalten() const { return gehalten_; }
     const std::string& Dienstgeber() const { return dienstgeber_; }
 
@@ -72,8 +73,9 @@ private:
 // "Berechnen", deleting a payroll, deleting payrolls up to a month:
 // ".SAB" then ".SPE", both tested.
 bool AbrechnungsSperrenNehmen(SperrenSatz& sperren);
-// Deleting an employee: ".SPE" tested, then ".SAB" untested (a ".SAB" that
-// exists already is left to its owner).
+// Deleting an employee: ".SPE" tested, then ".SAB" untested. Whoever runs a
+// command on ".SAB" holds ".SPE" too, so a ".SAB" found while this set holds
+// ".SPE" is a leftover: it is taken over and erased at the end.
 bool DienstnehmerLoeschSperrenNehmen(SperrenSatz& sperren);
 // Saving an employee: ".SPE" only.
 bool PersonalSperreNehmen(SperrenSatz& sperren);

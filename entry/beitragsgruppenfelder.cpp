@@ -1,5 +1,7 @@
 #include "entry/beitragsgruppenfelder.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 
 #include "calc/beitragssaetze.h"
@@ -94,8 +96,12 @@ std::string Trimmen(std::string_view s) {
     return std::string(s.substr(a, b - a + 1));
 }
 
-// A day field: its digits as an integer, an empty field 0.
-int Tag(const ui::Edit& e) { return StrToInt(NurZiffern(e.Text())); }
+// A day field: its digits as an integer, an empty field 0; digits beyond
+// the integer range count as a day above 31.
+int Tag(const ui::Edit& e) {
+    std::int32_t tag = 0;
+    return TagLesen(e.Text(), tag) ? tag : std::numeric_limits<std::int32_t>::max();
+}
 
 struct Saetze {
     Real48 dnLfd, dgLfd, dnSZ, dgSZ;
@@ -264,6 +270,8 @@ void mERGBeditExit(TPersForm& f) {
         f.K("SW").SetChecked(true);
     }
 }
+
+bool TagLesen(std::string_view text, std::int32_t& tag) { return TryStrToInt(NurZiffern(text), tag); }
 
 void VonDatumEditChange(TPersForm& f) {
     ui::Edit& von = f.E("VonDatumEdit");

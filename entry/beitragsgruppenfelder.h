@@ -10,6 +10,7 @@
 // the code and sets the boxes, but shows no hint (the levy question
 // excepted).
 #include <array>
+#include <cstdint>
 #include <string_view>
 
 namespace qz {
@@ -69,6 +70,12 @@ inline constexpr const char* kMappingTabelle = "MappingTabelleExcel.xls";
 // text and the Carinthia flag; kMeldungBGruppeNichtVerfuegbar for a group
 // the rate table does not know.
 std::string TarifText(std::string_view gruppe, std::string_view ergaenzungen, bool kaernten);
+// A day of the day range (`VonDatumEdit`, `BisDatumEdit`): the digits of
+// the text as an integer, an empty text 0. Digits beyond the integer range
+// (a record field read from outside, "-2147483648" as the screen shows it)
+// are no day: false, and the day checks treat it as not plausible.
+bool TagLesen(std::string_view text, std::int32_t& tag);
+
 // The table of settlement codes shown by "Tabelle".
 std::string VerrechnungsbasisTabelle();
 

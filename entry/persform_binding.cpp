@@ -14,6 +14,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/lohnartzeile.h"
 #include "data/personaldatei.h"
+#include "entry/beitragsgruppenfelder.h"
 #include "entry/persform.h"
 #include "entry/svnummer.h"
 #include "ui/dialogs.h"
@@ -59,6 +60,14 @@ public:
     }
     std::int32_t Ganz(const char* name) const { return StrToInt(f_.Ctl(name).Text()); }
     std::int32_t Ziffern(const char* name) const { return StrToInt(NurZiffern(f_.Ctl(name).Text())); }
+    // A day of the day range; a text whose digits are no day ends the
+    // command with the day message (never its digits without the sign).
+    std::int32_t Tag(const char* name) const {
+        const std::string& text = f_.Ctl(name).Text();
+        std::int32_t tag = 0;
+        if (!TagLesen(text, tag)) throw EConvertError(std::string(kMeldungTagNichtPlausibel) + ": '" + text + "'");
+        return tag;
+    }
     Real48 Betrag(const char* name) const { return Real48(StrToFloat(f_.Ctl(name).Text())); }
     bool Box(const char* name) const { return f_.K(name).Checked(); }
     std::string ZuAbschlaege() const {
@@ -201,8 +210,8 @@ void TPersForm::DienstnehmerAusFormular() {
     s.Kostenstelle = b.Ganz("KostenstelleEdit");
     s.ArtDesLohnzettels = b.Ganz("ArtDesLohnzettelsEdit");
     s.Reserve4B8 = 0;
-    s.VonTag = b.Ziffern("VonDatumEdit");
-    s.BisTag = b.Ziffern("BisDatumEdit");
+    s.VonTag = b.Tag("VonDatumEdit");
+    s.BisTag = b.Tag("BisDatumEdit");
     s.Reserve4CC.fill(0);
     s.MehrstdSatz = b.Betrag("MehrstdSatzEdit");
     s.MehrstdZuschlag = b.Betrag("MehrstdZuschlagEdit");
@@ -703,8 +712,8 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     s.SozialeStellung = b.Ganz("SozialeStellungEdit");
     s.Kostenstelle = b.Ganz("KostenstelleEdit");
     s.SV_Lohn_Tage = b.Ganz("SV_Lohn_TageEdit");
-    s.VonDatum = b.Ziffern("VonDatumEdit");
-    s.BisDatum = b.Ziffern("BisDatumEdit");
+    s.VonDatum = b.Tag("VonDatumEdit");
+    s.BisDatum = b.Tag("BisDatumEdit");
     if (AktuelleEdition().vvonKeue) {
         s.VVON = b.Ziffern("VVON_Edit");
         if (s.VVON == 0) s.VVON = 1;

@@ -23,6 +23,41 @@ void HauptfensterZeigen() {
     if (TDatOpenForm::HauptfensterAktualisieren) TDatOpenForm::HauptfensterAktualisieren();
 }
 
+std::string OhneOrdner(const std::string& pfad) {
+    const std::size_t schraeg = pfad.find_last_of("\\/");
+    return schraeg == std::string::npos ? pfad : pfad.substr(schraeg + 1);
+}
+
+// The employer name of a listed payroll file: the file name without its
+// folder and without the ".ABR" at its end ("A.B.ABR" gives "A.B", which the
+// name rule refuses, never the employer "A").
+std::string NameAusListe(const std::string& pfad) {
+    std::string name = OhneOrdner(pfad);
+    const std::size_t punkt = name.rfind('.');
+    if (punkt != std::string::npos) name.resize(punkt);
+    return name;
+}
+
+// A name from the working folder as a message shows it: control characters
+// become '?'.
+std::string Anzeigbar(std::string name) {
+    for (char& c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+    return name;
+}
+
+// The name of the selected entry when it passes the name rule; otherwise
+// the message that the entry cannot be `wozu` ("ausgewählt", "gelöscht")
+// and an empty result.
+std::string GelisteterName(const ui::FileListBox& liste, const std::string& wozu) {
+    const std::string name = NameAusListe(liste.FileName());
+    if (DienstgeberNameGueltig(name)) return name;
+    Dialog().Meldung("Die Datei \"" + Anzeigbar(OhneOrdner(liste.FileName())) +
+                     "\" kann nicht als Dienstgeber " + wozu + " werden. " + DienstgeberNameRegel() +
+                     " Benennen Sie die Dateien dieses Dienstgebers bitte entsprechend um.");
+    return {};
+}
+
 std::string Getrimmt(const std::string& s) {
     const auto anfang = s.find_first_not_of(' ');
     if (anfang == std::string::npos) return {};
@@ -94,10 +129,13 @@ void TDatOpenForm::Button1Click() {
         return;
     }
     bool angelegt = false;
-    if (!DienstgeberNameZeichenErlaubt(name)) {
+    const DienstgeberNameFehler fehler = DienstgeberNamePruefen(name);
+    if (fehler == DienstgeberNameFehler::Zeichen) {
         Dialog().Meldung("Punkte und Sonderzeichen im Firma-Namen nicht erlaubt!");
-    } else if (name.size() > kDienstgeberNameMaxLaenge) {
+    } else if (fehler == DienstgeberNameFehler::ZuLang) {
         Dialog().Meldung("Dienstgeber-Name maximal 8 Zeichen!");
+    } else if (fehler == DienstgeberNameFehler::Bindestrich) {
+        Dialog().Meldung("Ein Dienstgeber-Name darf nicht mit '-' beginnen!");
     } else {
         bool vorhanden = false;
         angelegt = DienstgeberAnlegen(name, vorhanden);
@@ -124,7 +162,11 @@ void TDatOpenForm::Button3Click() {
         Dialog().Meldung(kNichtSelektiert);
         return;
     }
-    AktuellerDienstgeber = DateiNameOhnePfad(FileListBox1.FileName()).substr(0, 13);
+    // A name the program cannot work with is refused here, before anything
+    // uses it.
+    const std::string name = GelisteterName(FileListBox1, "ausgewählt");
+    if (name.empty()) return;
+    AktuellerDienstgeber = name;
     Label4.SetCaption(AktuellerDienstgeber);
     SitzungSpeichern();
     SetModalResult(ui::mrOk);
@@ -142,7 +184,8 @@ void TDatOpenForm::Button4Click() {
         Dialog().Meldung(kNichtSelektiert);
         return;
     }
-    const std::string name = DateiNameOhnePfad(FileListBox1.FileName());
+    const std::string name = GelisteterName(FileListBox1, "gelöscht");
+    if (name.empty()) return;
     if (name == kDemoDienstgeber) {
         Dialog().Meldung("DEMO-Dienstgeber kann nicht gelöscht werden!");
         return;

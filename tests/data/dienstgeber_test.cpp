@@ -1,6 +1,8 @@
 // Employers as file sets: name rules, creation without overwriting, deletion.
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <set>
 #include <stdexcept>
 #include <string>
 
@@ -11,21 +13,69 @@
 namespace qz {
 namespace {
 
-TEST(DienstgeberName, Zeichen) {
+// The one name rule, for every way a name enters: typed, from the session
+// file, from a "*.ABR" file name of the working folder.
+TEST(DienstgeberName, EineRegelFuerJedenNamen) {
+    using F = DienstgeberNameFehler;
     struct Fall {
         std::string name;
-        bool erlaubt, sicher;
+        bool zeichenErlaubt;
+        F fehler;
     };
     const Fall faelle[] = {
-        {"FIRMA", true, true},      {"Abc-1_2", true, true},  {"MÜLLER", true, true}, {"ßäöü", true, true},
-        {"A.B", false, false},      {"../X", false, false},   {"A/B", false, false},  {"A\\B", false, false},
-        {"C:X", false, false},      {"A B", false, true},     {"A&B", false, true},   {"A*", false, true},
-        {std::string("A\nB"), false, false}, {"", true, false},
+        {"FIRMA", true, F::Keiner},
+        {"Abc-1_2", true, F::Keiner},
+        {"MÜLLER", true, F::Keiner},
+        {"ßäöü", true, F::Keiner},
+        {"ABCDEFGH", true, F::Keiner},
+        {"A-", true, F::Keiner},
+        {"", true, F::Leer},
+        {"ABCDEFGHI", true, F::ZuLang},
+        {"LANGERNAME1", true, F::ZuLang},
+        {"-rf", true, F::Bindestrich},
+        {"--help", true, F::Bindestrich},
+        {"-", true, F::Bindestrich},
+        {"A.B", false, F::Zeichen},
+        {"../X", false, F::Zeichen},
+        {"/etc", false, F::Zeichen},
+        {"A/B", false, F::Zeichen},
+        {"A\\B", false, F::Zeichen},
+        {"C:X", false, F::Zeichen},
+        {"A B", false, F::Zeichen},
+        {" -rf", false, F::Zeichen},
+        {"A&B", false, F::Zeichen},
+        {"A*", false, F::Zeichen},
+        {"A\"B", false, F::Zeichen},
+        {std::string("A\nB"), false, F::Zeichen},
+        {std::string("A\rB"), false, F::Zeichen},
+        {std::string("A\tB"), false, F::Zeichen},
+        {std::string("A\0B", 3), false, F::Zeichen},
+        {std::string("A\x7F"), false, F::Zeichen},
+        {"LANGER.NAME", false, F::Zeichen},
     };
     for (const auto& f : faelle) {
-        EXPECT_EQ(DienstgeberNameZeichenErlaubt(f.name), f.erlaubt) << f.name;
-        EXPECT_EQ(DienstgeberNameSicher(f.name), f.sicher) << f.name;
+        EXPECT_EQ(DienstgeberNameZeichenErlaubt(f.name), f.zeichenErlaubt) << f.name;
+        EXPECT_EQ(DienstgeberNamePruefen(f.name), f.fehler) << f.name;
+        EXPECT_EQ(DienstgeberNameGueltig(f.name), f.fehler == F::Keiner) << f.name;
     }
+}
+
+// Every file of an employer comes from one builder; no two kinds of file
+// share a name, for the longest name the rule allows too.
+TEST(DienstgeberName, DateinamenSindNieGekuerzt) {
+    const char* suffixe[] = {"PER", "ABR", "ADR", "STO", "KOR", "DSP", "TMD",
+                             "SAB", "SPE", "SAD", "SDP", "SST", "SKO"};
+    for (const std::string name : {"A", "ABCDEFGH"}) {
+        std::set<std::string> namen;
+        for (const char* s : suffixe) {
+            const std::string datei = DienstgeberDateiName(name, s);
+            EXPECT_EQ(datei, name + "." + s);
+            EXPECT_LE(datei.size(), 13u);
+            namen.insert(datei);
+        }
+        EXPECT_EQ(namen.size(), std::size(suffixe)) << name;
+    }
+    EXPECT_EQ(DienstgeberDateiName("LANGERNAME1", "SAB"), "LANGERNAME1.SAB");
 }
 
 class DienstgeberTest : public testing::ArbeitsordnerTest {
@@ -61,7 +111,7 @@ TEST_F(DienstgeberTest, AnlegenSchreibtNurWasFehlt) {
 
 TEST_F(DienstgeberTest, UngueltigeNamenErreichenDieDateienNie) {
     bool vorhanden = false;
-    for (const char* name : {"", "NEUNZEICH", "A.B", "../X"})
+    for (const char* name : {"", "NEUNZEICH", "A.B", "../X", "-rf"})
         EXPECT_THROW(DienstgeberAnlegen(name, vorhanden), std::invalid_argument) << name;
     EXPECT_EQ(AktuellerDienstgeber, "ALT");
 }

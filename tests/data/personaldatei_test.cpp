@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 
 #include "arbeitsordner_fixture.h"
@@ -128,11 +129,26 @@ TEST_F(PersonaldateiTest, DoppelteNummernLetzterTrefferGilt) {
 }
 
 TEST_F(PersonaldateiTest, ZaehlenUndNaechsteNummer) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
+    const std::string kKeineFrei =
+        "Es gibt keine weitere Personal-Nr.: die höchste mögliche Nummer 2147483647 ist bereits vergeben!";
     struct Fall {
         std::vector<std::int32_t> nummern;
-        std::int32_t anzahl, naechste;
-    } faelle[] = {{{}, 0, 1}, {{3, -5, 10, 2}, 4, 11}, {{-3}, 1, 1}};
+        std::int32_t anzahl, naechste;  // -1: unchanged
+        Texte texte;
+    } faelle[] = {
+        {{}, 0, 1, {}},
+        {{3, -5, 10, 2}, 4, 11, {}},
+        {{-3}, 1, 1, {}},
+        {{kMin}, 1, 1, {}},
+        {{kMax - 1, 7}, 2, kMax, {}},
+        // No number follows the highest possible one: refused, never wrapped.
+        {{5, kMax}, 2, -1, {kKeineFrei}},
+    };
     for (const auto& f : faelle) {
+        SCOPED_TRACE(f.nummern.empty() ? 0 : f.nummern.back());
+        dialoge.log.clear();
         std::vector<Personalsatz> s;
         for (auto n : f.nummern) s.push_back(Dn(n));
         PersonalDateiSchreiben("FIRMA.PER", s);
@@ -141,8 +157,8 @@ TEST_F(PersonaldateiTest, ZaehlenUndNaechsteNummer) {
         NaechstePersonalNr("FIRMA", "PER", nr);
         EXPECT_EQ(anzahl, f.anzahl);
         EXPECT_EQ(nr, f.naechste);
+        EXPECT_EQ(dialoge.Texte(), f.texte);
     }
-    EXPECT_TRUE(dialoge.Texte().empty());
 }
 
 TEST_F(PersonaldateiTest, VorhandenUndArbeiterFlag) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -132,23 +133,48 @@ TEST_F(SitzungTest, VorhandeneDemoDateienWerdenNieNeuGeschrieben) {
     }
 }
 
+// The employer name in the session file is outside input: a name that
+// breaks the employer name rule never becomes current, even when files of
+// that name exist; the start goes on with "DEMO" after the message.
 TEST_F(SitzungTest, LetzterDienstgeberWirdGeladenOderAbgewiesen) {
     std::filesystem::create_directory("SUB");
-    for (const char* n : {"FIRMA.PER", "FIRMA.ABR", "SUB/X.PER", "SUB/X.ABR", "DEMO.PER", "DEMO.ABR"})
-        Schreiben(n, "");
     struct Fall {
-        std::string letzter, aktuell;
-        bool meldung;
+        std::string letzter;
+        bool gilt;
     };
-    for (const Fall& f : {Fall{"FIRMA", "FIRMA", false}, Fall{"SUB/X", "DEMO", true}, Fall{"SUB\\X", "DEMO", true}}) {
+    const std::vector<Fall> faelle = {
+        {"FIRMA", true},
+        {"ABCDEFGH", true},
+        {"SUB/X", false},          // a folder below the working folder
+        {"SUB\\X", false},
+        {"../X", false},           // above it
+        {"/etc/passwd", false},    // an absolute path
+        {"LANGERNAME1", false},    // more than 8 characters: file names would be cut
+        {"-rf", false},            // an option of the programs that receive the name
+        {"A\nB", false},           // control characters
+        {std::string("A\x1B[2J"), false},
+        {"A B", false},
+        {"", false},
+    };
+    for (const char* n : {"DEMO.PER", "DEMO.ABR"}) Schreiben(n, "");
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.letzter);
+        // Its files are there, where the name allows them at all.
+        if (f.letzter.find("..") == std::string::npos && f.letzter.find("/etc") == std::string::npos &&
+            !f.letzter.empty()) {
+            std::string datei = f.letzter;
+            std::replace(datei.begin(), datei.end(), '\\', '/');
+            for (const char* s : {".PER", ".ABR"}) Schreiben(datei + s, "");
+        }
         dlg.log.clear();
         Sitzungssatz s = StartwerteSitzung();
         s.LetzterDienstgeber = f.letzter;
         const Bytes b = SitzungssatzKodieren(s);
         Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
         ProgrammStartLaden();
-        EXPECT_EQ(AktuellerDienstgeber, f.aktuell) << f.letzter;
-        EXPECT_EQ(dlg.Texte().size(), f.meldung ? 1u : 0u) << f.letzter;
+        EXPECT_EQ(AktuellerDienstgeber, f.gilt ? f.letzter : "DEMO");
+        EXPECT_EQ(dlg.Texte(), f.gilt ? std::vector<std::string>{}
+                                      : std::vector<std::string>{kLetzterFehlt1 + f.letzter + kLetzterFehlt2});
     }
 }
 
@@ -172,7 +198,24 @@ TEST_F(SitzungTest, ReservenBleibenBeimSpeichernErhaltenUndKlartextWirdZuHash) {
     EXPECT_FALSE(KennwortIstStandard());
     EXPECT_TRUE(KennwortStimmt("ab"));
     EXPECT_FALSE(KennwortStimmt("AB"));
-    EXPECT_EQ(Datei("Lohnver.LOA"), alt);  // loading writes nothing
+    // Loading stores the hash in place of the plain text at once and changes
+    // nothing else.
+    const Bytes geladen = Datei("Lohnver.LOA");
+    ASSERT_EQ(geladen.size(), 416u);
+    for (std::size_t i = 0; i < 416; ++i)
+        if (i < 109 || i >= 160) {
+            ASSERT_EQ(geladen[i], alt[i]) << "Byte " << i;
+        }
+    EXPECT_EQ(geladen[109], 50);
+    EXPECT_TRUE(IstKennwortHash(std::string(geladen.begin() + 110, geladen.begin() + 160)));
+    EXPECT_TRUE(KennwortPasst("ab", std::string(geladen.begin() + 110, geladen.begin() + 160)));
+    // A file that holds a hash already is not written again.
+    const auto zeit = std::filesystem::last_write_time("Lohnver.LOA");
+    Schreiben("Lohnver.LOA", std::string(geladen.begin(), geladen.end()));
+    std::filesystem::last_write_time("Lohnver.LOA", zeit - std::chrono::hours(1));
+    SitzungLaden();
+    EXPECT_EQ(std::filesystem::last_write_time("Lohnver.LOA"), zeit - std::chrono::hours(1));
+    EXPECT_EQ(Datei("Lohnver.LOA"), geladen);
 
     AktuellerDienstgeber = "NEU";
     LogoDrucken = true;

@@ -79,6 +79,7 @@ struct GehalteneSperre {
     const char* vorhanden;  // lock file that exists before the command
     bool (*nehmen)(SperrenSatz&);
     bool genommen;          // the command may go on
+    bool uebernommen;       // the existing file counts as a leftover and is erased at the end
 };
 
 class SperrenGehaltenTest : public ArbeitsordnerTest, public ::testing::WithParamInterface<GehalteneSperre> {};
@@ -95,9 +96,14 @@ TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
             ASSERT_EQ(dialoge.Texte(), std::vector<std::string>{kSperrMeldung});
             EXPECT_TRUE(sperren.Gehalten().empty());
         }
+        EXPECT_TRUE(Existiert(fall.vorhanden));
     }
-    // The foreign lock stays as it was, and nothing of ours is left.
-    EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
+    // A foreign lock stays as it was, a leftover is gone, and nothing of ours is left.
+    if (fall.uebernommen) {
+        EXPECT_FALSE(Existiert(fall.vorhanden));
+    } else {
+        EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
+    }
     for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
         if (std::string(name) != fall.vorhanden) {
             EXPECT_FALSE(Existiert(name)) << name;
@@ -107,14 +113,15 @@ TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SperrenGehaltenTest,
-    ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false},
-                      GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false},
-                      GehalteneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false},
-                      // Deleting an employee does not test ".SAB"; someone else's ".SAB" is not erased.
-                      GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true},
-                      GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false},
-                      GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true},
-                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}),
+    ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false, false},
+                      GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false, false},
+                      GehalteneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false, false},
+                      // Deleting an employee does not test ".SAB": one found while it holds
+                      // ".SPE" is a leftover, which it erases at its end.
+                      GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true, true},
+                      GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false, false},
+                      GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true, false},
+                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false, false}),
     [](const ::testing::TestParamInfo<GehalteneSperre>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.vorhanden) + (i.param.genommen ? "_geht_weiter" : "_verweigert")); });
 
 TEST_F(SperrenTest, HeldLogLockRefusesSilently) {
@@ -134,14 +141,16 @@ TEST_F(SperrenTest, FailedGroupKeepsLocksTakenBefore) {
     EXPECT_FALSE(Existiert("FIRMA.SAB"));
 }
 
-TEST_F(SperrenTest, NamesAreCutToThirteenCharacters) {
+TEST_F(SperrenTest, NamesAreTheEmployerFileNamesAndNeverCollide) {
     EXPECT_EQ(SperrDateiName("FIRMA", ".SAB"), "FIRMA.SAB");
     EXPECT_EQ(SperrDateiName("ABCDEFGH", ".SDP"), "ABCDEFGH.SDP");
-    EXPECT_EQ(SperrDateiName("ABCDEFGHIJ", ".SAB"), "ABCDEFGHIJ.SA");
-    SperrenSatz sperren("ABCDEFGHIJ");
+    // A name longer than the rule allows (refused where it enters) would
+    // still never make ".SAB" and ".SPE" one file.
+    EXPECT_EQ(SperrDateiName("LANGERNAME1", ".SAB"), "LANGERNAME1.SAB");
+    SperrenSatz sperren("LANGERNAME1");
     ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
-    EXPECT_TRUE(Existiert("ABCDEFGHIJ.SA"));
-    EXPECT_TRUE(Existiert("ABCDEFGHIJ.SP"));
+    EXPECT_EQ(sperren.Gehalten(), (std::vector<std::string>{"LANGERNAME1.SAB", "LANGERNAME1.SPE"}));
+    EXPECT_TRUE(dialoge.log.empty());
 }
 
 TEST_F(SperrenTest, VanishedLockIsSkippedOnRelease) {

@@ -121,12 +121,15 @@ TEST_F(BerechnenTest, UebriggebliebeneSperrdateien) {
         const char* befehl;
         const char* uebrig;
         bool gesperrt;
+        bool entfernt;  // the leftover is erased at the end of the command
     };
+    // Deleting an employee holds ".SPE", so a ".SAB" it finds is a leftover,
+    // which it erases at its end.
     const Fall faelle[] = {
-        {"Berechnen", "FIRMA.SPE", true}, {"Berechnen", "FIRMA.SAB", true},
-        {"Button6", "FIRMA.SPE", true},   {"Button6", "FIRMA.SAB", true},
-        {"Button5", "FIRMA.SPE", true},   {"Button5", "FIRMA.SAB", false},
-        {"Button2", "FIRMA.SPE", true},   {"Button2", "FIRMA.SAB", false},
+        {"Berechnen", "FIRMA.SPE", true, false}, {"Berechnen", "FIRMA.SAB", true, false},
+        {"Button6", "FIRMA.SPE", true, false},   {"Button6", "FIRMA.SAB", true, false},
+        {"Button5", "FIRMA.SPE", true, false},   {"Button5", "FIRMA.SAB", false, true},
+        {"Button2", "FIRMA.SPE", true, false},   {"Button2", "FIRMA.SAB", false, false},
     };
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::string(f.befehl) + " " + f.uebrig);
@@ -153,7 +156,11 @@ TEST_F(BerechnenTest, UebriggebliebeneSperrdateien) {
             EXPECT_EQ(DateiText("FIRMA.PER"), per);
             EXPECT_EQ(Abr(), abr);
         }
-        EXPECT_EQ(DateiText(f.uebrig), "fremd");
+        if (f.entfernt) {
+            EXPECT_FALSE(Existiert(f.uebrig));
+        } else {
+            EXPECT_EQ(DateiText(f.uebrig), "fremd");
+        }
         const char* andere = std::string{f.uebrig} == "FIRMA.SPE" ? "FIRMA.SAB" : "FIRMA.SPE";
         EXPECT_FALSE(Existiert(andere));
         if (std::string{f.befehl} == "Berechnen") {

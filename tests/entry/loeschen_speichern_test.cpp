@@ -199,6 +199,43 @@ TEST_F(LoeschenTest, ScheitertEinSchrittErfaehrtEsDerBenutzer) {
     }
 }
 
+// A ".SAB" left behind alone (a program ended during "Berechnen") does not
+// stop the employee deletion, which holds ".SPE" and so knows that nobody
+// else works: it is erased at the end, on every way through the command.
+TEST_F(LoeschenTest, DienstnehmerLoeschenEntferntEineLiegengebliebeneAbrechnungssperre) {
+    struct Fall {
+        const char* name;
+        bool neuerDienstnehmer;
+        std::vector<Antwort> antworten;
+        std::size_t personal;
+    };
+    const std::vector<Fall> faelle = {
+        {"Ja, Ja", false, {Antwort::Ja, Antwort::Ja}, 0},
+        {"Ja, Nein", false, {Antwort::Ja, Antwort::Nein}, 1},
+        {"Nein", false, {Antwort::Nein}, 1},
+        {"neuer Dienstnehmer auf dem Schirm", true, {}, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Schreiben("FIRMA.PER", "");
+        Schreiben("FIRMA.ABR", "");
+        Einfuegen(Dienstnehmer(1, "Auer"));
+        Anhaengen(Abrechnung(1, 8, 2018));
+        Bereit();
+        if (f.neuerDienstnehmer) form->Button1.UserClick();
+        Schreiben("FIRMA.SAB", "Daten (Typ) bearbeiten");
+        dialoge.log.clear();
+        for (Antwort a : f.antworten) dialoge.Antworten({a});
+        form->Button5.UserClick();
+        const auto& texte = dialoge.Texte();
+        EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
+                                [](const std::string& t) { return t.find("Lohndaten freigeben") != std::string::npos; }),
+                  0);
+        EXPECT_EQ(Personal().size(), f.personal);
+        KeineSperren();
+    }
+}
+
 TEST_F(LoeschenTest, AbrechnungLoeschen) {
     struct Fall {
         const char* name;

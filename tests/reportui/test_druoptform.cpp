@@ -2,6 +2,8 @@
 // input handling of its fields and buttons.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "core/files.h"
 #include "druopt_umgebung.h"
 #include "reportui/berichtsbefehle.h"
@@ -73,6 +75,29 @@ TEST_F(DruOptDialog, MonthlyTaxStatementWritesTheMonthsDGAOptions) {
     EXPECT_EQ(Lesen("DEMO20183DGADruOpt.dat"), "1;5;0;2;0");
     EXPECT_EQ(DGADruckOptionenDateiName("DEMO", "2018", "3"), "DEMO20183DGADruOpt.dat");
     EXPECT_EQ(Lesen("DEMODruOpt.dat"), "3;4,5;0,42;1;5;0;2;0;0,00;0;0,00;0,00;6;0");
+}
+
+// "<employer>DruOpt.dat" lies in the working folder, so its values are
+// outside input: whatever a planted file holds, the number fields keep only
+// their digits (and ',', '-', '.' for amounts) before anything uses them,
+// and the file written back holds nothing else.
+TEST_F(DruOptDialog, PlantedOptionFileIsReducedToNumbers) {
+    AlleRegistrieren();
+    const std::string feindlich[] = {
+        "3</GEM><BMG>",  "4,5",      "-rf",      "../../etc",  "$(rm -rf ~)", "\x1B[2J7",  "2\r\n;x",
+        "0,00\"'",       "1e999999", "9 9",      "%s%n",       "4",          "0x10",
+    };
+    std::string zeile;
+    for (const std::string& w : feindlich) zeile += (zeile.empty() ? "" : ";") + w;
+    Schreiben("DEMODruOpt.dat", zeile);
+    DienstnehmerAdressenBefehl();
+    D().druckOK.UserClick();
+    const std::string gespeichert = Lesen("DEMODruOpt.dat");
+    EXPECT_EQ(gespeichert.find_first_not_of("0123456789,-.;"), std::string::npos) << gespeichert;
+    EXPECT_EQ(std::count(gespeichert.begin(), gespeichert.end(), ';'), 13) << gespeichert;
+    for (const ui::Edit* e : {&D().ZeilenEdit, &D().AnzMalusArbEdit, &D().AnzMalusAngEdit}) {
+        EXPECT_EQ(e->Text().find_first_not_of("0123456789"), std::string::npos) << e->Name() << ": " << e->Text();
+    }
 }
 
 TEST_F(DruOptDialog, OptionFileNameIsCutTo23Characters) {

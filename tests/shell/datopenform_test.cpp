@@ -4,7 +4,9 @@
 #include <filesystem>
 
 #include "core/files.h"
+#include "data/dienstgeber.h"
 #include "data/dsgvo.h"
+#include "data/kennworthash.h"
 #include "editions/edition.h"
 #include "shell/datopenform.h"
 #include "shell_fixture.h"
@@ -59,6 +61,12 @@ TEST_F(DatOpenForm, AnlegenVerweigertUngueltigeNamen) {
         {"../X", {kTippen, kFirma}},
         {"A&B", {kTippen, kFirma}},
         {"", {"Bitte geben Sie einen Namen für den neuen Dienstgeber ein!"}},
+        {"LANGERNAME1", {"Dienstgeber-Name maximal 8 Zeichen!"}},
+        {"/etc/x", {kTippen, kFirma}},
+        {"A\nB", {kTippen, kFirma}},
+        {"A\x1B", {kTippen, kFirma}},
+        {"-rf", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
+        {"--help", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
@@ -187,6 +195,31 @@ TEST_F(DatOpenForm, AuswaehlenInDerFestenReihenfolge) {
     }
 }
 
+// A session file of an older version keeps the password as plain text; the
+// backup that choosing an employer makes first copies "Lohnver.LOA", which
+// by then holds only the hash.
+TEST_F(DatOpenForm, KlartextKennwortKommtNieInsBackup) {
+    std::string alt = Lesen("Lohnver.LOA");
+    ASSERT_EQ(alt.size(), 416u);
+    alt.replace(109, 51, std::string("\x0bGeheim-1234") + std::string(39, '\0'));
+    Schreiben("Lohnver.LOA", alt);
+    SitzungLaden();
+    DienstgeberDateien("NEU", "Neu GmbH");
+    ablauf.BeiModal("TDatOpenForm", [](ui::Form& form) {
+        Waehlen(F(form), "NEU.ABR");
+        F(form).Button3.UserClick();
+    });
+    DienstgeberDialogZeigen();
+    const std::string backup = BackupOrdner();
+    ASSERT_NE(backup, "");
+    for (const std::string datei : {backup + "/Lohnver.LOA", std::string("Lohnver.LOA")}) {
+        const std::string s = Lesen(datei);
+        EXPECT_EQ(s.find("Geheim"), std::string::npos) << datei;
+        EXPECT_TRUE(KennwortPasst("Geheim-1234", s.substr(110, 50))) << datei;
+    }
+    EXPECT_EQ(AktuellerDienstgeber, "NEU");
+}
+
 TEST_F(DatOpenForm, AuswaehlenBrichtBeimErstenFehlerAb) {
     // A step that fails ends the choice: the steps after it do not run.
     struct Fall {
@@ -254,6 +287,64 @@ TEST_F(DatOpenForm, LoeschenMitVerweigerungenUndNeuemDialog) {
     EXPECT_TRUE(Existiert("DEMO.PER"));
     EXPECT_TRUE(Existiert("ALT.PER"));
     EXPECT_EQ(AktuellerDienstgeber, "ALT");
+}
+
+// Payroll files placed in the working folder by someone else: the list
+// shows every "*.ABR", but a name that breaks the employer name rule is
+// refused with a message when it is chosen or deleted, before anything uses
+// it: the current employer, the session, the documents folders, the log and
+// the files stay as they were, and the dialog stays open.
+TEST_F(DatOpenForm, FremdeAbrDateienWerdenBeimWaehlenAbgewiesen) {
+    struct Fall {
+        std::string datei;    // "<name>.ABR" as it lies in the folder
+        std::string gezeigt;  // the file name as the message shows it
+    };
+    const std::vector<Fall> faelle = {
+        {"LANGERNAME1.ABR", "LANGERNAME1.ABR"},  // more than 8 characters
+        {".ABR", ".ABR"},                        // an empty name
+        {"-rf.ABR", "-rf.ABR"},                  // would be an option of a started program
+        {"--help.ABR", "--help.ABR"},
+        {"A\nB.ABR", "A?B.ABR"},                 // a line break
+        {"A\tB.ABR", "A?B.ABR"},
+        {"A B.ABR", "A B.ABR"},
+        {"A&B.ABR", "A&B.ABR"},
+        {"ALT.X.ABR", "ALT.X.ABR"},  // never the employer "ALT"
+    };
+    const std::string regel = DienstgeberNameRegel();
+    for (const Fall& f : faelle) {
+        for (const bool loeschen : {false, true}) {
+            SCOPED_TRACE(f.gezeigt + (loeschen ? " loeschen" : " waehlen"));
+            const std::string name = f.datei.substr(0, f.datei.size() - 4);
+            for (const char* s : {".PER", ".ABR", ".ADR"}) Schreiben(name + s, "fremd");
+            AktuellerDienstgeber = "ALT";
+            SitzungSpeichern();
+            DienstgeberDatenLaden();
+            const std::string sitzung = Lesen("Lohnver.LOA");
+            dialoge.log.clear();
+            ablauf.modal.clear();
+            ablauf.BeiModal("TDatOpenForm", [&](ui::Form& form) {
+                auto& d = F(form);
+                Waehlen(d, f.datei);
+                (loeschen ? d.Button4 : d.Button3).UserClick();
+                EXPECT_EQ(form.ModalResult(), ui::mrNone);
+                EXPECT_EQ(d.Label4.Caption(), "ALT");
+                d.Button2.UserClick();
+            });
+            DienstgeberDialogZeigen();
+            EXPECT_EQ(ablauf.modal, std::vector<std::string>{"TDatOpenForm"});
+            EXPECT_EQ(dialoge.Texte(),
+                      std::vector<std::string>{"Die Datei \"" + f.gezeigt + "\" kann nicht als Dienstgeber " +
+                                               (loeschen ? "gelöscht" : "ausgewählt") + " werden. " + regel +
+                                               " Benennen Sie die Dateien dieses Dienstgebers bitte entsprechend um."});
+            EXPECT_EQ(AktuellerDienstgeber, "ALT");
+            EXPECT_EQ(Lesen("Lohnver.LOA"), sitzung);
+            EXPECT_EQ(Dienstgeberdaten.DGName, "Alt GmbH");
+            for (const char* s : {".PER", ".ABR", ".ADR"}) EXPECT_EQ(Lesen(name + s), "fremd") << s;
+            EXPECT_FALSE(Existiert("QZ-DOKUMENTE_" + name));
+            EXPECT_FALSE(Existiert(name + ".DSP"));
+            for (const char* s : {".PER", ".ABR", ".ADR"}) std::filesystem::remove(name + s);
+        }
+    }
 }
 
 TEST_F(DatOpenForm, Edition2017OhneProtokollUndOhneTrimmen) {

@@ -1,6 +1,9 @@
 // The login at start.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "data/kennworthash.h"
 #include "data/sitzung.h"
 #include "shell/passworddlg.h"
 #include "shell_fixture.h"
@@ -74,6 +77,40 @@ TEST_F(Anmeldung, EingabeZaehltMitHoechstens50Zeichen) {
     EXPECT_TRUE(AnmeldungPruefen(&dlg));
     EXPECT_EQ(dlg.Password.Text(), "");  // nothing typed stays behind
     EXPECT_EQ(dlg.Eingegeben(), "");
+}
+
+// The password, right or wrong, typed at the login or for a change, is
+// stored only as a salted hash and appears in no file of the working folder
+// (session, data-protection log, backups) and in no message.
+TEST_F(Anmeldung, KennwortStehtNirgendsImKlartext) {
+    ProgrammStartLaden();
+    dialoge.Eingaben({"Geheim-4711", "Geheim-4711"});
+    ASSERT_TRUE(KennwortAendern());
+    SitzungSpeichern();
+    for (const std::string eingabe : {"Falsch-0815", "Geheim-4711"}) {
+        ProgrammKennwort.clear();
+        ProgrammStartLaden();
+        ablauf.BeiModal("TPasswordDlg", [&](ui::Form& form) {
+            auto& d = static_cast<TPasswordDlg&>(form);
+            d.Password.UserInput(eingabe);
+            d.OKBtn.UserClick();
+        });
+        EXPECT_EQ(AnmeldungPruefen(), eingabe == "Geheim-4711");
+    }
+    const std::string hash = Lesen("Lohnver.LOA").substr(110, 50);
+    EXPECT_TRUE(IstKennwortHash(hash));
+    // Two hashes of the same password differ by their salt.
+    EXPECT_NE(KennwortHashBilden("Geheim-4711"), KennwortHashBilden("Geheim-4711"));
+    for (const auto& e : std::filesystem::recursive_directory_iterator(".")) {
+        if (!e.is_regular_file()) continue;
+        const std::string inhalt = Lesen(e.path().string());
+        for (const char* klartext : {"Geheim-4711", "Falsch-0815"})
+            EXPECT_EQ(inhalt.find(klartext), std::string::npos) << e.path() << " " << klartext;
+    }
+    for (const std::string& t : dialoge.Texte()) {
+        EXPECT_EQ(t.find("Geheim"), std::string::npos) << t;
+        EXPECT_EQ(t.find("Falsch-0815"), std::string::npos) << t;
+    }
 }
 
 }  // namespace
