@@ -107,6 +107,8 @@ Abrechnungssatz Abrechnung(std::int32_t nr, int monat) {
     return a;
 }
 
+void Ereignis(const std::function<void()>& f) { ui::UserEvent(f); }
+
 // The employer "FIRMA": employees 1 and 2, payrolls of employee 1 for
 // July to September 2018 and of employee 2 for August, a master record and
 // a data-protection log with entries of 2016 and 2018.
@@ -128,9 +130,24 @@ void FirmaAnlegen() {
     }
     DateiErsetzen("FIRMA.DSP", dsp);
     DateiErsetzen("Lohnver.LOA", std::string_view("Lohnarten\r\n"));
+    // An earlier run's ELDA file of every kind, which a new run replaces.
+    std::filesystem::create_directory("ELDA");
+    for (const char* endung : {"mBGM", "BG", "LF", "BN", "VM", "VR"})
+        DateiErsetzen(std::string("ELDA\\FIRMA.") + endung, std::string_view("frühere Datei\r\n"));
 }
 
-void Ereignis(const std::function<void()>& f) { ui::UserEvent(f); }
+// An ELDA file of that kind as every writer makes it: the records are
+// gathered and the file is written whole at the end.
+Befehl EldaDatei(const char* name, const ELDADateiart& art, const char* endung) {
+    return {name, [](Lauf&) {},
+            [&art, endung](Lauf&) {
+                Ereignis([&] {
+                    ELDADatei datei(std::string("ELDA\\FIRMA.") + endung, art, "FIRMA", false);
+                    for (int i = 0; i < 3; ++i) datei.Satz("XX", std::string(120, static_cast<char>('a' + i)));
+                    datei.Abschliessen();
+                });
+            }};
+}
 
 const std::vector<Befehl>& Befehle() {
     static const std::vector<Befehl> befehle = {
@@ -180,6 +197,12 @@ const std::vector<Befehl>& Befehle() {
         {"AutoBackup", [](Lauf&) {}, [](Lauf&) { Ereignis([] { AutoBackup("FIRMA"); }); }},
         {"DsgvoProtokollBereinigen", [](Lauf&) {},
          [](Lauf&) { Ereignis([] { DsgvoProtokollBereinigen("FIRMA", true); }); }},
+        EldaDatei("ELDA_mBGM", kELDAmBGM, "mBGM"),
+        EldaDatei("ELDA_LohnzettelSV", kELDALohnzettelSV, "BG"),
+        EldaDatei("ELDA_LohnzettelFinanz", kELDALohnzettelFinanz, "LF"),
+        EldaDatei("ELDA_Beitragsnachweisung", kELDABeitragsnachweisung, "BN"),
+        EldaDatei("ELDA_Versichertenmeldung", kELDAVersichertenmeldung, "VM"),
+        EldaDatei("ELDA_VersichertenmeldungRed", kELDAVersichertenmeldungRed, "VR"),
     };
     return befehle;
 }
