@@ -5,6 +5,7 @@
 #include "core/numconv.h"
 #include "data/konvertierung.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -129,7 +130,8 @@ bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const A
     bool vorgaengerFehlt = false;
     bool schonVorhanden = false;
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        bool vorgaengerDa = n <= 0;
+        // The 2017 edition stores a partial payroll without its predecessor.
+        bool vorgaengerDa = n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen;
         std::size_t treffer = s.Anzahl();
         for (std::size_t i = 0; i < s.Anzahl(); ++i) {
             if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
