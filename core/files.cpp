@@ -189,6 +189,8 @@ Bytes DateiLesen(std::string_view name) {
     return inhalt;
 }
 
+void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehler); }
+
 void DateiErsetzen(std::string_view name, const Bytes& inhalt) {
     DateiSchreibenErsetzen(name, inhalt.data(), inhalt.size());
 }

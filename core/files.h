@@ -21,6 +21,9 @@ std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view
 
 // Whole file as bytes; EInOutError when it cannot be read.
 Bytes DateiLesen(std::string_view name);
+// Raises the EInOutError of a file that cannot be read, with the reason for
+// the errno value.
+[[noreturn]] void DateiLesefehler(std::string_view name, int fehler);
 // Writes the complete new content to "<name>.neu" (same folder), flushes it,
 // then renames it over `name`. A failure leaves the old file whole and no
 // temporary behind; raises EInOutError.

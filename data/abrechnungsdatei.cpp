@@ -24,24 +24,34 @@ bool Schluessel(const Satzbytes& s, std::size_t i, std::int32_t nr, std::int32_t
     return s.Int32(i, kMonat) == monat && s.Int32(i, kJahr) == jahr && s.Int32(i, kNr) == nr;
 }
 
-// Counts the records matching `passt` (only when the file is available) and,
-// with loeschen, removes them while the file is still available. True when
-// records were removed.
+enum class Loeschung { Belegt, Gezaehlt, Geloescht };
+
+// Counts the records matching `passt` and, with loeschen, removes them while
+// the file is still available. Belegt (anzahl 0, the in-use message shown)
+// when the file exists but is held by another program, or is taken in
+// between; a missing file counts no records.
 template <class P>
-bool Loeschen(const std::string& name, P passt, bool loeschen, std::int32_t& anzahl) {
+Loeschung Loeschen(const std::string& name, P passt, bool loeschen, std::int32_t& anzahl) {
     anzahl = 0;
-    if (DateiVerfuegbar(name)) {
-        const Satzbytes s = Lesen(name);
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (passt(s, i)) ++anzahl;
+    if (!DateiVerfuegbar(name)) {
+        if (!DateiExistiert(name)) return Loeschung::Gezaehlt;
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return Loeschung::Belegt;
     }
-    if (anzahl == 0 || !loeschen) return false;
+    const Satzbytes s = Lesen(name);
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (passt(s, i)) ++anzahl;
+    if (anzahl == 0 || !loeschen) return Loeschung::Gezaehlt;
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
         for (std::size_t i = 0; i < s.Anzahl(); ++i)
             if (!passt(s, i)) neu.insert(neu.end(), s.Satz(i), s.Satz(i) + kGroesse);
         return true;
     });
-    return u == Umschreibung::Geschrieben;
+    if (u == Umschreibung::Gesperrt) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return Loeschung::Belegt;
+    }
+    return Loeschung::Geloescht;
 }
 
 }  // namespace
@@ -108,57 +118,86 @@ bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const A
 }
 
 bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen) {
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return false;
+    }
     const std::int32_t n = satz.Teilabrechnung;
-    if (n > 0 && AktuelleEdition().teilabrechnungLueckenPruefen) {
-        // When the file is not available at this moment the check passes.
-        bool vorgaengerDa = true;
-        AbrechnungVorhanden(base, suffix, satz.PersonalNr, satz.Monat, satz.Jahr, n - 1, vorgaengerDa);
+    // The check for the key and the write happen under one lock, so that a
+    // second program storing the same key in between can never make it
+    // appear twice.
+    bool vorgaengerFehlt = false;
+    bool schonVorhanden = false;
+    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
+        // The 2017 edition stores a partial payroll without its predecessor.
+        bool vorgaengerDa = n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen;
+        std::size_t treffer = s.Anzahl();
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
+            if (s.Int32(i, kTeil) == n - 1) vorgaengerDa = true;
+            if (s.Int32(i, kTeil) == n) treffer = i;
+        }
         if (!vorgaengerDa) {
-            Dialog().Meldung(
-                "A C H T U N G: Diese Abrechnung wurde nicht gespeichert! Vor dieser Teilabrechnung mit der Nr. " +
-                IntToStr(n) +
-                " sind noch Teilabrechnungsnummern frei. Wählen Sie die erste freie Nummer und klicken dann auf "
-                "speichern!");
+            vorgaengerFehlt = true;
             return false;
         }
+        if (treffer < s.Anzahl() && !ersetzen) {
+            schonVorhanden = true;
+            return false;
+        }
+        neu = s.daten;
+        const Bytes b = AbrechnungssatzKodieren(satz);
+        if (treffer < s.Anzahl())
+            std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
+        else
+            neu.insert(neu.end(), b.begin(), b.end());
+        return true;
+    });
+    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (vorgaengerFehlt) {
+        Dialog().Meldung(
+            "A C H T U N G: Diese Abrechnung wurde nicht gespeichert! Vor dieser Teilabrechnung mit der Nr. " +
+            IntToStr(n) +
+            " sind noch Teilabrechnungsnummern frei. Wählen Sie die erste freie Nummer und klicken dann auf "
+            "speichern!");
     }
-    if (ersetzen) {
-        bool vorhanden = false;
-        AbrechnungVorhanden(base, suffix, satz.PersonalNr, satz.Monat, satz.Jahr, n, vorhanden);
-        if (vorhanden) return AbrechnungErsetzen(base, suffix, satz);
-    }
-    return AbrechnungAnhaengen(base, suffix, satz);
+    if (schonVorhanden)
+        Dialog().Meldung("Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben.");
+    return u == Umschreibung::Geschrieben;
 }
 
 void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                         std::int32_t jahr, std::int32_t teilNr, bool loeschen, std::int32_t& anzahl, bool meldung) {
-    const bool geloescht = Loeschen(
+    const Loeschung l = Loeschen(
         Satzdateiname(base, suffix),
         [&](const Satzbytes& s, std::size_t i) {
             return Schluessel(s, i, personalNr, monat, jahr) && s.Int32(i, kTeil) == teilNr;
         },
         loeschen, anzahl);
+    if (l == Loeschung::Belegt) return;
     if (anzahl == 0) Dialog().Meldung("Keine Datensätze mit diesem Schlüssel gefunden!");
-    if (geloescht && meldung) Dialog().Meldung("Datensatz(sätze) wurde(n) gelöscht!");
+    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung("Datensatz(sätze) wurde(n) gelöscht!");
 }
 
 void AbrechnungenDienstnehmerLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
                                       bool loeschen, std::int32_t& anzahl, bool meldung) {
-    const bool geloescht = Loeschen(
+    const Loeschung l = Loeschen(
         Satzdateiname(base, suffix), [&](const Satzbytes& s, std::size_t i) { return s.Int32(i, kNr) == personalNr; },
         loeschen, anzahl);
-    if (geloescht && meldung) Dialog().Meldung("Abrechnungsdaten wurden gelöscht!");
+    if (l == Loeschung::Belegt) anzahl = -1;
+    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung("Abrechnungsdaten wurden gelöscht!");
 }
 
 void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze, bool loeschen,
                                   std::int32_t& anzahl, bool meldung) {
-    const bool geloescht = Loeschen(
+    const Loeschung l = Loeschen(
         Satzdateiname(base, suffix),
         [&](const Satzbytes& s, std::size_t i) {
             return static_cast<std::int64_t>(s.Int32(i, kJahr)) * 100 + s.Int32(i, kMonat) <= grenze;
         },
         loeschen, anzahl);
-    if (geloescht && meldung) Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
+    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
 }
 
 void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

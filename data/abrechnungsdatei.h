@@ -29,17 +29,24 @@ bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Ab
 bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz);
 // Stores a calculated payroll: a partial payroll n > 0 only when n - 1 of the
 // same employee, month and year exists (otherwise the "A C H T U N G"
-// message); with ersetzen an existing key is replaced, else appended.
-// True when stored.
+// message); with ersetzen an existing key is replaced, without it an
+// existing key is refused with a message; a new key is appended. The test
+// and the write are one step under the file's lock, so no key is ever
+// stored twice. True when stored.
 bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen);
 
+// The deletions show "Datei wird von einer anderen Anwendung verwendet"
+// (and count 0) when the file exists but is in use, or is taken by another
+// program before the records are removed.
+//
 // anzahl := records with the full key ("Keine Datensätze mit diesem
 // Schlüssel gefunden!" when none); with loeschen they are removed, with
 // meldung "Datensatz(sätze) wurde(n) gelöscht!".
 void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                         std::int32_t jahr, std::int32_t teilNr, bool loeschen, std::int32_t& anzahl, bool meldung);
-// anzahl := records of the employee; removed with loeschen, with meldung
-// "Abrechnungsdaten wurden gelöscht!"; nothing shown when there are none.
+// anzahl := records of the employee (-1 when the file is in use); removed
+// with loeschen, with meldung "Abrechnungsdaten wurden gelöscht!"; nothing
+// shown when there are none.
 void AbrechnungenDienstnehmerLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
                                       bool loeschen, std::int32_t& anzahl, bool meldung);
 // grenze = year x 100 + month; anzahl := records with Jahr x 100 + Monat <=

@@ -71,12 +71,25 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
     const std::string basis = praefix + "AutoBackup";
     try {
         ergebnis.ordner = basis + "\\" + AutoBackupOrdnerName(dienstgeber, Jetzt());
+        // The copies are made in a folder whose name says that it is
+        // incomplete; only when every copy is whole on disk does it take its
+        // final name, in one step. A failure leaves it under the first name.
+        const std::string arbeit = ergebnis.ordner + std::string(kAutoBackupUnvollstaendig);
         if (!OrdnerExistiert(basis)) fs::create_directory(Pfad(basis));
-        if (!OrdnerExistiert(ergebnis.ordner)) fs::create_directory(Pfad(ergebnis.ordner));
+        if (!OrdnerExistiert(arbeit)) fs::create_directory(Pfad(arbeit));
         for (const auto& datei : AutoBackupDateien(dienstgeber, mitProtokoll)) {
             if (!DateiExistiert(datei)) continue;
-            fs::copy_file(Pfad(datei), Pfad(ergebnis.ordner + "\\" + datei), fs::copy_options::overwrite_existing);
+            DateiErsetzen(arbeit + "\\" + datei, DateiLesen(datei));
             ergebnis.kopiert.push_back(datei);
+        }
+        if (!OrdnerExistiert(ergebnis.ordner)) {
+            fs::rename(Pfad(arbeit), Pfad(ergebnis.ordner));
+        } else {
+            // A backup of the same hundredth of a second: each copy replaces
+            // its older one in one step.
+            for (const auto& datei : ergebnis.kopiert)
+                fs::rename(Pfad(arbeit + "\\" + datei), Pfad(ergebnis.ordner + "\\" + datei));
+            fs::remove(Pfad(arbeit));
         }
         ergebnis.gesichert = true;
     } catch (const std::exception&) {

@@ -17,6 +17,9 @@ namespace qz {
 
 inline constexpr std::string_view kAutoBackupPfadDatei = "AutoBackupPfad.cfg";
 inline constexpr std::string_view kStopAutoBackupDatei = "stopAutoBackup.cfg";
+// Appended to the name of a backup folder while it is being filled; a folder
+// that keeps it is an incomplete backup.
+inline constexpr std::string_view kAutoBackupUnvollstaendig = "-unvollstaendig";
 
 // The prefix written in `inhalt` (the contents of "AutoBackupPfad.cfg"):
 // the last segment ended by ';' or by the end of the text; a trailing ';'
@@ -42,8 +45,12 @@ struct AutoBackupErgebnis {
 };
 
 // Backs up the employer's files (time from the installed clock). Switched
-// off by "stopAutoBackup.cfg". A failure while creating the folders or
-// copying is reported with a message; the caller goes on.
+// off by "stopAutoBackup.cfg". The copies are written whole into
+// "<folder>-unvollstaendig", which is renamed to the folder when all are
+// done, so a folder of the documented name holds a complete backup. A
+// failure while creating the folders or copying is reported with a message
+// and leaves the copies made so far under the "-unvollstaendig" name; the
+// caller goes on.
 AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll = true);
 
 // "Lohndaten freigeben": backs up the employer, asks the user to end the

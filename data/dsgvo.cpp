@@ -185,6 +185,7 @@ DsgvoBereinigung DsgvoProtokollBereinigen(std::string_view dienstgeber, bool mel
     std::error_code fehler;
     fs::rename(Pfad(ausgabe), Pfad(dsp), fehler);
     if (fehler) {
+        DateiLoeschen(ausgabe);  // the log stays as it was; no second copy is left beside it
         Dialog().Meldung(BereinigungFehlgeschlagenMeldung());
         return ergebnis;
     }

@@ -27,6 +27,10 @@ bool Umschreiben(const std::string& name, F aendern) {
     return u == Umschreibung::Geschrieben;
 }
 
+const std::string kMeldungNummerNull =
+    "Schlüssel mit Wert: 0 kann nicht angelegt werden! Drücken Sie bitte den Button [ Neu ] bevor Sie "
+    "Daten eines neuen Dienstnehmers eingeben.";
+
 void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), satz, satz + kGroesse); }
 
 }  // namespace
@@ -112,12 +116,41 @@ void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int
 }
 
 bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool ersetzen) {
-    if (ersetzen) {
-        bool vorhanden = false;
-        PersonalsatzVorhanden(base, suffix, satz.PersonalNr, vorhanden);
-        if (vorhanden) return PersonalsatzAendern(base, suffix, satz);
+    if (!ersetzen) return PersonalsatzEinfuegen(base, suffix, satz, true);
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return false;
     }
-    return PersonalsatzEinfuegen(base, suffix, satz, true);
+    // Replace or insert in one step under the file's lock: a record another
+    // program inserted in between is replaced, never refused unseen.
+    bool eingefuegt = false;
+    bool nummerNull = false;
+    const bool gespeichert = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
+        std::size_t treffer = s.Anzahl();
+        std::size_t position = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            const std::int32_t nr = s.Int32(i, kNr);
+            if (nr == satz.PersonalNr) treffer = i;
+            if (nr < satz.PersonalNr) position = i + 1;
+        }
+        const Bytes b = PersonalsatzKodieren(satz);
+        neu = s.daten;
+        if (treffer < s.Anzahl()) {
+            std::copy(b.begin(), b.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
+            return true;
+        }
+        if (satz.PersonalNr == 0) {
+            nummerNull = true;
+            return false;
+        }
+        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
+        eingefuegt = true;
+        return true;
+    });
+    if (nummerNull) Dialog().Meldung(kMeldungNummerNull);
+    if (gespeichert && eingefuegt) Dialog().Meldung("Datensatz wurde hinzugefügt!");
+    return gespeichert;
 }
 
 bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz) {
@@ -145,9 +178,7 @@ bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const
         return false;
     }
     if (satz.PersonalNr == 0) {
-        Dialog().Meldung(
-            "Schlüssel mit Wert: 0 kann nicht angelegt werden! Drücken Sie bitte den Button [ Neu ] bevor Sie "
-            "Daten eines neuen Dienstnehmers eingeben.");
+        Dialog().Meldung(kMeldungNummerNull);
         return false;
     }
     const bool eingefuegt = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
@@ -170,24 +201,26 @@ void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::i
                           std::int32_t& anzahl, bool meldung) {
     const std::string name = Satzdateiname(base, suffix);
     anzahl = 0;
-    if (DateiVerfuegbar(name)) {
-        const Satzbytes s = Lesen(name);
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (s.Int32(i, kNr) == personalNr) ++anzahl;
+    if (!DateiVerfuegbar(name)) {
+        // A file held by another program says nothing about the employee.
+        Dialog().Meldung(DateiExistiert(name) ? kMeldungDateiVerwendet
+                                              : std::string("Kein Dienstnehmer mit dieser PersonalNr vorhanden!"));
+        return;
     }
+    const Satzbytes s = Lesen(name);
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (s.Int32(i, kNr) == personalNr) ++anzahl;
     if (anzahl == 0) {
         Dialog().Meldung("Kein Dienstnehmer mit dieser PersonalNr vorhanden!");
         return;
     }
     if (!loeschen) return;
-    // A file that has become unavailable since the count is left alone, silently.
-    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
+    const bool geloescht = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
         for (std::size_t i = 0; i < s.Anzahl(); ++i)
             if (s.Int32(i, kNr) != personalNr) Anfuegen(neu, s.Satz(i));
         return true;
     });
-    if (u != Umschreibung::Geschrieben) return;
-    if (meldung) Dialog().Meldung("Dienstnehmer wurde gelöscht!");
+    if (geloescht && meldung) Dialog().Meldung("Dienstnehmer wurde gelöscht!");
 }
 
 void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

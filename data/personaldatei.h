@@ -36,7 +36,8 @@ void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::in
 void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int32_t& nr);
 
 // With ersetzen: replaces the record of that number when there is one,
-// otherwise inserts it with its message; without: inserts. True when stored.
+// otherwise inserts it with its message, both in one step under the file's
+// lock; without: inserts. True when stored.
 bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool ersetzen);
 // Overwrites the last record with the same number. True when stored.
 bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz);
@@ -45,8 +46,10 @@ bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const P
 // confirms "Datensatz wurde hinzugefügt!". True when inserted.
 bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool meldung);
 // anzahl := number of records with that number ("Kein Dienstnehmer mit
-// dieser PersonalNr vorhanden!" when none); with loeschen they are removed
-// and with meldung "Dienstnehmer wurde gelöscht!" is shown.
+// dieser PersonalNr vorhanden!" when none; "Datei wird von einer anderen
+// Anwendung verwendet" and 0 when the file exists but is in use); with
+// loeschen they are removed and with meldung "Dienstnehmer wurde
+// gelöscht!" is shown (the in-use message when the file was taken in between).
 void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool loeschen,
                           std::int32_t& anzahl, bool meldung);
 // Creates an empty file; an existing file is never emptied: "Datei existiert

@@ -16,11 +16,38 @@ namespace {
 
 int Oeffnen(const std::filesystem::path& p) { return ::open(p.c_str(), O_RDWR | O_CLOEXEC); }
 
+// Whether an open that failed with this errno means "missing or held by
+// another program". Any other failure (an I/O error, no memory, no
+// descriptors) is no answer about the file and ends the command.
+bool NichtVerfuegbar(int fehler) {
+    switch (fehler) {
+        case ENOENT:
+        case ENOTDIR:
+        case EACCES:
+        case EPERM:
+        case EROFS:
+        case EBUSY:
+        case ETXTBSY:
+        case EISDIR:
+        case ENAMETOOLONG:
+        case ELOOP:
+            return true;
+        default:
+            return false;
+    }
+}
+
+int OeffnenOderFehler(std::string_view dateiname, const std::filesystem::path& p) {
+    const int fd = Oeffnen(p);
+    if (fd < 0 && !NichtVerfuegbar(errno)) DateiLesefehler(dateiname, errno);
+    return fd;
+}
+
 }  // namespace
 
 bool DateiVerfuegbar(std::string_view dateiname) {
     if (dateiname.empty()) return false;
-    const int fd = Oeffnen(Pfad(dateiname));
+    const int fd = OeffnenOderFehler(dateiname, Pfad(dateiname));
     if (fd < 0) return false;
     // A shared lock conflicts only with a writer's exclusive one; it is
     // released again at once.
@@ -35,7 +62,7 @@ DateiSperre::DateiSperre(std::string_view dateiname) {
     // The lock must sit on the file the name refers to: when another writer
     // renamed a new file over it in between, try again on the new one.
     for (int versuch = 0; versuch < 3; ++versuch) {
-        const int fd = Oeffnen(p);
+        const int fd = OeffnenOderFehler(dateiname, p);
         if (fd < 0) return;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);

@@ -23,11 +23,15 @@ inline const std::string kMeldungDateiVerwendet = "Datei wird von einer anderen 
 // True when the name is not empty, the file exists and opens for reading and
 // writing, and no writer holds its lock at this moment (tested without
 // waiting). Opens and closes the file without reading; shows nothing.
+// An open that fails for another reason than a missing file, missing rights
+// or a file in use (an I/O error, say) raises EInOutError: it tells nothing
+// about the file, so it must never read as "no such record".
 bool DateiVerfuegbar(std::string_view dateiname);
 
 // Holds the exclusive lock of an existing record file while a writer
 // rewrites it; taken without waiting. While it is held, DateiVerfuegbar of
-// the file is false for every process, this one included.
+// the file is false for every process, this one included. Raises
+// EInOutError where DateiVerfuegbar does.
 class DateiSperre {
 public:
     explicit DateiSperre(std::string_view dateiname);

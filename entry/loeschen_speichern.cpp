@@ -65,6 +65,7 @@ void TPersForm::Button5Click() {
 
     std::int32_t abrechnungen = 0;
     AbrechnungenDienstnehmerLoeschen(AktuellerDienstgeber, "ABR", nr, false, abrechnungen, false);
+    if (abrechnungen < 0) return;  // the payroll file is in use (shown): the employee stays
     if (abrechnungen == 0) {
         PersonalsatzLoeschen(AktuellerDienstgeber, "PER", nr, true, anzahl, true);
     } else {

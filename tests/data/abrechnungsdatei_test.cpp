@@ -63,8 +63,10 @@ TEST_F(AbrechnungsdateiTest, Speichern) {
          {{3, 2018, 1, 0, "a"}, {1, 2018, 2, 0, ""}, {3, 2018, 1, 0, "c"}}, {}},
         {"neuer Schluessel ans Ende", {Abr(1, 5, 2018)}, Abr(1, 1, 2018, 0, "n"), true, true,
          {{5, 2018, 1, 0, ""}, {1, 2018, 1, 0, "n"}}, {}},
-        {"ohne ersetzen angehaengt", {Abr(1, 5, 2018, 0, "a")}, Abr(1, 5, 2018, 0, "n"), false, true,
-         {{5, 2018, 1, 0, "a"}, {5, 2018, 1, 0, "n"}}, {}},
+        {"ohne ersetzen angehaengt", {Abr(1, 5, 2018, 0, "a")}, Abr(1, 6, 2018, 0, "n"), false, true,
+         {{5, 2018, 1, 0, "a"}, {6, 2018, 1, 0, "n"}}, {}},
+        {"ohne ersetzen nie doppelt", {Abr(1, 5, 2018, 0, "a")}, Abr(1, 5, 2018, 0, "n"), false, false,
+         {{5, 2018, 1, 0, "a"}}, {"Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben."}},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.was);
@@ -163,14 +165,16 @@ TEST_F(AbrechnungsdateiTest, Loeschen) {
         EXPECT_EQ(rest, f.rest);
         EXPECT_EQ(dialoge.Texte(), f.texte);
 
-        // The same on a held file: nothing counted, nothing removed.
+        // The same on a held file: nothing counted (the employee's count is
+        // -1), nothing removed, and the user learns that the file is in use.
         AbrechnungsDateiSchreiben("FIRMA.ABR", datei);
         const Bytes vorher = DateiLesen("FIRMA.ABR");
         testing::FremdGehalten halter("FIRMA.ABR");
         dialoge.log.clear();
-        anzahl = -1;
+        anzahl = 77;
         f.aktion(anzahl);
-        EXPECT_EQ(anzahl, 0);
+        EXPECT_EQ(anzahl, std::string(f.was).rfind("Dienstnehmer", 0) == 0 ? -1 : 0);
+        EXPECT_EQ(dialoge.Texte(), Texte{kMeldungDateiVerwendet});
         EXPECT_EQ(DateiLesen("FIRMA.ABR"), vorher);
     }
 }

@@ -235,7 +235,8 @@ TEST_F(PersonaldateiTest, GehalteneOderFehlendeDatei) {
         PersonalsatzLoeschen("FIRMA", "PER", 1, true, anzahl, true);
         EXPECT_EQ(anzahl, 0);
         EXPECT_EQ(dialoge.Texte(), (Texte{verwendet, "Datei FIRMA.PER wird von einer anderen Anwendung verwendet",
-                                          verwendet, verwendet, verwendet, verwendet, verwendet, kKeinDn}));
+                                          verwendet, verwendet, verwendet, verwendet, verwendet,
+                                          fehlt ? kKeinDn : verwendet}));
         if (fehlt)
             EXPECT_FALSE(std::filesystem::exists("FIRMA.PER"));
         else

@@ -1,0 +1,240 @@
+#include "fehlerinjektion/dateiaufrufe.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <stdarg.h>
+#include <stdio.h>
+#include <sys/sendfile.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <map>
+
+namespace qz::fi {
+namespace {
+
+struct Zustand {
+    bool scharf = false;
+    Auftrag auftrag;
+    long zaehler = 0;
+    bool injiziert = false;
+    bool voll = false;
+    std::vector<std::string> aufrufe;
+    std::map<int, std::string> pfade;  // open descriptors and their paths
+};
+
+// Never destroyed: descriptors are closed until the very end of the program.
+Zustand& Z() {
+    static Zustand* z = new Zustand;
+    return *z;
+}
+
+std::string PfadVon(int fd) {
+    const auto it = Z().pfade.find(fd);
+    return it == Z().pfade.end() ? "fd " + std::to_string(fd) : it->second;
+}
+
+// Counts the call and decides whether it fails; errno is set when it does.
+bool Scheitern(const char* name, const std::string& pfad, bool brauchtPlatz) {
+    Zustand& z = Z();
+    if (!z.scharf) return false;
+    ++z.zaehler;
+    z.aufrufe.push_back(std::string(name) + "(" + pfad + ")");
+    if (z.auftrag.modus == Modus::Keiner) return false;
+    if (z.zaehler == z.auftrag.n) {
+        z.injiziert = true;
+        if (z.auftrag.modus == Modus::VollerDatentraeger) {
+            z.voll = true;
+            errno = ENOSPC;
+        } else {
+            errno = z.auftrag.fehler;
+        }
+        return true;
+    }
+    if (z.voll && brauchtPlatz) {
+        errno = ENOSPC;
+        return true;
+    }
+    return false;
+}
+
+bool Datei(int fd) { return fd > 2; }
+
+template <class F>
+F Echt(const char* name) {
+    static_assert(sizeof(F) == sizeof(void*));
+    void* p = ::dlsym(RTLD_NEXT, name);
+    F f;
+    __builtin_memcpy(&f, &p, sizeof f);
+    return f;
+}
+
+bool Erzeugt(const char* pfad, int flags) {
+    if (!(flags & O_CREAT)) return false;
+    struct stat st {};
+    return ::stat(pfad, &st) != 0;
+}
+
+int NachOeffnen(int fd, const char* pfad) {
+    if (fd >= 0) Z().pfade[fd] = pfad;
+    return fd;
+}
+
+using OpenFn = int (*)(const char*, int, ...);
+using OpenatFn = int (*)(int, const char*, int, ...);
+
+int Oeffnen(const char* name, OpenFn echt, const char* pfad, int flags, mode_t mode) {
+    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    return NachOeffnen(echt(pfad, flags, mode), pfad);
+}
+
+int OeffnenAt(const char* name, OpenatFn echt, int dirfd, const char* pfad, int flags, mode_t mode) {
+    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    return NachOeffnen(echt(dirfd, pfad, flags, mode), pfad);
+}
+
+mode_t Modusargument(int flags, va_list& args) {
+    if ((flags & O_CREAT) || (flags & __O_TMPFILE) == __O_TMPFILE) return static_cast<mode_t>(va_arg(args, int));
+    return 0;
+}
+
+}  // namespace
+
+void Scharf(const Auftrag& auftrag) {
+    Zustand& z = Z();
+    z.auftrag = auftrag;
+    z.zaehler = 0;
+    z.injiziert = false;
+    z.voll = false;
+    z.aufrufe.clear();
+    z.scharf = true;
+}
+
+long Entschaerfen() {
+    Z().scharf = false;
+    Z().voll = false;
+    return Z().zaehler;
+}
+
+bool Injiziert() { return Z().injiziert; }
+
+const std::vector<std::string>& Aufrufe() { return Z().aufrufe; }
+
+}  // namespace qz::fi
+
+using namespace qz::fi;
+
+extern "C" {
+
+int open(const char* pfad, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = Modusargument(flags, args);
+    va_end(args);
+    static const auto echt = Echt<OpenFn>("open");
+    return Oeffnen("open", echt, pfad, flags, mode);
+}
+
+int open64(const char* pfad, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = Modusargument(flags, args);
+    va_end(args);
+    static const auto echt = Echt<OpenFn>("open64");
+    return Oeffnen("open", echt, pfad, flags, mode);
+}
+
+int openat(int dirfd, const char* pfad, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = Modusargument(flags, args);
+    va_end(args);
+    static const auto echt = Echt<OpenatFn>("openat");
+    return OeffnenAt("openat", echt, dirfd, pfad, flags, mode);
+}
+
+int openat64(int dirfd, const char* pfad, int flags, ...) {
+    va_list args;
+    va_start(args, flags);
+    const mode_t mode = Modusargument(flags, args);
+    va_end(args);
+    static const auto echt = Echt<OpenatFn>("openat64");
+    return OeffnenAt("openat", echt, dirfd, pfad, flags, mode);
+}
+
+ssize_t read(int fd, void* puffer, size_t n) {
+    static const auto echt = Echt<ssize_t (*)(int, void*, size_t)>("read");
+    if (Datei(fd) && Scheitern("read", PfadVon(fd), false)) return -1;
+    return echt(fd, puffer, n);
+}
+
+ssize_t write(int fd, const void* puffer, size_t n) {
+    static const auto echt = Echt<ssize_t (*)(int, const void*, size_t)>("write");
+    if (Datei(fd) && Scheitern("write", PfadVon(fd), true)) return -1;
+    return echt(fd, puffer, n);
+}
+
+int fsync(int fd) {
+    static const auto echt = Echt<int (*)(int)>("fsync");
+    if (Scheitern("fsync", PfadVon(fd), true)) return -1;
+    return echt(fd);
+}
+
+int fdatasync(int fd) {
+    static const auto echt = Echt<int (*)(int)>("fdatasync");
+    if (Scheitern("fdatasync", PfadVon(fd), true)) return -1;
+    return echt(fd);
+}
+
+int close(int fd) {
+    static const auto echt = Echt<int (*)(int)>("close");
+    const bool scheitert = Datei(fd) && Scheitern("close", PfadVon(fd), false);
+    const int fehler = errno;
+    Z().pfade.erase(fd);
+    const int r = echt(fd);
+    if (scheitert) {
+        errno = fehler;
+        return -1;
+    }
+    return r;
+}
+
+int rename(const char* alt, const char* neu) {
+    static const auto echt = Echt<int (*)(const char*, const char*)>("rename");
+    if (Scheitern("rename", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(alt, neu);
+}
+
+int renameat(int altfd, const char* alt, int neufd, const char* neu) {
+    static const auto echt = Echt<int (*)(int, const char*, int, const char*)>("renameat");
+    if (Scheitern("rename", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(altfd, alt, neufd, neu);
+}
+
+int mkdir(const char* pfad, mode_t mode) {
+    static const auto echt = Echt<int (*)(const char*, mode_t)>("mkdir");
+    if (Scheitern("mkdir", pfad, true)) return -1;
+    return echt(pfad, mode);
+}
+
+ssize_t sendfile(int aus, int ein, off_t* offset, size_t n) {
+    static const auto echt = Echt<ssize_t (*)(int, int, off_t*, size_t)>("sendfile");
+    if (Scheitern("sendfile", PfadVon(ein) + " -> " + PfadVon(aus), true)) return -1;
+    return echt(aus, ein, offset, n);
+}
+
+ssize_t sendfile64(int aus, int ein, off_t* offset, size_t n) {
+    static const auto echt = Echt<ssize_t (*)(int, int, off_t*, size_t)>("sendfile64");
+    if (Scheitern("sendfile", PfadVon(ein) + " -> " + PfadVon(aus), true)) return -1;
+    return echt(aus, ein, offset, n);
+}
+
+ssize_t copy_file_range(int ein, off64_t* einOffset, int aus, off64_t* ausOffset, size_t n, unsigned int flags) {
+    static const auto echt =
+        Echt<ssize_t (*)(int, off64_t*, int, off64_t*, size_t, unsigned int)>("copy_file_range");
+    if (Scheitern("copy_file_range", PfadVon(ein) + " -> " + PfadVon(aus), true)) return -1;
+    return echt(ein, einOffset, aus, ausOffset, n, flags);
+}
+
+}  // extern "C"

@@ -1,0 +1,38 @@
+#pragma once
+// Interposed file calls of the C library for the fault-injection tests.
+//
+// This test program defines open/openat, read, write, fsync, rename, close,
+// mkdir, sendfile and copy_file_range itself (exported, so the C++ library's
+// file-system code calls them too) and forwards each to the C library. While
+// a run is armed every call on a file (not on the standard streams) is
+// counted, and the N-th one can be made to fail:
+// - Einmal: the N-th call fails with the given errno, all others work;
+// - VollerDatentraeger: the N-th call fails with ENOSPC, and from then on
+//   every call that needs space (write, fsync, rename, mkdir, sendfile,
+//   copy_file_range, an open that creates a file) fails with ENOSPC too,
+//   as a full disk would.
+// A failing close closes the descriptor all the same, as Linux does.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace qz::fi {
+
+enum class Modus { Keiner, Einmal, VollerDatentraeger };
+
+struct Auftrag {
+    Modus modus = Modus::Keiner;
+    long n = 0;        // 1-based number of the call that fails
+    int fehler = 0;    // errno for Modus::Einmal
+};
+
+// Arms counting (and the fault, if any) for the calls that follow.
+void Scharf(const Auftrag& auftrag);
+// Disarms; returns the number of calls counted since Scharf.
+long Entschaerfen();
+// Whether the fault of the current or last run has actually been injected.
+bool Injiziert();
+// The calls counted in the last run, as "name(path)" texts, for messages.
+const std::vector<std::string>& Aufrufe();
+
+}  // namespace qz::fi
