@@ -185,9 +185,9 @@ void AbrechnungsdateiKonvertieren(std::string_view base) {
 
 std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname) {
     const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
-    std::vector<Abrechnungssatz> saetze;
-    saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) saetze.push_back(AbrechnungssatzDekodieren(s.Satz(i)));
+    // Decoded in place: no record is copied or moved.
+    std::vector<Abrechnungssatz> saetze(s.Anzahl());
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) AbrechnungssatzDekodieren(s.Satz(i), saetze[i]);
     return saetze;
 }
 
