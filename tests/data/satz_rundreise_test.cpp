@@ -75,6 +75,7 @@ TEST_F(SatzRundreise, JederGeleseneSatzErgibtSeineGespeichertenBytes) {
             if (r.PersonalNr == nr) eigene.push_back(r);
         const auto von = bestand.Von(nr);
         EXPECT_EQ(std::vector<Abrechnungssatz>(von.begin(), von.end()), eigene) << nr;
+        if (nr == 0) continue;  // 0 reads everyone
         const Abrechnungsbestand einer = Abrechnungsbestand::Lesen("FIRMA.ABR", nr);
         EXPECT_EQ(einer.Anzahl(), eigene.size()) << nr;
         const auto nurEiner = einer.Von(nr);
