@@ -83,6 +83,10 @@ constexpr int kSpalte2 = 318;
 constexpr int kBeschriftung = 160;
 // Text fields are narrower than in the first column's free space.
 constexpr int kTextBreite = 130;
+// The code lists: narrow, and wide while they have the focus.
+constexpr int kListeSchmal = 95;
+constexpr int kListeBreit = 200;
+constexpr int kListeBreitAbmeldung = 260;
 
 // The edits whose text is emptied by the defaults (every notice edit but
 // STSL and BKFZ, in the order of the panel's description).
@@ -136,7 +140,7 @@ ui::Edit& Versichertenmeldungspanel::NeuesFeld(const std::string& name, const st
 ui::ComboBox& Versichertenmeldungspanel::NeueListe(const std::string& name, const std::string& code,
                                                    const std::string& beschriftung, int x, int y) {
     Beschriftung(code, beschriftung, x, y, kBeschriftung - 4);
-    ui::ComboBox& c = form.Add<ui::ComboBox>(name, {x + kBeschriftung, y, 95, 21}, DnEldaPanel);
+    ui::ComboBox& c = form.Add<ui::ComboBox>(name, {x + kBeschriftung, y, kListeSchmal, 21}, DnEldaPanel);
     c.SetStyle(ui::ComboStyle::DropDownList);
     c.SetColor(kMeldungPflicht);
     zugehoerig_.emplace_back(code, &c);
@@ -327,6 +331,22 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     Feld("AGRD").OnChange = [this](ui::Control&) { AGRDChange(); };
     ui::ComboBox* listen[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
     for (int i = 0; i < 5; ++i) listen[i]->OnChange = [this, i](ui::Control&) { ComboBoxChange(i + 1); };
+    // The code lists are wider while they have the focus, so that their
+    // texts can be read; one that would then reach over the panel's right
+    // edge moves left meanwhile.
+    for (int i = 1; i < 5; ++i) {
+        ui::ComboBox* liste = listen[i];
+        const int breit = liste == &ComboBox5 ? kListeBreitAbmeldung : kListeBreit;
+        const int links = liste->Left();
+        ui::Panel* panel = &DnEldaPanel;
+        liste->OnEnter = [liste, breit, links, panel](ui::Control&) {
+            liste->SetBounds(std::min(links, panel->Width() - breit - 4), liste->Top(), breit, liste->Height());
+            liste->BringToFront();
+        };
+        liste->OnExit = [liste, links](ui::Control&) {
+            liste->SetBounds(links, liste->Top(), kListeSchmal, liste->Height());
+        };
+    }
     for (const char* name : {"FNA1", "FNA2", "AKGR", "STSL", "GEGT", "VWVT", "BETL", "BKFZ", "BPLZ", "BORT", "SAGR"})
         Feld(name).OnExit = [this](ui::Control& c) { TextfeldExit(static_cast<ui::Edit&>(c)); };
     for (const char* name : {"RDAT", "LVDA", "LBDA", "EBSV", "KEAB", "KEBI", "UEAB", "UEBI", "E1LJ", "NSGA", "NSGE",

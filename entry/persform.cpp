@@ -13,6 +13,8 @@
 #include "data/satzdatei.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/feldhinweise.h"
+#include "entry/jahressechstel_hilfe.h"
+#include "entry/lst_testbefehle.h"
 #include "entry/persform_felder.h"
 #include "entry/plausibilitaet.h"
 #include "entry/seitenbefehle.h"
@@ -76,8 +78,9 @@ public:
     PersFormAufbau(TPersForm& f, ui::Control* parent, int x, int y, int beschriftung, int feld)
         : f_(f), parent_(parent), x_(x), y_(y), beschriftung_(beschriftung), feld_(feld) {}
 
-    ui::Edit& Feld(const std::string& name, const std::string& text, int breite = 0, const std::string& hinweis = "") {
-        Label(name, text);
+    ui::Edit& Feld(const std::string& name, const std::string& text, int breite = 0, const std::string& hinweis = "",
+                   const std::string& beschriftungName = "") {
+        Label(name, text, beschriftungName);
         ui::Edit& e = f_.Add<ui::Edit>(name, {x_ + beschriftung_, y_, breite > 0 ? breite : feld_, 21}, parent_);
         if (!hinweis.empty()) e.SetHint(hinweis);
         y_ += kZeile;
@@ -208,7 +211,8 @@ int TPersForm::Aufbauen() {
         a.Feld("BemerkungenEdit", "Bemerkung", 0, "Bemerkung wird am Lohzettel u. Lohnkonto gedruckt");
 
         PersFormAufbau b(*this, &person, 182, 6, 82, 72);
-        b.Feld("SozialeStellungEdit", "Soz. Stellung", 30, "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?");
+        b.Feld("SozialeStellungEdit", "Soz. Stellung", 30, "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?")
+            .SetMaxLength(2);
         b.Feld("AnzahlKinderEdit", "Kinder", 30);
         b.Feld("SVtraegerEdit", "SV-Träger", 40);
         b.Feld("KostenstelleEdit", "Kostenstelle", 40);
@@ -367,8 +371,8 @@ int TPersForm::Aufbauen() {
         b.Feld("SonstSZLSTEdit", "LSt sonst. SZ/Bezug");
         b.Feld("SachbezuegeAbreEdit", "Sachbezüge");
         b.Feld("BruttoEdit", "Brutto").SetFontStyle(true);
-        b.Feld("SpesenersatzEdit", "Spesenersatz");
-        b.Feld("VorschussEdit", "Vorschuss");
+        b.Feld("SpesenersatzEdit", "Steuerfr. § 26, § 3 (Diäten-Km)", 0, "", "Label55");
+        b.Feld("VorschussEdit", "Vorschuss (freier Text)", 0, "", "Label56");
         b.Feld("ExekutionEdit", "Exekution");
     }
 
@@ -653,6 +657,8 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     BeitragsgruppenFelderVerbinden(*this);
     PlausibilitaetVerbinden(*this);
     SeitenbefehleVerbinden(*this);
+    JahressechstelHilfeVerbinden(*this);
+    LstTestbefehleVerbinden(*this);
 }
 
 TPersForm::~TPersForm() {

@@ -388,6 +388,15 @@ void SeitenbefehleVerbinden(TPersForm& f) {
             SystemShell().Oeffnen(datei);
         };
     }
+    // The long caption of the tax-free expenses in two small lines.
+    {
+        ui::Label& spesen = f.Get<ui::Label>("Label55");
+        ui::Font klein = spesen.GetFont();
+        klein.size = 7;
+        spesen.SetFont(klein);
+        spesen.SetWordWrap(true);
+        spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
+    }
 
     // Hover underline of the links.
     for (const char* name : kUnterstrichen)

@@ -364,6 +364,17 @@ TEST(RueckVerrAV56Form, FelderBereinigt) {
     f.N15gSZEdit.SetText("-5");
     EXPECT_EQ(f.N15gSZEdit.Text(), "-5");
     const auto z = f.Zeilen();
+    // Every control is drawn in the dialog's font, Arial 11 pixels high.
+    for (const ui::Control* c : {static_cast<const ui::Control*>(&f), static_cast<const ui::Control*>(&f.Label2),
+                                 static_cast<const ui::Control*>(z[0].allgemein),
+                                 static_cast<const ui::Control*>(&f.Label5),
+                                 static_cast<const ui::Control*>(&f.Button1)}) {
+        SCOPED_TRACE(c->Name());
+        EXPECT_EQ(c->GetFont().name, "Arial");
+        EXPECT_EQ(c->GetFont().height, 11);
+    }
+    EXPECT_EQ(f.Label5.GetFont().color, ui::clNavy);
+    EXPECT_TRUE(f.Button1.GetFont().bold);
     EXPECT_STREQ(z[0].code, "C14");
     EXPECT_STREQ(z[5].code, "N25n");
 }

@@ -42,6 +42,8 @@ TEST_F(PlausibilitaetTest, SozialeStellung) {
         {"2", true, true, "2", {}},
         {"4", false, false, "2", {bereich}},
         {"x2", false, false, "2", {}},
+        // At most two characters are typed: "3 9" arrives as "3 ".
+        {"3 9", false, false, "3", {}},
     };
     Oeffnen();
     for (const Fall& f : faelle) {

@@ -65,10 +65,18 @@ TEST_F(SeitenbefehleTest, NotizenOrdnerUndFreieTexteJeDienstnehmer) {
     EXPECT_EQ(shell.aufrufe.size(), 2u);
     EXPECT_TRUE(dialoge.log.empty());
 
-    // The free texts of the pay slip, written without line end.
+    // The free texts of the pay slip, written without line end, opened by the
+    // captions of the advance and of the tax-free expenses.
     shell.aufrufe.clear();
-    form->Beschriftung("VorschussEdit")->UserClick();
-    form->Beschriftung("SpesenersatzEdit")->UserClick();
+    ui::Label& vorschuss = form->Get<ui::Label>("Label56");
+    ui::Label& spesen = form->Get<ui::Label>("Label55");
+    EXPECT_EQ(vorschuss.Caption(), "Vorschuss (freier Text)");
+    EXPECT_EQ(spesen.Caption(), "Steuerfr. § 26, § 3 (Diäten-Km)");
+    for (ui::Label* l : {&vorschuss, &spesen}) EXPECT_EQ(l->Hint(), "Text für Lohnzettel frei definieren ...");
+    EXPECT_EQ(form->Beschriftung("VorschussEdit"), &vorschuss);
+    EXPECT_EQ(form->Beschriftung("SpesenersatzEdit"), &spesen);
+    vorschuss.UserClick();
+    spesen.UserClick();
     EXPECT_EQ(Lesen("MUSTER_7_Vorschuss.TXT"), "Vorschuss: ");
     EXPECT_EQ(Lesen("MUSTER_7_Spesen.TXT"), "Spesenersatz: ");
     ASSERT_EQ(shell.aufrufe.size(), 2u);
