@@ -27,9 +27,9 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
     std::stable_sort(folge.begin(), folge.end(),
                      [](const Schluessel& a, const Schluessel& b) { return a.personalNr < b.personalNr; });
     Abrechnungsbestand b;
-    b.saetze_.resize(folge.size());
+    b.saetze_.reserve(folge.size());
     for (std::size_t k = 0; k < folge.size(); ++k) {
-        AbrechnungssatzDekodieren(s.Satz(folge[k].position), b.saetze_[k]);
+        AbrechnungssatzDekodieren(s.Satz(folge[k].position), b.saetze_.emplace_back());
         if (b.gruppen_.empty() || b.gruppen_.back().personalNr != folge[k].personalNr)
             b.gruppen_.push_back({folge[k].personalNr, k, k});
         b.gruppen_.back().ende = k + 1;

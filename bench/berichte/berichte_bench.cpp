@@ -5,7 +5,10 @@
 // them are timed. Each is printed as a multiple of the raw read of the same
 // run ("x_Rohlesen", the best of its runs against the best raw read), with
 // the goal it must meet ("Ziel") and the peak heap it used as a multiple of
-// the two files' size ("Speicher_x_Datei").
+// the two files' size ("Speicher_x_Datei"). "CPU_x_Rohlesen" compares the
+// processor time of the thread (user and system) the same way: on a busy
+// machine it is the steadier figure, and it leaves out waiting for the disk
+// (the ELDA writers flush their files to it).
 //
 //   qz_bench_berichte [--dienstnehmer=N] [--durchlaeufe=N] [--ausgaben=DIR]
 //                     [--benchmark_filter=...]
@@ -17,6 +20,7 @@
 #include <malloc.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -103,6 +107,13 @@ std::string gAusgaben;
 std::filesystem::path gOrdner;
 long long gDateigroesse = 0;  // payroll and employee file together
 double gRohBest = std::numeric_limits<double>::infinity();
+double gRohCpuBest = std::numeric_limits<double>::infinity();
+
+double Prozessorzeit() {
+    timespec t{};
+    ::clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
 
 // ---- Surroundings: dialogs answered with Yes/OK, modal windows closed.
 class Antworten : public Dialoge {
@@ -302,6 +313,7 @@ void UmgebungEinrichten() {
 
 // ---- Timing.
 double RohLesen() {
+    const double cpu = Prozessorzeit();
     const auto start = std::chrono::steady_clock::now();
     const int fd = ::open("FIRMA.ABR", O_RDONLY | O_CLOEXEC);
     struct stat st {};
@@ -315,7 +327,9 @@ double RohLesen() {
     }
     ::close(fd);
     benchmark::DoNotOptimize(inhalt.data());
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    gRohCpuBest = std::min(gRohCpuBest, Prozessorzeit() - cpu);
+    return t;
 }
 
 void BM_Rohlesen(benchmark::State& state) {
@@ -360,6 +374,7 @@ void Lauf(benchmark::State& state, const std::string& name, double ziel, const s
     Antworten antworten;
     Ablauf ablauf;
     double best = std::numeric_limits<double>::infinity();
+    double cpuBest = std::numeric_limits<double>::infinity();
     long long spitze = 0;
     for (auto _ : state) {
         Aufraeumen();
@@ -367,9 +382,11 @@ void Lauf(benchmark::State& state, const std::string& name, double ziel, const s
         UmgebungEinrichten();
         const long long vorher = gBelegt.load();
         gSpitze = vorher;
+        const double cpu = Prozessorzeit();
         const auto start = std::chrono::steady_clock::now();
         lauf();
         const double t = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpuBest = std::min(cpuBest, Prozessorzeit() - cpu);
         state.SetIterationTime(t);
         best = std::min(best, t);
         spitze = std::max(spitze, gSpitze.load() - vorher);
@@ -377,6 +394,7 @@ void Lauf(benchmark::State& state, const std::string& name, double ziel, const s
     AusgabenSichern(name);
     ui::Anwendung().FreeAll();
     state.counters["x_Rohlesen"] = best / gRohBest;
+    state.counters["CPU_x_Rohlesen"] = cpuBest / gRohCpuBest;
     state.counters["Ziel"] = ziel;
     state.counters["Speicher_x_Datei"] = static_cast<double>(spitze) / static_cast<double>(gDateigroesse);
 }
