@@ -1,7 +1,9 @@
 #pragma once
 // The payroll year a program is built for. QZ2018 and QZ2017 come from one
-// source; the edition chosen once at start-up carries the values that
-// differ between them.
+// source; the edition chosen once at start-up carries every value and rule in
+// which they differ, so no other code names a year or compares the edition's
+// year: it asks the edition. Edition2018() and Edition2017() (edition.cpp)
+// are the one table of differences.
 #include <string>
 
 namespace qz {
@@ -12,6 +14,48 @@ struct Edition {
     std::string anwendungsTitel; // application title
     int versionsNummer;          // 27 (2018), 25 (2017)
     std::string versionstext;    // "2018.11.28 - ZUZ", "2017.12.29"
+
+    // The monthly contribution statement (mBGM): whether the edition has the
+    // mode switched on by the marker file "mBGMaktiv.cfg" at all (both do;
+    // what the mode changes differs, see the fields below).
+    bool hatMbgmModus;
+
+    // --- Payroll screen, its calculation and the payroll file ---------------
+    int jahrVon;                 // lowest year of the screen: year list, typed year, current-month button
+    int jahrListeBis;            // last year of the screen's year list
+    int jahrBis;                 // highest year a typed year keeps (a higher one becomes this)
+    int rechenjahr;              // the year whose calculation rules "Berechnen" applies
+    std::string persFormTitel;   // caption of the payroll screen
+    bool beitragsgruppeL3ru;     // "L3ru" in the contribution-group list and accepted by its check
+    bool mbgmVersichertenmeldung;  // the mBGM mode gives the notice panel its reduced kinds and categories
+    bool mbgmTestversionMeldung;   // showing the screen in mBGM mode first shows the test-version message
+    // In mBGM mode the screen leaves out its hints on contribution groups,
+    // apprentices' levies and managing directors, and "Berechnen" its
+    // message on a group from before 2003.
+    bool mbgmHinweiseStill;
+    bool mbgmAb60Hinweis;        // the age-60 check has its own message in mBGM mode
+    bool persNrWechselLeertPeriode;  // a new personnel number unticks surcharges/deductions, partial payroll "0"
+    bool altersteilzeitSZ;       // "Berechnen" copies the special payment of a partial retirement
+    bool updateHinweisEntwicklerStill;  // "DevelopmentTools.cfg" silences the notice on years after the edition
+    int sozialeStellungBis;      // highest social position the check accepts
+    std::string meldungStellung3Arbeiter;  // position 3 with the worker box ticked
+    bool leerzeichenWarnung;     // blank-name warning before the location and cost-centre programs
+    bool mehrFelderSchliesstPanels;  // the extra-fields button closes the supplement help and special cases
+    int aufloesungsabgabe;       // termination levy in euro, shown in its help texts
+    std::string videoMonatsmeldung;  // training video of the monthly report: "S-Videos\<this>.exe"
+    bool ergaenzungscodes;       // supplement codes (mERGB) exist: filtered, checked, passed to the rate table
+    // The helpers of the employment-group panels: the enter handlers, the
+    // mouse-over highlighting, the clear and help labels, the hint line of the
+    // settlement table, the full collapse handlers, the greyed mapping link.
+    bool mbgmBedienhilfen;
+    bool vvonKeue;               // the screen has VVON_Edit and KEUE_CheckBox (else stored as 0 and false)
+    bool infoZeileNurMitMbgmPanel;  // a loaded payroll's info line is built only in mBGM mode
+    bool grundlageNBMitSZ;       // the stored night heavy-work basis includes the special-payment basis
+    bool teilabrechnungLueckenPruefen;  // saving refuses a partial payroll whose predecessor is missing
+    bool standortNichtGefundenOhneDatei;  // reading a location reports "not found" also when its file is missing
+    bool dsgvoProtokoll;         // the edition keeps the data-protection log
+    bool geringfuegigHinweisZ01; // the marginal-employment hint names Z01 (else group N72)
+    bool gkkKalenderMitJahr;     // the health-insurance calendar address gets the edition year
 
     // Selects the current ELDA and options layouts: 8 for version numbers
     // above 9, else 4.
@@ -26,5 +70,35 @@ const Edition& Edition2017();
 const Edition& AktuelleEdition();
 // Chooses the edition by its year; an unknown year raises std::invalid_argument.
 void EditionWaehlen(int jahr);
+void EditionWaehlen(const Edition& edition);
+
+// Chooses an edition for the lifetime of the object and restores the one
+// before (tests that run a case under each edition).
+class EditionGewaehlt {
+public:
+    explicit EditionGewaehlt(const Edition& edition);
+    ~EditionGewaehlt();
+    EditionGewaehlt(const EditionGewaehlt&) = delete;
+    EditionGewaehlt& operator=(const EditionGewaehlt&) = delete;
+
+private:
+    const Edition& vorher_;
+};
+
+// The help text on the termination levy with this edition's amount
+// ("... (Höhe = EUR 128)"), shown by the payroll screen's notice panel and the
+// report options.
+std::string AufloesungsabgabeHinweis();
+
+// The marker file in the working folder that switches the mBGM mode on.
+inline constexpr const char* kMbgmAktivMarker = "mBGMaktiv.cfg";
+
+// Whether this run works in mBGM mode: the edition has the mode and the
+// marker file exists in the working folder. Every layer asks this one
+// question (an edition without the mode ignores the marker file).
+bool MbgmModusAktiv();
+// Whether the payroll screen leaves out its hints now: in mBGM mode of an
+// edition whose mode silences them (Edition::mbgmHinweiseStill).
+bool MbgmHinweiseStill();
 
 }  // namespace qz

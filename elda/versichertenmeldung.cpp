@@ -278,7 +278,7 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
                                                     "Auflösungsabgabe");
         ui::Label& frage = form.Add<ui::Label>("Label192", {aabg.Left() + 124, aabg.Top(), 24, 14}, DnEldaPanel, "(?)");
         zugehoerig_.emplace_back("AABG_CB", &frage);
-        frage.OnClick = [](ui::Control&) { Dialog().Meldung(kMeldungAufloesungsabgabe); };
+        frage.OnClick = [](ui::Control&) { Dialog().Meldung(AufloesungsabgabeHinweis()); };
     }
     // The days dialog: the days of a casual employment, or the number of
     // time-wage days.

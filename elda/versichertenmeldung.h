@@ -47,10 +47,6 @@ inline constexpr const char* kMeldungSVNrUngueltig =
 inline constexpr const char* kMeldungErstellenFehler =
     "Bei der Erstellung der Daten ist ein Fehler aufgetreten, starten Sie das Programm bitte neu!";
 inline constexpr const char* kMeldungSpeichernFehler = "Daten-Verbindung ist nicht mehr verfügbar!";
-inline constexpr const char* kMeldungAufloesungsabgabe =
-    "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein "
-    "arbeitslosenversicherungspflichtiges (\"echtes\" oder freies) Dienstverhältnis beendet wird. "
-    "(Höhe = EUR 128)";
 
 class Versichertenmeldungspanel {
     // Labels, notes and buttons that belong to a field (hidden together with

@@ -67,8 +67,6 @@ constexpr std::array<const char*, 5> kPendlerEuro = {
 constexpr std::array<const char*, 12> kZuAbschlaege = {"A07_CB", "A08_CB", "A09_CB", "A10_CB", "A11_CB", "A12_CB",
                                                        "A13_CB", "A14_CB", "A15_CB", "Z01_CB", "Z05_CB", "Z10_CB"};
 
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-
 }  // namespace
 
 // Builds the controls column by column: a caption label and its field per
@@ -747,12 +745,19 @@ void TPersForm::FormCreate() {
     MemoPendlerEuro.SetText(text);
 
     TageslohnButton.SetEnabled(false);
+    // An edition without the settlement start day and the KE/UE box.
+    if (!AktuelleEdition().vvonKeue) {
+        for (const char* name : {"VVON_Edit", "KEUE_CheckBox"}) {
+            Ctl(name).Hide();
+            if (ui::Label* l = Beschriftung(name)) l->Hide();
+        }
+    }
 
     std::vector<std::string> monate;
     for (int m = 1; m <= 12; ++m) monate.push_back(IntToStr(m));
     MonatComboBox.Items().Assign(monate);
     std::vector<std::string> jahre;
-    for (int j = kPersFormJahr; j <= 2030; ++j) jahre.push_back(IntToStr(j));
+    for (int j = AktuelleEdition().jahrVon; j <= AktuelleEdition().jahrListeBis; ++j) jahre.push_back(IntToStr(j));
     JahrComboBox.Items().Assign(jahre);
     MonatComboBox.SetText("");
     JahrComboBox.SetText("");
@@ -762,7 +767,10 @@ void TPersForm::FormCreate() {
     AbrechngComboBox.Items().Assign(teile);
     AbrechngComboBox.SetText("0");
 
-    BeitragsgruppeComboBox.Items().Assign({kBeitragsgruppenListe.begin(), kBeitragsgruppenListe.end()});
+    std::vector<std::string> gruppen;
+    for (const char* g : kBeitragsgruppenListe)
+        if (AktuelleEdition().beitragsgruppeL3ru || std::string_view(g) != "L3ru") gruppen.push_back(g);
+    BeitragsgruppeComboBox.Items().Assign(gruppen);
     SonderZlgComboBox.Items().Assign({"Urlaubsgeld", "Weihnachtsgeld", "Url.& Weihnachtsgeld"});
     SonderZlgComboBox.SetText("Sonderzahlung");
 
@@ -770,7 +778,7 @@ void TPersForm::FormCreate() {
     AngestellterCheckBox.SetChecked(true);
     NeuerDienstnehmerVorbelegen();
 
-    meldung_->ListenFuellen(MbgmAktiv());
+    meldung_->ListenFuellen(MbgmModusAktiv() && AktuelleEdition().mbgmVersichertenmeldung);
 }
 
 void TPersForm::FormShow() {
@@ -782,7 +790,7 @@ void TPersForm::FormShow() {
     Image21.SetBounds(1, 1, Image21.Width(), Image21.Height());
     VersichertenmeldungVorbelegen();
     SetWidth(MenuePanel.Visible() ? 990 : 810);
-    SetCaption("Dienstnehmer und Abrechnungsdaten " + IntToStr(kPersFormJahr));
+    SetCaption(AktuelleEdition().persFormTitel);
     JSmanuellCB.SetWidth(12);
     JSmanuellCB.SetColor(ui::clWhite);
     JSmanuellCB.SetChecked(false);
@@ -794,7 +802,7 @@ void TPersForm::FormShow() {
     ui::Label& labelLK = Get<ui::Label>("LabelLK");
     ui::Control* anteile[] = {&E("DGAnteilEdit"), &E("DNAnteilEdit"), &Get<ui::Label>("DGAnteilLabel"),
                               &Get<ui::Label>("DNAnteilLabel")};
-    if (!MbgmAktiv()) {
+    if (!MbgmModusAktiv()) {
         mBGMPanel.Hide();
         SonderFaellePanel.Hide();
         ErgaenzHilfePanel.Hide();
@@ -808,7 +816,7 @@ void TPersForm::FormShow() {
         Umlagen.SetHint("manche Beitragsgruppen zB. geringfügig Beschäftigte und Lehrlinge sind befreit von Umlagen");
         return;
     }
-    Dialog().Meldung(kMeldungMbgmTestversion);
+    if (AktuelleEdition().mbgmTestversionMeldung) Dialog().Meldung(kMeldungMbgmTestversion);
     mBGMPanel.SetBounds(1, 172, 160, 22);
     mBGMPanel.Show();
     SonderFaellePanel.SetBounds(349, 215, 97, 15);
@@ -948,8 +956,10 @@ void TPersForm::ZuAbschlaegeLeeren() {
 }
 
 void TPersForm::PersNrEditChange() {
-    ZuAbschlaegeLeeren();
-    AbrechngComboBox.SetText("0");
+    if (AktuelleEdition().persNrWechselLeertPeriode) {
+        ZuAbschlaegeLeeren();
+        AbrechngComboBox.SetText("0");
+    }
     JSmanuellCB.SetWidth(12);
     JSmanuellCB.SetColor(ui::clWhite);
     JSmanuellCB.SetChecked(false);
@@ -1013,8 +1023,9 @@ void TPersForm::JahrComboBoxChange() {
     const std::string ziffern = NurZiffern(JahrComboBox.Text());
     JahrComboBox.SetText(ziffern);
     const int jahr = StrToInt(ziffern);
-    if (jahr < kPersFormJahr) JahrComboBox.SetText(IntToStr(kPersFormJahr));
-    if (jahr > 2100) JahrComboBox.SetText("2100");
+    const Edition& e = AktuelleEdition();
+    if (jahr < e.jahrVon) JahrComboBox.SetText(IntToStr(e.jahrVon));
+    if (jahr > e.jahrBis) JahrComboBox.SetText(IntToStr(e.jahrBis));
     AbschlussSchritte();
 }
 
@@ -1032,11 +1043,17 @@ void TPersForm::SpeedButton4Click() {
     InfoPanel2Ausblenden();
     TageMaxSV.SetText("30");
     const Datum heute = Heute();
+    const Edition& e = AktuelleEdition();
     JahrComboBox.SetText(IntToStr(heute.jahr));
     MonatComboBox.SetText(IntToStr(heute.monat));
-    if (heute.jahr < kPersFormJahr) {
-        JahrComboBox.SetText(IntToStr(kPersFormJahr));
+    if (heute.jahr < e.jahrVon) {
+        JahrComboBox.SetText(IntToStr(e.jahrVon));
         MonatComboBox.SetText("1");
+    }
+    // An edition that computes no later year stays on its last month.
+    if (heute.jahr > e.jahrBis) {
+        JahrComboBox.SetText(IntToStr(e.jahrBis));
+        MonatComboBox.SetText("12");
     }
     AbschlussSchritte();
 }
@@ -1090,7 +1107,7 @@ void TPersForm::BitBtn1Click() {
     Label172.Show();
     Image2.SetWidth(ClientWidth());
     Image5.SetWidth(ClientWidth());
-    meldung_->Zeigen(MbgmAktiv());
+    meldung_->Zeigen(MbgmModusAktiv() && AktuelleEdition().mbgmVersichertenmeldung);
 }
 
 void TPersForm::Button9Click() {
@@ -1113,8 +1130,10 @@ void TPersForm::SpeedButton24Click() {
 
 void TPersForm::SpeedButton37Click() {
     InfoPanel2Ausblenden();
-    ErgaenzHilfePanel.Hide();
-    Label233Click();
+    if (AktuelleEdition().mehrFelderSchliesstPanels) {
+        ErgaenzHilfePanel.Hide();
+        Label233Click();
+    }
     mehrPanel.SetBounds(340, 226, 360, 225);
     mehrPanel.Show();
     mehrPanel.BringToFront();
@@ -1133,6 +1152,7 @@ void TPersForm::Label220Click() {
 
 void TPersForm::Label227Click() {
     mBGMPanel.SetBounds(1, 172, 160, 22);
+    if (!AktuelleEdition().mbgmBedienhilfen) return;
     BeitragsgruppeComboBox.SetWidth(72);
     Label220.SetFontColor(ui::Rgb(0, 0, 128));
     ZuAbschlaegePanel.Hide();
@@ -1146,6 +1166,7 @@ void TPersForm::Label232Click() {
 
 void TPersForm::Label233Click() {
     SonderFaellePanel.SetBounds(349, 215, 97, 15);
+    if (!AktuelleEdition().mbgmBedienhilfen) return;
     Label232.SetFontColor(ui::Rgb(0, 0, 128));
 }
 

@@ -19,9 +19,6 @@ namespace qz {
 
 namespace {
 
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-
 std::string Trimmen(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
@@ -57,15 +54,15 @@ void Aufbauen(TPersForm& f) {
 void SozialeStellungEditExit(TPersForm& f) {
     ui::Edit& e = f.E("SozialeStellungEdit");
     e.SetText(NurZiffern(e.Text()));
-    if (e.Text() == "1" && (Ausgabe2017() || !MbgmAktiv())) {
+    if (e.Text() == "1" && !MbgmHinweiseStill()) {
         bool umlage = false;
         for (const char* u : {"KU", "SW", "WF", "IE", "NB"}) umlage = umlage || f.K(u).Checked();
         if (umlage) Dialog().Meldung(kMeldungLehrlingUmlagen);
     }
     if (e.Text() == "3" && f.K("ArbeiterCheckBoxNeu").Checked())
-        Dialog().Meldung(Ausgabe2017() ? kMeldungStellung3Arbeiter2017 : kMeldungStellung3Arbeiter);
+        Dialog().Meldung(AktuelleEdition().meldungStellung3Arbeiter);
     const int wert = StrToInt(e.Text());
-    if (wert < 1 || wert > (Ausgabe2017() ? 8 : 3)) {
+    if (wert < 1 || wert > AktuelleEdition().sozialeStellungBis) {
         Dialog().Meldung(kMeldungStellungNichtPlausibel);
         e.SetText("2");
         e.SetFocus();
@@ -94,7 +91,7 @@ void AMPFGautoCheckBoxClick(TPersForm& f) {
 }
 
 void SpeedButton26Click(TPersForm&) {
-    if (!Ausgabe2017() && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
+    if (AktuelleEdition().leerzeichenWarnung && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
         Dialog().Meldung(kMeldungLeerzeichenDateiname);
     KostenstellenpflegeStarten(AktuellerDienstgeber);
 }

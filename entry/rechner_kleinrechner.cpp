@@ -143,9 +143,9 @@ void TTeilGehaltForm::GkkKalenderLabelClick() {
     std::string adresse = HerstellerAdresse(kGkkKalenderSchluessel);
     if (adresse.empty()) return;
     const std::string platzhalter = "{Jahr}";
-    const int jahr = AktuelleEdition().jahr;
+    const Edition& e = AktuelleEdition();
     for (std::size_t p; (p = adresse.find(platzhalter)) != std::string::npos;)
-        adresse.replace(p, platzhalter.size(), jahr >= 2018 ? IntToStr(jahr) : std::string());
+        adresse.replace(p, platzhalter.size(), e.gkkKalenderMitJahr ? IntToStr(e.jahr) : std::string());
     SystemShell().Oeffnen(adresse);
 }
 

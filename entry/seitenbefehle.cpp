@@ -32,8 +32,6 @@ namespace {
 constexpr ui::Color kDunkelrot = ui::Rgb(128, 0, 0);
 constexpr const char* kHandbuchDateiName = "QZ_Handbuch.pdf";
 
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
 
 std::string Abgeschnitten(std::string s, std::size_t laenge) {
     if (s.size() > laenge) s.resize(laenge);
@@ -120,13 +118,13 @@ constexpr Werkzeug kWerkzeuge[] = {
 struct Videolink {
     const char* name;
     const char* text;
-    const char* thema;  // program below "S-Videos\" without ".exe"
+    const char* thema;  // program below "S-Videos\" without ".exe"; empty: the edition's monthly report
 };
 constexpr Videolink kVideolinks[] = {
     {"Label173", "eine neue Firma anlegen", "Dienstgeber_anlegen"},
     {"Label174", "neuen Mitarbeiter anlegen", "NeuenDN-anlegen"},
     {"Label175", "eine Abrechnung erstellen", "Abrechnung_erstellen_QZ"},
-    {"Label177", "monatl. Bericht Sozialvers.", "mBGM"},
+    {"Label177", "monatl. Bericht Sozialvers.", ""},
     {"Label178", "elektronische Übermittlung", "ELDA-Übermittlung"},
 };
 constexpr const char* kUnterstrichen[] = {"Label173", "Label174", "Label175", "Label176",
@@ -273,7 +271,7 @@ void SVNrEditChange(TPersForm& f) {
     if (!Ab60(e.Text(), d.jahr * 10000 + d.monat * 100 + d.tag)) return;
     ui::CheckBox& box = f.K("ueberSechzigCheckBox");
     if (box.Checked()) return;
-    Dialog().Meldung(!Ausgabe2017() && MbgmAktiv() ? kMeldungAb60Mbgm : kMeldungAb60);
+    Dialog().Meldung(AktuelleEdition().mbgmAb60Hinweis && MbgmModusAktiv() ? kMeldungAb60Mbgm : kMeldungAb60);
     box.SetChecked(true);
 }
 
@@ -341,7 +339,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         if (PersFormDienstgeberdatenOeffnen) PersFormDienstgeberdatenOeffnen();
     });
     klick("SpeedButton20", [] {
-        if (!Ausgabe2017()) LeerzeichenWarnen();
+        if (AktuelleEdition().leerzeichenWarnung) LeerzeichenWarnen();
         StandortpflegeStarten(AktuellerDienstgeber);
     });
     for (const char* name : {"SpeedButton33", "Label169"}) {
@@ -353,7 +351,9 @@ void SeitenbefehleVerbinden(TPersForm& f) {
     oeffnen("Label176", "HTML\\VersichertenMeldungElda.pdf");
     for (const Videolink& v : kVideolinks) {
         const std::string thema = v.thema;
-        klick(v.name, [thema] { SchulungsVideoStarten(thema); });
+        klick(v.name, [thema] {
+            SchulungsVideoStarten(thema.empty() ? AktuelleEdition().videoMonatsmeldung : thema);
+        });
     }
     klick("Label199", [] {
         const std::string seite = HerstellerAdresse(kAdressePendlerEuroVideo);
