@@ -35,7 +35,8 @@ void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix,
     const Dateipruefung pruefung = BerichtsdateienPruefen(base, suffix);
     if (pruefung == Dateipruefung::Verfuegbar) {
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+        const Abrechnungsbestand abrechnungen =
+            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
         for (const Personalsatz& p : personal) {
             const bool pruefen = p.PersonalNr == personalNrFilter || (personalNrFilter == 0 && !p.DNabgemeldet);
             if (!pruefen) continue;

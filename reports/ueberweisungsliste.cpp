@@ -79,7 +79,8 @@ void UeberweisungBestaetigungBericht(std::string_view base, std::string_view suf
         else
             UeberweisungKopf(aus, kostenstelleFilter, vonMonat, jahr);
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+        const Abrechnungsbestand abrechnungen =
+            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
         for (const Personalsatz& p : personal) {
             if (personalNrFilter != 0 && p.PersonalNr != personalNrFilter) continue;
             for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
