@@ -5,8 +5,9 @@
 // inputs from it and writes every result back as text; the payroll screen
 // implements it over its controls (where setting a text may fire the
 // control's change handler), tests use the in-memory store below.
-#include <map>
+#include <functional>
 #include <string>
+#include <unordered_map>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -51,9 +52,16 @@ public:
     std::vector<std::pair<std::string, std::string>> protokoll;
 
 private:
-    std::map<std::string, std::string, std::less<>> texte_;
-    std::map<std::string, bool, std::less<>> kreuze_;
-    std::map<std::string, bool, std::less<>> sichtbar_;
+    // Looked up by name for every field a calculation reads or writes.
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    template <class T>
+    using Nach = std::unordered_map<std::string, T, Hash, std::equal_to<>>;
+    Nach<std::string> texte_;
+    Nach<bool> kreuze_;
+    Nach<bool> sichtbar_;
 };
 
 }  // namespace qz

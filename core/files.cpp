@@ -172,10 +172,15 @@ Bytes DateiLesen(std::string_view name) {
     if (fd < 0) LeseFehler(name, errno);
     Bytes inhalt;
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) inhalt.reserve(static_cast<std::size_t>(st.st_size));
+    // Read straight into the content as far as the size said; beyond that (a
+    // file that grew meanwhile, or no size) through the buffer.
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) inhalt.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t gelesen = 0;
     std::uint8_t puffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
+        const bool direkt = gelesen < inhalt.size();
+        const ssize_t n = direkt ? ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen)
+                                 : ::read(fd, puffer, sizeof puffer);
         if (n < 0) {
             if (errno == EINTR) continue;
             const int fehler = errno;
@@ -183,8 +188,14 @@ Bytes DateiLesen(std::string_view name) {
             LeseFehler(name, fehler);
         }
         if (n == 0) break;
-        inhalt.insert(inhalt.end(), puffer, puffer + n);
+        if (direkt) {
+            gelesen += static_cast<std::size_t>(n);
+        } else {
+            inhalt.insert(inhalt.end(), puffer, puffer + n);
+            gelesen = inhalt.size();
+        }
     }
+    inhalt.resize(gelesen);
     ::close(fd);
     return inhalt;
 }

@@ -225,9 +225,11 @@ void AbrechnungsdateiKonvertieren(std::string_view base) {
 
 std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname) {
     const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
+    // Each record is made and decoded in its place while it is in the cache:
+    // none is copied or moved, none touched twice.
     std::vector<Abrechnungssatz> saetze;
     saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) saetze.push_back(AbrechnungssatzDekodieren(s.Satz(i)));
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) AbrechnungssatzDekodieren(s.Satz(i), saetze.emplace_back());
     return saetze;
 }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/abrechnungsbestand.h"
 #include "data/abrechnungssatz.h"
 
 namespace qz {

@@ -166,9 +166,13 @@ Bytes AbrechnungssatzKodieren(const Abrechnungssatz& satz) {
 
 Abrechnungssatz AbrechnungssatzDekodieren(const std::uint8_t* bytes) {
     Abrechnungssatz satz;
+    AbrechnungssatzDekodieren(bytes, satz);
+    return satz;
+}
+
+void AbrechnungssatzDekodieren(const std::uint8_t* bytes, Abrechnungssatz& satz) {
     feldcodec::Leser r(bytes);
     Felder(satz, r);
-    return satz;
 }
 
 bool AbrechnungssatzPlausibel(const std::uint8_t* bytes, std::size_t laenge) {

@@ -174,6 +174,8 @@ struct Abrechnungssatz {
 Bytes AbrechnungssatzKodieren(const Abrechnungssatz& satz);
 // Reads a record from 2236 bytes.
 Abrechnungssatz AbrechnungssatzDekodieren(const std::uint8_t* bytes);
+// The same into an existing record (every field is set).
+void AbrechnungssatzDekodieren(const std::uint8_t* bytes, Abrechnungssatz& satz);
 // True when every text length and Boolean of the fields lying wholly within
 // the first `laenge` bytes is valid (lengths within capacity, Booleans 0 or 1).
 bool AbrechnungssatzPlausibel(const std::uint8_t* bytes, std::size_t laenge = kAbrechnungssatzGroesse);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "core/fields.h"
@@ -16,7 +17,10 @@ public:
     explicit Schreiber(std::uint8_t* satz) : p_(satz) {}
     void Int32(std::size_t o, std::int32_t w) { SchreibInt32(p_, o, w); }
     void Bool(std::size_t o, bool w) { SchreibBool(p_, o, w); }
-    void Real(std::size_t o, const Real48& w) { SchreibReal48(p_, o, w); }
+    void Real(std::size_t o, const Real48& w) {
+        const Real48Bytes b = w.Bytes();
+        std::memcpy(p_ + o, b.data(), b.size());
+    }
     void Text(std::size_t o, std::size_t n, const std::string& w) { SchreibString(p_, o, n, w); }
 
     template <std::size_t N>
@@ -45,8 +49,12 @@ public:
     explicit Leser(const std::uint8_t* satz) : p_(satz) {}
     void Int32(std::size_t o, std::int32_t& w) { w = LiesInt32(p_, o); }
     void Bool(std::size_t o, bool& w) { w = LiesBool(p_, o); }
-    void Real(std::size_t o, Real48& w) { w = Real48(LiesReal48(p_, o)); }
-    void Text(std::size_t o, std::size_t n, std::string& w) { w = LiesString(p_, o, n); }
+    // The stored bytes as they are: a decoded record encodes to the same bytes.
+    void Real(std::size_t o, Real48& w) { w = Real48::AusBytes(p_ + o); }
+    void Text(std::size_t o, std::size_t n, std::string& w) {
+        // A damaged length byte never reads beyond the field.
+        w.assign(reinterpret_cast<const char*>(p_ + o + 1), p_[o] < n ? p_[o] : n);
+    }
 
     template <std::size_t N>
     void Int32(std::size_t o, std::array<std::int32_t, N>& a) {

@@ -247,6 +247,27 @@ const Umlage kUmlagen[] = {
     {"NB", "Nachtschwerarbeitsbeitrag           ", 3.4L},
 };
 
+// Whether an employee is in the employer's employee file: the numbers are
+// read once per statement while the file is available; while it is not,
+// every look-up says so, as DienstnehmerVorhanden does.
+class Dienstnehmerliste {
+public:
+    bool Vorhanden(std::int32_t personalNr) {
+        if (!nummern_) {
+            const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
+            if (!DateiVerfuegbar(name)) return DienstnehmerVorhanden(personalNr);
+            const Satzbytes s = SatzdateiLesen(name, kPersonalsatzGroesse);
+            nummern_.emplace();
+            for (std::size_t i = 0; i < s.Anzahl(); ++i) nummern_->push_back(s.Int32(i, 0));
+            std::sort(nummern_->begin(), nummern_->end());
+        }
+        return std::binary_search(nummern_->begin(), nummern_->end(), personalNr);
+    }
+
+private:
+    std::optional<std::vector<std::int32_t>> nummern_;
+};
+
 // One run of the statement.
 class Nachweisung {
 public:
@@ -284,6 +305,7 @@ private:
     bool vollstaendig_ = false;  // the statement ran to its end
     std::string dateiname_;
     std::optional<Berichtsdatei> aus_;
+    Dienstnehmerliste dienstnehmer_;
 
     long double gesamt_ = 0, svAbz_ = 0, mv_ = 0, mvZuschlag_ = 0, service_ = 0;
     long double umlage_[6] = {0, 0, 0, 0, 0, 0};
@@ -427,7 +449,7 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
         if (kst != 0 && r.Kostenstelle != kst) continue;
         switch (p.routine) {
         case BNRoutine::Beitragsgruppe: {
-            if (r.Beitragsgruppe != code || !DienstnehmerVorhanden(r.PersonalNr)) break;
+            if (r.Beitragsgruppe != code || !dienstnehmer_.Vorhanden(r.PersonalNr)) break;
             const long double teilAllg =
                 R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
             const long double teilSz =
@@ -461,7 +483,7 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
             break;
         }
         case BNRoutine::Abschlag:
-            if (r.AMPFG_RueckVerrGruppe == code && DienstnehmerVorhanden(r.PersonalNr)) {
+            if (r.AMPFG_RueckVerrGruppe == code && dienstnehmer_.Vorhanden(r.PersonalNr)) {
                 allg += R(r.AMPFG_SVGrundlage);
                 gesamt += R(r.AMPFG_SVGrundlage);
             }
@@ -471,7 +493,7 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
             }
             break;
         case BNRoutine::N70:
-            if (!r.HalbPvBeitrag || !DienstnehmerVorhanden(r.PersonalNr)) break;
+            if (!r.HalbPvBeitrag || !dienstnehmer_.Vorhanden(r.PersonalNr)) break;
             allg += R(r.SVBeitragsgrundlage);
             sz += R(r.SVBeitragsGrundlageSonderzahlung);
             gesamt += R(r.SVBeitragsgrundlage) + R(r.SVBeitragsGrundlageSonderzahlung);

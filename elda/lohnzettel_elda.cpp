@@ -223,7 +223,7 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
         lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
 
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(abrDatei);
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
         auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
             if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
             const bool ausland = static_cast<long double>(r.AuslandsTaet) != 0;
@@ -233,7 +233,7 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
             if ((personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) || dn.DNabgemeldet) continue;
             int erster = 13;
             int letzter = 0;
-            for (const Abrechnungssatz& r : abrechnungen) {
+            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
                 if (!zaehlt(r, dn.PersonalNr)) continue;
                 if (r.Monat < erster) erster = r.Monat;
                 if (r.Monat > letzter) letzter = r.Monat;
@@ -244,7 +244,7 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
             const int l1Nummer = lf.NaechsteNummer();
             std::string l1 = LohnzettelL1Anfang(l1Nummer, art, dn, z);
             LohnzettelSummen summen;
-            for (const Abrechnungssatz& r : abrechnungen)
+            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr))
                 if (zaehlt(r, dn.PersonalNr)) summen.Addieren(r);
             const LohnzettelSVMonate m = LohnzettelSVMonateBestimmen(erster, letzter, summen, svVonText, svBisText);
             bg.Zeile(LohnzettelSVSatz(bg.NaechsteNummer(), art, dn, summen, m, jahr));

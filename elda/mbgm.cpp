@@ -348,7 +348,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         mBGMAnzahl = 0;
 
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(abrDatei);
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
         auto imMonat = [&](const Abrechnungssatz& r, std::int32_t nr) {
             return r.Monat == vonMonat && r.Jahr == jahr && r.PersonalNr == nr;
         };
@@ -357,7 +357,8 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         bool vollstaendig = true;
         for (const Personalsatz& dn : personal) {
             if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
-            if (std::none_of(abrechnungen.begin(), abrechnungen.end(),
+            const std::span<const Abrechnungssatz> eigene = abrechnungen.Von(dn.PersonalNr);
+            if (std::none_of(eigene.begin(), eigene.end(),
                              [&](const Abrechnungssatz& r) { return imMonat(r, dn.PersonalNr); }))
                 continue;
             if (index + 1 >= kmBGMTabellengroesse) {
@@ -375,7 +376,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
             const auto i = static_cast<std::size_t>(index);
             lauf.Meldung(datei, (storno ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
             if (storno) continue;
-            for (const Abrechnungssatz& r : abrechnungen)
+            for (const Abrechnungssatz& r : eigene)
                 if (imMonat(r, dn.PersonalNr)) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
         }
         if (vollstaendig) {

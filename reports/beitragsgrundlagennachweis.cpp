@@ -64,13 +64,13 @@ void BeitragsgrundlagennachweisBericht(std::string_view base, std::string_view s
         DateipruefungMelden(pruefung);
     } else {
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix));
         for (const Personalsatz& p : personal) {
             long double summeLfd = 0;
             long double summeSZ = 0;
             std::int32_t ersterMonat = 12;
             std::int32_t letzterMonat = 0;
-            for (const Abrechnungssatz& r : abrechnungen) {
+            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
                 if (r.PersonalNr != p.PersonalNr || r.Jahr != jahr || r.Monat < vonMonat || r.Monat > bisMonat)
                     continue;
                 summeLfd += static_cast<long double>(r.SVBeitragsgrundlage);

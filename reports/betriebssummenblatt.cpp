@@ -207,11 +207,11 @@ void BetriebssummenblattBericht(std::string_view base, std::string_view suffix, 
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     Betriebssummen summen;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
             if (r.PersonalNr == p.PersonalNr && r.Jahr == jahr && r.Monat >= vonMonat && r.Monat <= bisMonat)
                 summen.Einspeisen(r);
         }

@@ -35,12 +35,13 @@ void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix,
     const Dateipruefung pruefung = BerichtsdateienPruefen(base, suffix);
     if (pruefung == Dateipruefung::Verfuegbar) {
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+        const Abrechnungsbestand abrechnungen =
+            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
         for (const Personalsatz& p : personal) {
             const bool pruefen = p.PersonalNr == personalNrFilter || (personalNrFilter == 0 && !p.DNabgemeldet);
             if (!pruefen) continue;
             bool abgerechnet = false;
-            for (const Abrechnungssatz& r : abrechnungen) {
+            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
                 if (r.PersonalNr == p.PersonalNr && r.Jahr == jahr && r.Monat >= vonMonat && r.Monat <= bisMonat) {
                     abgerechnet = true;
                     break;

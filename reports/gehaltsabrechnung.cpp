@@ -72,7 +72,7 @@ public:
         : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017), excel_(excel) {}
 
     // The slips of one employee's payrolls of the month, in file order.
-    void Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze, int monat, int jahr);
+    void Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze, int monat, int jahr);
 
 private:
     void Kopf(const Personalsatz& p, const Abrechnungssatz& r, bool mitMonat);
@@ -97,7 +97,7 @@ private:
     bool kopfGeschrieben_ = false;
 };
 
-void Lohnzettel::Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze, int monat,
+void Lohnzettel::Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze, int monat,
                               int jahr) {
     urlaubMonat_ = urlaubGesamt_ = zeitMonat_ = zeitGesamt_ = 0;
     summen_ = {};
@@ -310,16 +310,11 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), !AktuelleEdition().berichtsformAktuell, ExcelExport);
-    std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
-        eigene.clear();
-        for (const Abrechnungssatz& r : abrechnungen) {
-            if (r.PersonalNr == p.PersonalNr) eigene.push_back(r);
-        }
-        zettel.Dienstnehmer(p, eigene, monat, jahr);
+        zettel.Dienstnehmer(p, abrechnungen.Von(p.PersonalNr), monat, jahr);
     }
     aus.Schliessen();
 }

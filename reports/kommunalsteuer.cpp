@@ -118,19 +118,30 @@ struct Monatssummen {
     Real48 brutto, sonderzahlung, szSVfrei, sachbezuege, frei;
 };
 
+// Both files as read at the first month whose probe passed; every month
+// probes them again.
+struct Gelesen {
+    bool gelesen = false;
+    std::vector<Personalsatz> personal;
+    Abrechnungsbestand abrechnungen;
+};
+
 Monatssummen MonatAddieren(const std::string& base, const std::string& suffix, std::int32_t monat,
-                           std::int32_t jahr, std::int32_t standort) {
+                           std::int32_t jahr, std::int32_t standort, Gelesen& dateien) {
     Monatssummen m;
     const Dateipruefung pruefung = BerichtsdateienPruefen(base, suffix);
     if (pruefung != Dateipruefung::Verfuegbar) {
         DateipruefungMelden(pruefung);
         return m;
     }
-    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
-    for (const Personalsatz& p : personal) {
+    if (!dateien.gelesen) {
+        dateien.personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
+        dateien.abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix));
+        dateien.gelesen = true;
+    }
+    for (const Personalsatz& p : dateien.personal) {
         if (standort != 0 && p.gehoertZuStandort != standort) continue;
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : dateien.abrechnungen.Von(p.PersonalNr)) {
             if (r.Monat != monat || r.Jahr != jahr || r.PersonalNr != p.PersonalNr) continue;
             m.brutto = m.brutto + r.Brutto;
             m.sonderzahlung = m.sonderzahlung + r.Sonderzahlung;
@@ -163,8 +174,9 @@ bool KommunalsteuerErklaerungSchreiben(const std::string& base, const std::strin
     long double summeGrundlage = 0;
     long double summeSteuer = 0;
     long double summeDGA = 0;
+    Gelesen dateien;
     for (std::int32_t monat = 1; monat <= 12; ++monat) {
-        const Monatssummen m = MonatAddieren(base, suffix, monat, jahr, standort);
+        const Monatssummen m = MonatAddieren(base, suffix, monat, jahr, standort, dateien);
         const long double lohn = static_cast<long double>(m.brutto) + m.sonderzahlung + m.szSVfrei +
                                  m.sachbezuege - m.frei;
         const long double freibetrag = lohn > kFreibetragsgrenze ? 0.0L : kFreibetrag;

@@ -172,7 +172,7 @@ void L16Formular(const std::string& baseName, const std::string& ext, int vonMon
         DateipruefungMelden(pruefung);
     } else {
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(baseName + "." + ext);
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(baseName + "." + ext, personalNrFilter);
         const TDruOptForm& dlg = DruOptForm();
         const int svVon = FeldZahl(dlg.SVvonEdit.Text());
         const int svBis = FeldZahl(dlg.SVbisEdit.Text());
@@ -186,7 +186,7 @@ void L16Formular(const std::string& baseName, const std::string& ext, int vonMon
                 continue;
             }
             int ersterMonat = 13, letzterMonat = 0;
-            for (const Abrechnungssatz& a : abrechnungen) {
+            for (const Abrechnungssatz& a : abrechnungen.Von(p.PersonalNr)) {
                 if (!Zaehlt(a, p, vonMonat, bisMonat, jahr, mitAuslandstaetigkeit)) continue;
                 if (a.Monat < ersterMonat) ersterMonat = a.Monat;
                 if (a.Monat > letzterMonat) letzterMonat = a.Monat;
@@ -241,7 +241,7 @@ void L16Formular(const std::string& baseName, const std::string& ext, int vonMon
 
             L16Summen s;
             int ersterBMVG = 12, letzterBMVG = 0;
-            for (const Abrechnungssatz& a : abrechnungen) {
+            for (const Abrechnungssatz& a : abrechnungen.Von(p.PersonalNr)) {
                 if (!Zaehlt(a, p, vonMonat, bisMonat, jahr, mitAuslandstaetigkeit)) continue;
                 s.Addieren(a);
                 if (static_cast<long double>(a.BMVGbetrag) != 0) {
@@ -340,7 +340,7 @@ void L16FormularVor2007(const std::string& baseName, const std::string& ext, int
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(baseName + "." + ext);
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(baseName + "." + ext, personalNrFilter);
     const DienstgeberTexte& dg = Dienstgeberdaten;
     auto zaehlt = [&](const Abrechnungssatz& a, const Personalsatz& p) {
         return a.PersonalNr == p.PersonalNr && a.Jahr == jahr && a.Monat >= vonMonat && a.Monat <= bisMonat;
@@ -350,7 +350,7 @@ void L16FormularVor2007(const std::string& baseName, const std::string& ext, int
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
         if (p.DNabgemeldet) continue;
         int ersterMonat = 13, letzterMonat = 0;
-        for (const Abrechnungssatz& a : abrechnungen) {
+        for (const Abrechnungssatz& a : abrechnungen.Von(p.PersonalNr)) {
             if (!zaehlt(a, p)) continue;
             if (a.Monat < ersterMonat) ersterMonat = a.Monat;
             if (a.Monat > letzterMonat) letzterMonat = a.Monat;
@@ -390,7 +390,7 @@ void L16FormularVor2007(const std::string& baseName, const std::string& ext, int
         L16Summen s;
         s.vor2007 = true;
         int ersterBMVG = 12, letzterBMVG = 0;
-        for (const Abrechnungssatz& a : abrechnungen) {
+        for (const Abrechnungssatz& a : abrechnungen.Von(p.PersonalNr)) {
             if (!zaehlt(a, p)) continue;
             s.Addieren(a);
             if (static_cast<long double>(a.BMVGbetrag) != 0) {

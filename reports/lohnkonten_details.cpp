@@ -117,7 +117,7 @@ void LohnkontenDetailsBericht(std::string_view base, std::string_view suffix, st
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
         aus.Zeile();
@@ -125,7 +125,7 @@ void LohnkontenDetailsBericht(std::string_view base, std::string_view suffix, st
         aus.Zeile("P E R S O N A L - N R . : " + std::to_string(p.PersonalNr));
         aus.Zeile(kDoppelstrich56);
         aus.Zeile("Name: " + p.FamName + " " + p.Vorname + ", " + p.Ort);
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
             if (r.PersonalNr != p.PersonalNr || r.Jahr != jahr || r.Monat < vonMonat || r.Monat > bisMonat) continue;
             aus.Zeile();
             if (r.Teilabrechnung > 0) aus.Zeile("Teil-Abrechnung " + std::to_string(r.Teilabrechnung));

@@ -83,7 +83,7 @@ public:
         : aus_(aus), von_(von), bis_(bis), jahr_(jahr), excel_(ExcelExport),
           vorjahresform_(!AktuelleEdition().berichtsformAktuell), mbgm_(MbgmModus()) {}
 
-    void Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze);
+    void Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze);
 
 private:
     void Kopf(const Personalsatz& p);
@@ -104,7 +104,7 @@ private:
     bool erstesKonto_ = true;
 };
 
-void Lohnkonten::Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze) {
+void Lohnkonten::Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze) {
     std::vector<const Abrechnungssatz*> zeilen;
     for (const Abrechnungssatz& r : saetze) {
         if (r.PersonalNr == p.PersonalNr && r.Jahr == jahr_ && r.Monat >= von_ && r.Monat <= bis_)
@@ -271,11 +271,11 @@ void LohnkontoBericht(std::string_view base, std::string_view suffix, std::int32
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     Lohnkonten konten(aus, vonMonat, bisMonat, jahr);
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
-        konten.Dienstnehmer(p, abrechnungen);
+        konten.Dienstnehmer(p, abrechnungen.Von(p.PersonalNr));
     }
     aus.Schliessen();
 }

@@ -286,12 +286,12 @@ void LohnsteuerDBDZKommunalsteuerBericht(std::string_view base, std::string_view
     } else {
         const bool mbgm = MbgmModus();
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix));
         for (const Personalsatz& p : personal) {
             Summen s;
             std::int32_t erster = 12;
             std::int32_t letzter = 0;
-            for (const Abrechnungssatz& r : abrechnungen) {
+            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
                 if (r.PersonalNr != p.PersonalNr || r.Jahr != jahr || r.Monat < vonMonat || r.Monat > bisMonat)
                     continue;
                 if (mitFilter && r.Kostenstelle != kostenstelle) continue;

@@ -79,10 +79,11 @@ void UeberweisungBestaetigungBericht(std::string_view base, std::string_view suf
         else
             UeberweisungKopf(aus, kostenstelleFilter, vonMonat, jahr);
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+        const Abrechnungsbestand abrechnungen =
+            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
         for (const Personalsatz& p : personal) {
             if (personalNrFilter != 0 && p.PersonalNr != personalNrFilter) continue;
-            for (const Abrechnungssatz& r : abrechnungen) {
+            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
                 if (r.PersonalNr != p.PersonalNr || r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr)
                     continue;
                 if (kostenstelleFilter != 0 && r.Kostenstelle != kostenstelleFilter) continue;

@@ -29,10 +29,10 @@ std::string Teilmarke(const Abrechnungssatz& r) { return r.Teilabrechnung > 0 ? 
 // Reads both files after the probes; false (message shown, report left
 // empty) when one is not available.
 bool DateienLesen(std::string_view base, std::string_view suffix, std::vector<Personalsatz>& personal,
-                  std::vector<Abrechnungssatz>& abrechnungen) {
+                  Abrechnungsbestand& abrechnungen, std::int32_t personalNrFilter = 0) {
     if (!BerichtsdateienVerfuegbar(base, suffix)) return false;
     personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
+    abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     return true;
 }
 
@@ -42,7 +42,7 @@ void DienstnehmerZeitenBericht(std::string_view base, std::string_view suffix, s
                                std::int32_t bisMonat, std::int32_t jahr) {
     Berichtsdatei aus;
     std::vector<Personalsatz> personal;
-    std::vector<Abrechnungssatz> abrechnungen;
+    Abrechnungsbestand abrechnungen;
     if (!DateienLesen(base, suffix, personal, abrechnungen)) {
         aus.Schliessen();
         return;
@@ -61,7 +61,7 @@ void DienstnehmerZeitenBericht(std::string_view base, std::string_view suffix, s
         aus.Zeile("Monat   Normalstd     MehrStd  UeberStd50  UeberStd75 UeberStd100 UeberStd200   UrlaubStd     FehlStd");
         aus.Zeile(std::string(101, '-'));
         std::array<long double, 8> summen{};
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
             if (r.PersonalNr != p.PersonalNr || r.Jahr != jahr || r.Monat < vonMonat || r.Monat > bisMonat) continue;
             const std::array<long double, 8> werte = {r.Normalstunden,   r.Mehrstunden,     r.Ueberstunden50,
                                                       r.Ueberstunden75,  r.Ueberstunden100, r.Ueberstunden200,
@@ -87,8 +87,8 @@ void UrlaubsZeitkontoBericht(std::string_view base, std::string_view suffix, std
                              std::int32_t personalNrFilter) {
     Berichtsdatei aus;
     std::vector<Personalsatz> personal;
-    std::vector<Abrechnungssatz> abrechnungen;
-    if (!DateienLesen(base, suffix, personal, abrechnungen)) {
+    Abrechnungsbestand abrechnungen;
+    if (!DateienLesen(base, suffix, personal, abrechnungen, personalNrFilter)) {
         aus.Schliessen();
         return;
     }
@@ -109,7 +109,7 @@ void UrlaubsZeitkontoBericht(std::string_view base, std::string_view suffix, std
         aus.Zeile(std::string(55, '-'));
 
         long double urlaubAnfang = 0, zeitAnfang = 0, urlaubGesamt = 0, zeitGesamt = 0;
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
             if (r.PersonalNr != p.PersonalNr || r.Jahr > berichtsjahr) continue;
             if (r.Jahr < berichtsjahr) {
                 urlaubAnfang += r.UrlaubsKontoTage;
@@ -120,7 +120,7 @@ void UrlaubsZeitkontoBericht(std::string_view base, std::string_view suffix, std
         }
         aus.Zeile("    Anfangsstand:" + BetragSpalte(urlaubAnfang, 12, 2) + BetragSpalte(zeitAnfang, 24, 2));
         aus.Zeile(std::string(55, '-'));
-        for (const Abrechnungssatz& r : abrechnungen) {
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
             if (r.PersonalNr != p.PersonalNr || r.Jahr != berichtsjahr || r.Monat < 1 || r.Monat > 12) continue;
             aus.Zeile(ZahlSpalte(r.Monat, 4) + Teilmarke(r) + BetragSpalte(r.UrlaubsKontoTage, 24, 2) +
                       BetragSpalte(r.ZeitKontoStd, 24, 2));

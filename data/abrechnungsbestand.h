@@ -1,0 +1,37 @@
+#pragma once
+// The payroll records a report works with, read once: each employee's
+// records together and, within them, in file order, found by personnel
+// number. The reports visit the employee file in its order and, per
+// employee, the payrolls of that employee in file order; this gives them
+// exactly those records without scanning the whole file per employee.
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "data/abrechnungssatz.h"
+
+namespace qz {
+
+class Abrechnungsbestand {
+public:
+    Abrechnungsbestand() = default;
+    // Reads the payroll file (call DateiVerfuegbar first); with
+    // nurPersonalNr != 0 only the records of that employee are decoded.
+    // EInOutError when it cannot be read.
+    static Abrechnungsbestand Lesen(std::string_view dateiname, std::int32_t nurPersonalNr = 0);
+
+    // The employee's records in file order (empty when there are none).
+    std::span<const Abrechnungssatz> Von(std::int32_t personalNr) const;
+    std::size_t Anzahl() const { return saetze_.size(); }
+
+private:
+    struct Gruppe {
+        std::int32_t personalNr;
+        std::size_t anfang, ende;
+    };
+    std::vector<Abrechnungssatz> saetze_;  // grouped by personnel number
+    std::vector<Gruppe> gruppen_;          // ascending personnel number
+};
+
+}  // namespace qz
