@@ -7,6 +7,7 @@
 #include "calc/beitragsgruppen_alt.h"
 #include "calc/beitragssaetze.h"
 #include "calc/lohnsteuertarif.h"
+#include "editions/edition.h"
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
@@ -745,7 +746,7 @@ bool AmpfgAlteGruppeZulaessig(const FeldSpeicher& felder) {
 
 bool AmpfgMinderungZulaessig(const FeldSpeicher& felder) {
     bool ergebnis = AmpfgAlteGruppeZulaessig(felder);
-    if (DateiExistiert("mBGMaktiv.cfg")) {
+    if (MbgmModusAktiv()) {
         ergebnis = !IstEines(Getrimmt(felder.Text("mBSGRedit")),
                              {"B511", "B160", "B161", "B142", "B144", "B146", "B140", "B135", "B110", "B060",
                               "B061", "B030", "B040", "B042", "B028", "B010"});

@@ -1,5 +1,7 @@
 #include "calc/abrechnung2017.h"
 
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "editions/edition.h"
@@ -44,8 +46,13 @@ void AbrechnungBerechnen2017(FeldSpeicher& felder, Berechnungszustand& zustand, 
 
 void AbrechnungBerechnenNachEdition(FeldSpeicher& felder, Berechnungszustand& zustand,
                                     const AbrechnungsQuelle& quelle) {
-    AbrechnungBerechnen(felder, zustand, quelle,
-                        AktuelleEdition().jahr == 2017 ? Abrechnungsjahr2017() : Abrechnungsjahr2018());
+    AbrechnungBerechnen(felder, zustand, quelle, AbrechnungsjahrDerEdition());
+}
+
+const Abrechnungsjahr& AbrechnungsjahrDerEdition() {
+    for (const Abrechnungsjahr* j : {&Abrechnungsjahr2018(), &Abrechnungsjahr2017()})
+        if (j->jahr == AktuelleEdition().rechenjahr) return *j;
+    throw std::logic_error("Keine Berechnung für das Jahr " + std::to_string(AktuelleEdition().rechenjahr));
 }
 
 }  // namespace qz

@@ -21,7 +21,11 @@ const Abrechnungsjahr& Abrechnungsjahr2017();
 // The 2017 run on `felder`, with the stored payrolls of `quelle`.
 void AbrechnungBerechnen2017(FeldSpeicher& felder, Berechnungszustand& zustand, const AbrechnungsQuelle& quelle);
 
-// The calculation of the edition the program runs as (2017 or 2018).
+// The year values of the calculation the current edition applies
+// (Edition::rechenjahr).
+const Abrechnungsjahr& AbrechnungsjahrDerEdition();
+
+// The calculation of the edition the program runs as.
 void AbrechnungBerechnenNachEdition(FeldSpeicher& felder, Berechnungszustand& zustand,
                                     const AbrechnungsQuelle& quelle);
 

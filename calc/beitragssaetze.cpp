@@ -229,8 +229,11 @@ void BeitragssaetzeErmitteln(const BeitragssatzTabelle& tabelle, std::string_vie
 
 void BeitragssaetzeErmitteln(std::string_view code, std::string_view ergaenzungen, bool kaernten,
                              Real48& dnLfd, Real48& dgLfd, Real48& dnSZ, Real48& dgSZ) {
-    const BeitragssatzTabelle& tabelle = AktuelleEdition().jahr == 2017 ? Beitragssaetze2017() : kTabelle2018;
-    BeitragssaetzeErmitteln(tabelle, code, ergaenzungen, kaernten, dnLfd, dgLfd, dnSZ, dgSZ);
+    // The table of the year the edition computes.
+    const BeitragssatzTabelle* tabelle = &kTabelle2018;
+    for (const BeitragssatzTabelle* t : {&kTabelle2018, &Beitragssaetze2017()})
+        if (t->jahr == AktuelleEdition().rechenjahr) tabelle = t;
+    BeitragssaetzeErmitteln(*tabelle, code, ergaenzungen, kaernten, dnLfd, dgLfd, dnSZ, dgSZ);
 }
 
 int BeitragsgruppenKlasse(std::string_view code) {

@@ -5,6 +5,7 @@
 #include "core/numconv.h"
 #include "data/konvertierung.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -108,7 +109,7 @@ bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const A
 
 bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen) {
     const std::int32_t n = satz.Teilabrechnung;
-    if (n > 0) {
+    if (n > 0 && AktuelleEdition().teilabrechnungLueckenPruefen) {
         // When the file is not available at this moment the check passes.
         bool vorgaengerDa = true;
         AbrechnungVorhanden(base, suffix, satz.PersonalNr, satz.Monat, satz.Jahr, n - 1, vorgaengerDa);

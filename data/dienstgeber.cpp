@@ -84,6 +84,6 @@ void OrdnerAnlegen(std::string_view ordner) {
 
 void DokumentenordnerAnlegen(std::string_view name) { OrdnerAnlegen(DokumentenordnerName(name)); }
 
-bool MitDsgvoProtokoll() { return AktuelleEdition().jahr >= 2018; }
+bool MitDsgvoProtokoll() { return AktuelleEdition().dsgvoProtokoll; }
 
 }  // namespace qz

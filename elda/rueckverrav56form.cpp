@@ -41,6 +41,13 @@ TRueckVerrAV56Form::TRueckVerrAV56Form() : Form("TRueckVerrAV56Form") {
     if (!instanz) instanz = this;
 }
 
+ui::Font TRueckVerrAV56Form::Schrift() {
+    ui::Font f;
+    f.name = "Arial";
+    f.height = 11;
+    return f;
+}
+
 TRueckVerrAV56Form::~TRueckVerrAV56Form() {
     if (instanz == this) instanz = nullptr;
 }

@@ -16,6 +16,14 @@ public:
     TRueckVerrAV56Form();
     ~TRueckVerrAV56Form() override;
 
+    // Arial 11 pixels high, set before the controls are added so that they
+    // take it over.
+    static ui::Font Schrift();
+
+private:
+    bool schriftGesetzt_ = (SetFont(Schrift()), true);
+
+public:
     ui::Label& Label1 = Add<ui::Label>("Label1", {16, 10, 410, 14},
                                        "Erfassen Sie hier die Beitragsgrundlagen zur Rückverrechnung ...");
     ui::Label& Label2 = Add<ui::Label>("Label2", {16, 40, 90, 14}, "Beitragsgruppe");

@@ -71,6 +71,19 @@ const std::vector<std::string> kAbmeldegruende = {
     "34 - Lösung in der Probezeit durch Dienstnehmer",
     "00 - sonstiger Grund mit Ende des Beschäftigungsverhältnisses"};
 
+}  // namespace
+
+std::vector<std::string> Abmeldegruende() {
+    std::vector<std::string> gruende = kAbmeldegruende;
+    for (const std::string& abweichend : AktuelleEdition().abmeldegruendeAbweichend) {
+        for (std::string& g : gruende)
+            if (g.compare(0, 2, abweichend, 0, 2) == 0) g = abweichend;
+    }
+    return gruende;
+}
+
+namespace {
+
 void ListeSetzen(ui::ComboBox& liste, const std::vector<std::string>& eintraege) {
     std::vector<std::string> alle{""};
     alle.insert(alle.end(), eintraege.begin(), eintraege.end());
@@ -83,6 +96,10 @@ constexpr int kSpalte2 = 318;
 constexpr int kBeschriftung = 160;
 // Text fields are narrower than in the first column's free space.
 constexpr int kTextBreite = 130;
+// The code lists: narrow, and wide while they have the focus.
+constexpr int kListeSchmal = 95;
+constexpr int kListeBreit = 200;
+constexpr int kListeBreitAbmeldung = 260;
 
 // The edits whose text is emptied by the defaults (every notice edit but
 // STSL and BKFZ, in the order of the panel's description).
@@ -136,7 +153,7 @@ ui::Edit& Versichertenmeldungspanel::NeuesFeld(const std::string& name, const st
 ui::ComboBox& Versichertenmeldungspanel::NeueListe(const std::string& name, const std::string& code,
                                                    const std::string& beschriftung, int x, int y) {
     Beschriftung(code, beschriftung, x, y, kBeschriftung - 4);
-    ui::ComboBox& c = form.Add<ui::ComboBox>(name, {x + kBeschriftung, y, 95, 21}, DnEldaPanel);
+    ui::ComboBox& c = form.Add<ui::ComboBox>(name, {x + kBeschriftung, y, kListeSchmal, 21}, DnEldaPanel);
     c.SetStyle(ui::ComboStyle::DropDownList);
     c.SetColor(kMeldungPflicht);
     zugehoerig_.emplace_back(code, &c);
@@ -274,7 +291,7 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
                                                     "Auflösungsabgabe");
         ui::Label& frage = form.Add<ui::Label>("Label192", {aabg.Left() + 124, aabg.Top(), 24, 14}, DnEldaPanel, "(?)");
         zugehoerig_.emplace_back("AABG_CB", &frage);
-        frage.OnClick = [](ui::Control&) { Dialog().Meldung(kMeldungAufloesungsabgabe); };
+        frage.OnClick = [](ui::Control&) { Dialog().Meldung(AufloesungsabgabeHinweis()); };
     }
     // The days dialog: the days of a casual employment, or the number of
     // time-wage days.
@@ -327,6 +344,22 @@ Versichertenmeldungspanel::Versichertenmeldungspanel(ui::Form& f)
     Feld("AGRD").OnChange = [this](ui::Control&) { AGRDChange(); };
     ui::ComboBox* listen[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
     for (int i = 0; i < 5; ++i) listen[i]->OnChange = [this, i](ui::Control&) { ComboBoxChange(i + 1); };
+    // The code lists are wider while they have the focus, so that their
+    // texts can be read; one that would then reach over the panel's right
+    // edge moves left meanwhile.
+    for (int i = 1; i < 5; ++i) {
+        ui::ComboBox* liste = listen[i];
+        const int breit = liste == &ComboBox5 ? kListeBreitAbmeldung : kListeBreit;
+        const int links = liste->Left();
+        ui::Panel* panel = &DnEldaPanel;
+        liste->OnEnter = [liste, breit, links, panel](ui::Control&) {
+            liste->SetBounds(std::min(links, panel->Width() - breit - 4), liste->Top(), breit, liste->Height());
+            liste->BringToFront();
+        };
+        liste->OnExit = [liste, links](ui::Control&) {
+            liste->SetBounds(links, liste->Top(), kListeSchmal, liste->Height());
+        };
+    }
     for (const char* name : {"FNA1", "FNA2", "AKGR", "STSL", "GEGT", "VWVT", "BETL", "BKFZ", "BPLZ", "BORT", "SAGR"})
         Feld(name).OnExit = [this](ui::Control& c) { TextfeldExit(static_cast<ui::Edit&>(c)); };
     for (const char* name : {"RDAT", "LVDA", "LBDA", "EBSV", "KEAB", "KEBI", "UEAB", "UEBI", "E1LJ", "NSGA", "NSGE",
@@ -346,11 +379,12 @@ void Versichertenmeldungspanel::Verbergen(const std::string& name) {
 }
 
 void Versichertenmeldungspanel::ListenFuellen(bool mbgm) {
-    ListeSetzen(ComboBox1, mbgm ? kArtenMbgm : kArten);
+    const bool reduziert = mbgm && AktuelleEdition().mbgmVersichertenmeldung;
+    ListeSetzen(ComboBox1, reduziert ? kArtenMbgm : kArten);
     ListeSetzen(ComboBox2, kGrundlagen);
     ListeSetzen(ComboBox3, kVerwandtschaft);
-    ListeSetzen(ComboBox4, mbgm ? kZugehoerigkeitMbgm : kZugehoerigkeit);
-    ListeSetzen(ComboBox5, kAbmeldegruende);
+    ListeSetzen(ComboBox4, reduziert ? kZugehoerigkeitMbgm : kZugehoerigkeit);
+    ListeSetzen(ComboBox5, Abmeldegruende());
 }
 
 void Versichertenmeldungspanel::VersichertenmeldungVorbelegen() {
@@ -381,9 +415,9 @@ void Versichertenmeldungspanel::VersichertenmeldungSpeichern(std::string_view di
     }
 }
 
-void Versichertenmeldungspanel::Zeigen(bool reduziert) {
+void Versichertenmeldungspanel::Zeigen(bool mbgm) {
     DnEldaPanel.SetBounds(342, 32, 638, 532);
-    if (reduziert) {
+    if (mbgm && AktuelleEdition().mbgmVersichertenmeldung) {
         TitelLabel.SetCaption(" Versichertenmeldung reduziert");
         for (auto& [feld, control] : zugehoerig_)
             if (feld == "ZUGE" && dynamic_cast<ui::Label*>(control)) control->SetCaption("Beschäftigungsbereich");
@@ -421,7 +455,7 @@ void Versichertenmeldungspanel::ComboBoxChange(int liste) {
     ui::ComboBox* listen[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
     ui::ComboBox& l = *listen[liste - 1];
     ui::Edit& code = Feld(kCodes[liste - 1]);
-    if (liste == 4 || liste == 5) code.SetText("  ");
+    if ((liste == 4 || liste == 5) && AktuelleEdition().meldungLeereAuswahlLeertCode) code.SetText("  ");
     if (l.Text().size() > 5) code.SetText(l.Text().substr(0, liste == 3 ? 1 : 2));
 }
 
@@ -454,9 +488,9 @@ void Versichertenmeldungspanel::HeuteClick(ui::Edit& feld) {
 
 namespace {
 
-// The reduced notice kinds apply in the 2018 edition while "mBGMaktiv.cfg"
-// exists.
-bool ReduzierteMeldung() { return AktuelleEdition().jahr == 2018 && DateiExistiert("mBGMaktiv.cfg"); }
+// The reduced notice kinds apply while the mBGM mode is on, in an edition
+// whose mBGM mode reduces the notice.
+bool ReduzierteMeldung() { return AktuelleEdition().mbgmVersichertenmeldung && MbgmModusAktiv(); }
 
 struct Satzartregel {
     std::vector<const char*> arten;

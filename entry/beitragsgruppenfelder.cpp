@@ -11,6 +11,7 @@
 #include "entry/persform.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -50,9 +51,10 @@ constexpr ui::Color kRot = ui::Rgb(255, 0, 0);
 constexpr ui::Color kGruen = ui::Rgb(0, 151, 0);
 constexpr ui::Color kHellgelb = ui::Rgb(255, 255, 130);
 
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-// The 2017 edition: an older form of several of these handlers.
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
+// Whether the edition has the supplement codes and the panels' helpers
+// (the older edition has a plainer form of several handlers).
+bool Ergaenzungscodes() { return AktuelleEdition().ergaenzungscodes; }
+bool Bedienhilfen() { return AktuelleEdition().mbgmBedienhilfen; }
 
 // Supplement codes of the click list: label, code, text after the tab.
 struct Ergaenzung {
@@ -110,8 +112,8 @@ Saetze SaetzeErmitteln(std::string_view gruppe, std::string_view ergaenzungen, b
 
 std::string Zahl(long double w) { return FloatToStrFixed(w, 12, 2); }
 
-// The supplements the rate table is asked with (none in the 2017 edition).
-std::string Ergaenzungstext(TPersForm& f) { return Ausgabe2017() ? std::string() : f.E("mERGBedit").Text(); }
+// The supplements the rate table is asked with (none without supplement codes).
+std::string Ergaenzungstext(TPersForm& f) { return Ergaenzungscodes() ? f.E("mERGBedit").Text() : std::string(); }
 
 ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
                       const std::string& text) {
@@ -162,7 +164,7 @@ std::string TarifText(std::string_view gruppe, std::string_view ergaenzungen, bo
 }
 
 std::string VerrechnungsbasisTabelle() {
-    const bool mitHinweis = !Ausgabe2017();
+    const bool mitHinweis = Bedienhilfen();
     const std::string linie(75, '-');
     std::string t;
     for (const std::string& z :
@@ -180,15 +182,16 @@ std::string VerrechnungsbasisTabelle() {
 
 void BeitragsgruppeComboBoxEnter(TPersForm& f) {
     FeldHinweisZeigen(f, f.BeitragsgruppeComboBox);
-    if (Ausgabe2017() || !f.mBGMPanel.Visible() || f.mBGMPanel.Width() > 200)
+    if (!Bedienhilfen() || !f.mBGMPanel.Visible() || f.mBGMPanel.Width() > 200)
         f.BeitragsgruppeComboBox.SetWidth(130);
 }
 
 void BeitragsgruppeComboBoxExit(TPersForm& f) {
     ui::ComboBox& box = f.BeitragsgruppeComboBox;
-    const bool still = !Ausgabe2017() && MbgmAktiv();
+    const bool still = MbgmHinweiseStill();
     box.SetWidth(72);
-    if (!InListe(GueltigeBeitragsgruppen, box.Text()) || (Ausgabe2017() && box.Text() == "L3ru")) {
+    if (!InListe(GueltigeBeitragsgruppen, box.Text()) ||
+        (!AktuelleEdition().beitragsgruppeL3ru && box.Text() == "L3ru")) {
         if (!still) Dialog().Meldung(kMeldungBeitragsgruppeNichtVerfuegbar);
         box.SetText("A1");
     }
@@ -236,7 +239,7 @@ void Label221Click(TPersForm& f) {
 
 void mERGBeditExit(TPersForm& f) {
     ui::Edit& e = f.E("mERGBedit");
-    if (!Ausgabe2017() && !e.Text().empty()) {
+    if (Ergaenzungscodes() && !e.Text().empty()) {
         const std::string vorher = e.Text();
         e.SetText("");
         std::string neu;
@@ -312,7 +315,7 @@ void BisDatumEditExit(TPersForm& f) {
 
 void Label231Click(TPersForm& f) {
     ui::Edit& e = f.E("mVERGedit");
-    if (Ausgabe2017()) {
+    if (!Bedienhilfen()) {
         Dialog().Meldung(VerrechnungsbasisTabelle());
         return;
     }
@@ -379,8 +382,8 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
         form->E("BisDatumEdit").SetText("");
     });
     klick("Label230", [form] {
-        SystemShell().Oeffnen(kMappingTabelle);
-        if (!Ausgabe2017()) form->Ctl("Label230").SetFontColor(kGrau);
+        DokumentOeffnen(kMappingTabelle);
+        if (Bedienhilfen()) form->Ctl("Label230").SetFontColor(kGrau);
     });
     meldung("Label218", kHilfeLohnsteuertage);
     f.AbrechnInfoLabel.OnClick = [form](ui::Control&) {
@@ -388,10 +391,10 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
     };
     klick("SpeedButton38", [form] { SpeedButton38Click(*form); });
 
-    // The 2017 edition has none of the following: no enter handler of the
-    // employment group, no highlighting, no clear labels and no help on the
-    // special cases.
-    if (Ausgabe2017()) {
+    // An edition without the panels' helpers has none of the following: no
+    // enter handler of the employment group, no highlighting, no clear labels
+    // and no help on the special cases.
+    if (!Bedienhilfen()) {
         for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
         return;
     }

@@ -45,9 +45,6 @@ void ZahlenfelderPruefen(const TPersForm& f, std::size_t anzahl) {
 
 namespace {
 
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
-bool MbgmMarker() { return DateiExistiert(kMbgmMarker); }
-
 bool BeitragsgruppeVeraltet(const std::string& gruppe) {
     if (gruppe.empty()) return true;
     return std::any_of(kBeitragsgruppenVor2003.begin(), kBeitragsgruppenVor2003.end(),
@@ -63,15 +60,15 @@ void TPersForm::HinweisGeringfuegigTeilzeit() {
 void TPersForm::HinweisGeschaeftsfuehrer() {
     if (!K("GeschaeftsFuehrerCheckBox").Checked()) return;
     if (!(K("KU").Checked() || !K("WF").Checked() || !K("IE").Checked())) return;
-    if (!Ausgabe2017() && MbgmMarker()) return;
+    if (MbgmHinweiseStill()) return;
     Dialog().Meldung(kHinweisGeschaeftsfuehrer);
 }
 
 void TPersForm::BerechnenButonClick() {
-    const bool ausgabe2017 = Ausgabe2017();
+    const Edition& edition = AktuelleEdition();
 
     // The special payment of a partial retirement follows the special payment.
-    if (!ausgabe2017) {
+    if (edition.altersteilzeitSZ) {
         ui::Edit& altersteilzeit = E("SA_SZ_AltersteilzeitEdit");
         if (StrToFloat(E("beitrGrundlVorAltZeilzEdit").Text()) > 0)
             altersteilzeit.SetText(E("SonderzahlungEdit").Text());
@@ -92,9 +89,8 @@ void TPersForm::BerechnenButonClick() {
         return;
     }
 
-    const int editionsjahr = AktuelleEdition().jahr;
-    if (StrToInt(JahrComboBox.Text()) > editionsjahr && heute.jahr > editionsjahr &&
-        (ausgabe2017 || !DateiExistiert(kEntwicklerMarker)))
+    if (StrToInt(JahrComboBox.Text()) > edition.jahr && heute.jahr > edition.jahr &&
+        !(edition.updateHinweisEntwicklerStill && DateiExistiert(kEntwicklerMarker)))
         UpdateHinweiseZeigen(JahrComboBox.Text());
 
     VorschlagMonat = StrToInt(MonatComboBox.Text());
@@ -112,7 +108,7 @@ void TPersForm::BerechnenButonClick() {
 
     auto rechnenUndSpeichern = [&] {
         if (BeitragsgruppeVeraltet(BeitragsgruppeComboBox.Text())) {
-            if (ausgabe2017 || !MbgmMarker()) Dialog().Meldung(kMeldungBeitragsgruppeAlt);
+            if (!MbgmHinweiseStill()) Dialog().Meldung(kMeldungBeitragsgruppeAlt);
             return;
         }
         if (AbrechnungGeladen &&

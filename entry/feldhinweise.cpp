@@ -74,7 +74,7 @@ std::string GeringfuegigHinweisText() {
     std::string portal = HerstellerAdresse(kAdresseSVInfoportal);
     if (portal.empty()) portal = "dem Informationsportal der Sozialversicherung";
     const std::string anfang =
-        AktuelleEdition().jahr < 2018
+        !AktuelleEdition().geringfuegigHinweisZ01
             ? "Wichtiger Hinweis: bei mehr als einem geringf. Beschäftigten und > 1,5 der Geringfügigkeitsgrenze ist "
               "die Verrechnungsgruppe N72 zu verwenden! Mehr Infos im Handbuch und auf "
             : "Wichtiger Hinweis: bei mehr als einem geringf. Beschäftigten und > 1,5 der Geringfügigkeitsgrenze ist "

@@ -13,12 +13,15 @@
 #include "data/satzdatei.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/feldhinweise.h"
+#include "entry/jahressechstel_hilfe.h"
+#include "entry/lst_testbefehle.h"
 #include "entry/persform_felder.h"
 #include "entry/plausibilitaet.h"
 #include "entry/seitenbefehle.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -65,8 +68,6 @@ constexpr std::array<const char*, 5> kPendlerEuro = {
 constexpr std::array<const char*, 12> kZuAbschlaege = {"A07_CB", "A08_CB", "A09_CB", "A10_CB", "A11_CB", "A12_CB",
                                                        "A13_CB", "A14_CB", "A15_CB", "Z01_CB", "Z05_CB", "Z10_CB"};
 
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-
 }  // namespace
 
 // Builds the controls column by column: a caption label and its field per
@@ -76,8 +77,9 @@ public:
     PersFormAufbau(TPersForm& f, ui::Control* parent, int x, int y, int beschriftung, int feld)
         : f_(f), parent_(parent), x_(x), y_(y), beschriftung_(beschriftung), feld_(feld) {}
 
-    ui::Edit& Feld(const std::string& name, const std::string& text, int breite = 0, const std::string& hinweis = "") {
-        Label(name, text);
+    ui::Edit& Feld(const std::string& name, const std::string& text, int breite = 0, const std::string& hinweis = "",
+                   const std::string& beschriftungName = "") {
+        Label(name, text, beschriftungName);
         ui::Edit& e = f_.Add<ui::Edit>(name, {x_ + beschriftung_, y_, breite > 0 ? breite : feld_, 21}, parent_);
         if (!hinweis.empty()) e.SetHint(hinweis);
         y_ += kZeile;
@@ -208,7 +210,8 @@ int TPersForm::Aufbauen() {
         a.Feld("BemerkungenEdit", "Bemerkung", 0, "Bemerkung wird am Lohzettel u. Lohnkonto gedruckt");
 
         PersFormAufbau b(*this, &person, 182, 6, 82, 72);
-        b.Feld("SozialeStellungEdit", "Soz. Stellung", 30, "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?");
+        b.Feld("SozialeStellungEdit", "Soz. Stellung", 30, "Lehrling = 1, Arbeiter = 2, Angestellter = 3, ... siehe ?")
+            .SetMaxLength(2);
         b.Feld("AnzahlKinderEdit", "Kinder", 30);
         b.Feld("SVtraegerEdit", "SV-Träger", 40);
         b.Feld("KostenstelleEdit", "Kostenstelle", 40);
@@ -367,8 +370,8 @@ int TPersForm::Aufbauen() {
         b.Feld("SonstSZLSTEdit", "LSt sonst. SZ/Bezug");
         b.Feld("SachbezuegeAbreEdit", "Sachbezüge");
         b.Feld("BruttoEdit", "Brutto").SetFontStyle(true);
-        b.Feld("SpesenersatzEdit", "Spesenersatz");
-        b.Feld("VorschussEdit", "Vorschuss");
+        b.Feld("SpesenersatzEdit", "Steuerfr. § 26, § 3 (Diäten-Km)", 0, "", "Label55");
+        b.Feld("VorschussEdit", "Vorschuss (freier Text)", 0, "", "Label56");
         b.Feld("ExekutionEdit", "Exekution");
     }
 
@@ -653,6 +656,8 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     BeitragsgruppenFelderVerbinden(*this);
     PlausibilitaetVerbinden(*this);
     SeitenbefehleVerbinden(*this);
+    JahressechstelHilfeVerbinden(*this);
+    LstTestbefehleVerbinden(*this);
 }
 
 TPersForm::~TPersForm() {
@@ -725,7 +730,7 @@ void TPersForm::HandlerBinden() {
     Get<ui::Label>("Label196").OnClick = [this](ui::Control&) { PendlerEuroInfo.Hide(); };
     Get<ui::Label>("Label191").OnClick = [this](ui::Control&) { Label191Click(); };
     Label193.OnClick = [this](ui::Control&) { Label193Click(); };
-    Get<ui::Label>("Label166").OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    Get<ui::Label>("Label166").OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     lohnarten_.VormonatLaden = [this] { LohnartenUebernehmen(); };
 }
 
@@ -742,12 +747,19 @@ void TPersForm::FormCreate() {
     TextfelderBegrenzen();
 
     TageslohnButton.SetEnabled(false);
+    // An edition without the settlement start day and the KE/UE box.
+    if (!AktuelleEdition().vvonKeue) {
+        for (const char* name : {"VVON_Edit", "KEUE_CheckBox"}) {
+            Ctl(name).Hide();
+            if (ui::Label* l = Beschriftung(name)) l->Hide();
+        }
+    }
 
     std::vector<std::string> monate;
     for (int m = 1; m <= 12; ++m) monate.push_back(IntToStr(m));
     MonatComboBox.Items().Assign(monate);
     std::vector<std::string> jahre;
-    for (int j = kPersFormJahr; j <= 2030; ++j) jahre.push_back(IntToStr(j));
+    for (int j = AktuelleEdition().jahrVon; j <= AktuelleEdition().jahrListeBis; ++j) jahre.push_back(IntToStr(j));
     JahrComboBox.Items().Assign(jahre);
     MonatComboBox.SetText("");
     JahrComboBox.SetText("");
@@ -757,7 +769,10 @@ void TPersForm::FormCreate() {
     AbrechngComboBox.Items().Assign(teile);
     AbrechngComboBox.SetText("0");
 
-    BeitragsgruppeComboBox.Items().Assign({kBeitragsgruppenListe.begin(), kBeitragsgruppenListe.end()});
+    std::vector<std::string> gruppen;
+    for (const char* g : kBeitragsgruppenListe)
+        if (AktuelleEdition().beitragsgruppeL3ru || std::string_view(g) != "L3ru") gruppen.push_back(g);
+    BeitragsgruppeComboBox.Items().Assign(gruppen);
     SonderZlgComboBox.Items().Assign({"Urlaubsgeld", "Weihnachtsgeld", "Url.& Weihnachtsgeld"});
     SonderZlgComboBox.SetText("Sonderzahlung");
 
@@ -765,7 +780,7 @@ void TPersForm::FormCreate() {
     AngestellterCheckBox.SetChecked(true);
     NeuerDienstnehmerVorbelegen();
 
-    meldung_->ListenFuellen(MbgmAktiv());
+    meldung_->ListenFuellen(MbgmModusAktiv() && AktuelleEdition().mbgmVersichertenmeldung);
 }
 
 void TPersForm::FormShow() {
@@ -777,7 +792,7 @@ void TPersForm::FormShow() {
     Image21.SetBounds(1, 1, Image21.Width(), Image21.Height());
     VersichertenmeldungVorbelegen();
     SetWidth(MenuePanel.Visible() ? 990 : 810);
-    SetCaption("Dienstnehmer und Abrechnungsdaten " + IntToStr(kPersFormJahr));
+    SetCaption(AktuelleEdition().persFormTitel);
     JSmanuellCB.SetWidth(12);
     JSmanuellCB.SetColor(ui::clWhite);
     JSmanuellCB.SetChecked(false);
@@ -789,7 +804,7 @@ void TPersForm::FormShow() {
     ui::Label& labelLK = Get<ui::Label>("LabelLK");
     ui::Control* anteile[] = {&E("DGAnteilEdit"), &E("DNAnteilEdit"), &Get<ui::Label>("DGAnteilLabel"),
                               &Get<ui::Label>("DNAnteilLabel")};
-    if (!MbgmAktiv()) {
+    if (!MbgmModusAktiv()) {
         mBGMPanel.Hide();
         SonderFaellePanel.Hide();
         ErgaenzHilfePanel.Hide();
@@ -803,7 +818,7 @@ void TPersForm::FormShow() {
         Umlagen.SetHint("manche Beitragsgruppen zB. geringfügig Beschäftigte und Lehrlinge sind befreit von Umlagen");
         return;
     }
-    Dialog().Meldung(kMeldungMbgmTestversion);
+    if (AktuelleEdition().mbgmTestversionMeldung) Dialog().Meldung(kMeldungMbgmTestversion);
     mBGMPanel.SetBounds(1, 172, 160, 22);
     mBGMPanel.Show();
     SonderFaellePanel.SetBounds(349, 215, 97, 15);
@@ -943,8 +958,10 @@ void TPersForm::ZuAbschlaegeLeeren() {
 }
 
 void TPersForm::PersNrEditChange() {
-    ZuAbschlaegeLeeren();
-    AbrechngComboBox.SetText("0");
+    if (AktuelleEdition().persNrWechselLeertPeriode) {
+        ZuAbschlaegeLeeren();
+        AbrechngComboBox.SetText("0");
+    }
     JSmanuellCB.SetWidth(12);
     JSmanuellCB.SetColor(ui::clWhite);
     JSmanuellCB.SetChecked(false);
@@ -1008,8 +1025,9 @@ void TPersForm::JahrComboBoxChange() {
     const std::string ziffern = NurZiffern(JahrComboBox.Text());
     JahrComboBox.SetText(ziffern);
     const int jahr = StrToInt(ziffern);
-    if (jahr < kPersFormJahr) JahrComboBox.SetText(IntToStr(kPersFormJahr));
-    if (jahr > 2100) JahrComboBox.SetText("2100");
+    const Edition& e = AktuelleEdition();
+    if (jahr < e.jahrVon) JahrComboBox.SetText(IntToStr(e.jahrVon));
+    if (jahr > e.jahrBis) JahrComboBox.SetText(IntToStr(e.jahrBis));
     AbschlussSchritte();
 }
 
@@ -1027,11 +1045,17 @@ void TPersForm::SpeedButton4Click() {
     InfoPanel2Ausblenden();
     TageMaxSV.SetText("30");
     const Datum heute = Heute();
+    const Edition& e = AktuelleEdition();
     JahrComboBox.SetText(IntToStr(heute.jahr));
     MonatComboBox.SetText(IntToStr(heute.monat));
-    if (heute.jahr < kPersFormJahr) {
-        JahrComboBox.SetText(IntToStr(kPersFormJahr));
+    if (heute.jahr < e.jahrVon) {
+        JahrComboBox.SetText(IntToStr(e.jahrVon));
         MonatComboBox.SetText("1");
+    }
+    // An edition that computes no later year stays on its last month.
+    if (heute.jahr > e.jahrBis) {
+        JahrComboBox.SetText(IntToStr(e.jahrBis));
+        MonatComboBox.SetText("12");
     }
     AbschlussSchritte();
 }
@@ -1085,7 +1109,7 @@ void TPersForm::BitBtn1Click() {
     Label172.Show();
     Image2.SetWidth(ClientWidth());
     Image5.SetWidth(ClientWidth());
-    meldung_->Zeigen(MbgmAktiv());
+    meldung_->Zeigen(MbgmModusAktiv() && AktuelleEdition().mbgmVersichertenmeldung);
 }
 
 void TPersForm::Button9Click() {
@@ -1108,8 +1132,10 @@ void TPersForm::SpeedButton24Click() {
 
 void TPersForm::SpeedButton37Click() {
     InfoPanel2Ausblenden();
-    ErgaenzHilfePanel.Hide();
-    Label233Click();
+    if (AktuelleEdition().mehrFelderSchliesstPanels) {
+        ErgaenzHilfePanel.Hide();
+        Label233Click();
+    }
     mehrPanel.SetBounds(340, 226, 360, 225);
     mehrPanel.Show();
     mehrPanel.BringToFront();
@@ -1128,6 +1154,7 @@ void TPersForm::Label220Click() {
 
 void TPersForm::Label227Click() {
     mBGMPanel.SetBounds(1, 172, 160, 22);
+    if (!AktuelleEdition().mbgmBedienhilfen) return;
     BeitragsgruppeComboBox.SetWidth(72);
     Label220.SetFontColor(ui::Rgb(0, 0, 128));
     ZuAbschlaegePanel.Hide();
@@ -1141,6 +1168,7 @@ void TPersForm::Label232Click() {
 
 void TPersForm::Label233Click() {
     SonderFaellePanel.SetBounds(349, 215, 97, 15);
+    if (!AktuelleEdition().mbgmBedienhilfen) return;
     Label232.SetFontColor(ui::Rgb(0, 0, 128));
 }
 

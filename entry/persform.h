@@ -27,16 +27,14 @@
 #include "calc/feldspeicher.h"
 #include "data/abrechnungssatz.h"
 #include "data/personalsatz.h"
+#include "editions/edition.h"
 #include "elda/versichertenmeldung.h"
 #include "entry/lohnarten.h"
 #include "ui/form.h"
 
 namespace qz {
 
-// The payroll year of this program.
-inline constexpr int kPersFormJahr = 2018;
-
-inline constexpr const char* kMbgmMarker = "mBGMaktiv.cfg";
+inline constexpr const char* kMbgmMarker = kMbgmAktivMarker;
 
 // Messages of the screen.
 inline constexpr const char* kMeldungMbgmTestversion =

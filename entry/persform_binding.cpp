@@ -108,8 +108,6 @@ private:
     const TPersForm& f_;
 };
 
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-
 }  // namespace
 
 // Employee record ------------------------------------------------------------------
@@ -119,7 +117,7 @@ void TPersForm::TextfelderBegrenzen() {
 }
 
 void TPersForm::DienstnehmerAusFormular() {
-    if (MbgmAktiv() && mBSGRedit.Text().size() != 4) {
+    if (MbgmModusAktiv() && mBSGRedit.Text().size() != 4) {
         Dialog().Meldung(kMeldungBeschaeftigtengruppe);
         mBSGRedit.SetText("B999");
         mBSGRedit.SetFocus();
@@ -389,8 +387,10 @@ void TPersForm::PeriodenFelderLeeren() {
     }
 
     for (const char* name : kSonderfaelle) E(name).SetText("0");
-    E("VVON_Edit").SetText("1");
-    K("KEUE_CheckBox").SetChecked(false);
+    if (AktuelleEdition().vvonKeue) {
+        E("VVON_Edit").SetText("1");
+        K("KEUE_CheckBox").SetChecked(false);
+    }
 }
 
 void TPersForm::VersichertenmeldungLesen() {
@@ -454,7 +454,7 @@ void TPersForm::AbrechnungInFormular() {
         return;
     }
     AbrechnungGeladen = true;
-    if (mBGMPanel.Visible()) {
+    if (mBGMPanel.Visible() || !AktuelleEdition().infoZeileNurMitMbgmPanel) {
         AbrechnInfoLabel.SetCaption(s.mBSGR + " " + s.mERGB + " VG: " + s.mVERG + " von Tag " + IntToStr(s.VonDatum) +
                                     " bis " + IntToStr(s.BisDatum) + " %LFD " +
                                     FloatToStrFixed(s.BeitragssatzLfd, 6, 2) + " %SZ " +
@@ -553,8 +553,10 @@ void TPersForm::AbrechnungInFormular() {
     b.Betrag("EH_DiffBeitrGrundlEdit", s.EH_DiffBeitrGrundl);
     b.Betrag("AA_AufloesungsabgabeEdit", s.AA_Aufloesungsabgabe);
     b.Betrag("BE_BeitragspflEinmalzahlungEdit", s.BE_BeitragspflEinmalzahlung);
-    b.Ganz("VVON_Edit", s.VVON);
-    b.Box("KEUE_CheckBox", s.KEUE);
+    if (AktuelleEdition().vvonKeue) {
+        b.Ganz("VVON_Edit", s.VVON);
+        b.Box("KEUE_CheckBox", s.KEUE);
+    }
 
     for (int n = 1; n <= kLohnartenZeilen; ++n) {
         const std::string& zeile = s.Lohnarten[static_cast<std::size_t>(n - 1)];
@@ -611,7 +613,8 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     // A group the table does not know keeps its "not found" marker in all
     // four rates, so both stored totals carry it.
     Real48 dnLfd, dgLfd, dnSZ = kBeitragsgruppeUnbekannt, dgSZ = kBeitragsgruppeUnbekannt;
-    BeitragssaetzeErmitteln(mBSGRedit.Text(), E("mERGBedit").Text(), K("KaerntenCheckBox").Checked(), dnLfd, dgLfd,
+    const std::string ergaenzungen = AktuelleEdition().ergaenzungscodes ? E("mERGBedit").Text() : std::string();
+    BeitragssaetzeErmitteln(mBSGRedit.Text(), ergaenzungen, K("KaerntenCheckBox").Checked(), dnLfd, dgLfd,
                             dnSZ, dgSZ);
     const Real48 satzLfd = static_cast<long double>(dnLfd) + dgLfd;
     const Real48 satzSZ = static_cast<long double>(dnSZ) + dgSZ;
@@ -708,7 +711,7 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     s.HalbPvBeitrag = b.Box("HalbPvBeitragCB");
     s.BMVGmanuell = !b.Box("BMVGberechnenCheckBox");
     s.LstManuell = !b.Box("LstBerechnen");
-    s.KEUE = b.Box("KEUE_CheckBox");
+    s.KEUE = AktuelleEdition().vvonKeue && b.Box("KEUE_CheckBox");
     s.ReserveSchalter.fill(false);
     s.SZSVfreiText = b.Text("SZSVfreiTextEdit");
     s.SonstSZText = b.Text("SonstSZTextEdit");
@@ -727,8 +730,12 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     s.SV_Lohn_Tage = b.Ganz("SV_Lohn_TageEdit");
     s.VonDatum = b.Ziffern("VonDatumEdit");
     s.BisDatum = b.Ziffern("BisDatumEdit");
-    s.VVON = b.Ziffern("VVON_Edit");
-    if (s.VVON == 0) s.VVON = 1;
+    if (AktuelleEdition().vvonKeue) {
+        s.VVON = b.Ziffern("VVON_Edit");
+        if (s.VVON == 0) s.VVON = 1;
+    } else {
+        s.VVON = 0;
+    }
     s.ReserveZahlen.fill(0);
     s.ueberMaxSVBeitrGrdlSZ = z.ueberMaxSVBeitrGrdlSZ;
     s.BMVGbetrag = b.Betrag("BMVGbetragEdit");
@@ -790,7 +797,7 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
     if (b.Box("LK")) s.GrundlageLK = basis + gesamt - ueber;
     if (b.Box("SW")) s.GrundlageSW = basis + basisSZ;
     if (b.Box("IE")) s.GrundlageIE = basis + basisSZ;
-    if (b.Box("NB")) s.GrundlageNB = basis + basisSZ + gesamt - ueber;
+    if (b.Box("NB")) s.GrundlageNB = basis + (AktuelleEdition().grundlageNBMitSZ ? basisSZ : 0) + gesamt - ueber;
     if (b.Betrag("DN_LK_SZ_Edit") > 0) s.GrundlageLK = static_cast<long double>(s.GrundlageLK) + basisSZ;
 
     for (int n = 1; n <= kLohnartenZeilen; ++n) {

@@ -19,9 +19,6 @@ namespace qz {
 
 namespace {
 
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
-
 std::string Trimmen(std::string_view s) {
     const std::size_t a = s.find_first_not_of(' ');
     if (a == std::string_view::npos) return {};
@@ -57,15 +54,15 @@ void Aufbauen(TPersForm& f) {
 void SozialeStellungEditExit(TPersForm& f) {
     ui::Edit& e = f.E("SozialeStellungEdit");
     e.SetText(NurZiffern(e.Text()));
-    if (e.Text() == "1" && (Ausgabe2017() || !MbgmAktiv())) {
+    if (e.Text() == "1" && !MbgmHinweiseStill()) {
         bool umlage = false;
         for (const char* u : {"KU", "SW", "WF", "IE", "NB"}) umlage = umlage || f.K(u).Checked();
         if (umlage) Dialog().Meldung(kMeldungLehrlingUmlagen);
     }
     if (e.Text() == "3" && f.K("ArbeiterCheckBoxNeu").Checked())
-        Dialog().Meldung(Ausgabe2017() ? kMeldungStellung3Arbeiter2017 : kMeldungStellung3Arbeiter);
+        Dialog().Meldung(AktuelleEdition().meldungStellung3Arbeiter);
     const int wert = StrToInt(e.Text());
-    if (wert < 1 || wert > (Ausgabe2017() ? 8 : 3)) {
+    if (wert < 1 || wert > AktuelleEdition().sozialeStellungBis) {
         Dialog().Meldung(kMeldungStellungNichtPlausibel);
         e.SetText("2");
         e.SetFocus();
@@ -94,23 +91,22 @@ void AMPFGautoCheckBoxClick(TPersForm& f) {
 }
 
 void SpeedButton26Click(TPersForm&) {
-    if (!Ausgabe2017() && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
+    if (AktuelleEdition().leerzeichenWarnung && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
         Dialog().Meldung(kMeldungLeerzeichenDateiname);
     KostenstellenpflegeStarten(AktuellerDienstgeber);
 }
 
 void SpeedButton29Click(TPersForm& f) {
     if (Dialog().Frage(kFrageEService, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
-        const std::string seite = HerstellerAdresse(kAdresseBeitragsgruppenRechner);
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
+        HerstellerAdresseOeffnen(kAdresseBeitragsgruppenRechner);
         return;
     }
     if (f.mBGMPanel.Visible()) {
         Dialog().Meldung(kMeldungMappingTabelle);
-        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
-        SystemShell().Oeffnen("MappingTabelleExcel.xls");
+        DokumentOeffnen(kBeitragsgruppenTabelle);
+        DokumentOeffnen("MappingTabelleExcel.xls");
     } else {
-        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
+        DokumentOeffnen(kBeitragsgruppenTabelle);
     }
 }
 
@@ -141,7 +137,7 @@ void PlausibilitaetVerbinden(TPersForm& f) {
         f.Ctl(feld).OnExit = [form, feld](ui::Control&) { AmpfgGruppeExit(*form, feld); };
     f.Ctl("AMPFGautoCheckBox").OnClick = [form](ui::Control&) { AMPFGautoCheckBoxClick(*form); };
     klick("Label107", [] {});
-    klick("SpeedButton28", [] { SystemShell().Oeffnen(kBeitragssenkungInfo); });
+    klick("SpeedButton28", [] { DokumentOeffnen(kBeitragssenkungInfo); });
     klick("SpeedButton25", [form] { form->SpeedButton24Click(); });
     klick("SpeedButton26", [form] { SpeedButton26Click(*form); });
     klick("SpeedButton27", [] { ELDALohnzettelBefehl(); });

@@ -16,11 +16,6 @@ class TPersForm;
 inline constexpr const char* kMeldungLehrlingUmlagen =
     "Hinweis: Für Lehrlinge (Feld \"Soziale Stellung\" = 1) sind die Umlagen KU, WF, SW, NB und IE nicht zu "
     "berechen. Prüfen Sie bitte die Einstellungen der Checkboxen für \"Umlagen\".";
-inline constexpr const char* kMeldungStellung3Arbeiter =
-    "Hinweis: Soziale Stellung 3 = Angestellter und Checkbox \"Arbeiter\" angehakt, ist nicht plausibel.";
-inline constexpr const char* kMeldungStellung3Arbeiter2017 =
-    "Hinweis: Soziale Stellung 3 = Angestellter und Checkbox \"Arbeiter\" angehakt (weiter unten neben der "
-    "Beitragsgruppe) ist nicht plausibel.";
 inline constexpr const char* kMeldungArbeiterBoxStellung3 =
     "Hinweis: Soziale Stellung 3 = Angestellter und Checkbox \"Arbeiter\" angehakt ist nicht plausibel.";
 inline constexpr const char* kMeldungStellungNichtPlausibel =

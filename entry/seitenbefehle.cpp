@@ -32,8 +32,6 @@ namespace {
 constexpr ui::Color kDunkelrot = ui::Rgb(128, 0, 0);
 constexpr const char* kHandbuchDateiName = "QZ_Handbuch.pdf";
 
-bool Ausgabe2017() { return AktuelleEdition().jahr < 2018; }
-bool MbgmAktiv() { return DateiExistiert(kMbgmMarker); }
 
 std::string Abgeschnitten(std::string s, std::size_t laenge) {
     if (s.size() > laenge) s.resize(laenge);
@@ -120,13 +118,13 @@ constexpr Werkzeug kWerkzeuge[] = {
 struct Videolink {
     const char* name;
     const char* text;
-    const char* thema;  // program below "S-Videos\" without ".exe"
+    const char* thema;  // program below "S-Videos\" without ".exe"; empty: the edition's monthly report
 };
 constexpr Videolink kVideolinks[] = {
     {"Label173", "eine neue Firma anlegen", "Dienstgeber_anlegen"},
     {"Label174", "neuen Mitarbeiter anlegen", "NeuenDN-anlegen"},
     {"Label175", "eine Abrechnung erstellen", "Abrechnung_erstellen_QZ"},
-    {"Label177", "monatl. Bericht Sozialvers.", "mBGM"},
+    {"Label177", "monatl. Bericht Sozialvers.", ""},
     {"Label178", "elektronische Übermittlung", "ELDA-Übermittlung"},
 };
 constexpr const char* kUnterstrichen[] = {"Label173", "Label174", "Label175", "Label176",
@@ -273,7 +271,7 @@ void SVNrEditChange(TPersForm& f) {
     if (!Ab60(e.Text(), d.jahr * 10000 + d.monat * 100 + d.tag)) return;
     ui::CheckBox& box = f.K("ueberSechzigCheckBox");
     if (box.Checked()) return;
-    Dialog().Meldung(!Ausgabe2017() && MbgmAktiv() ? kMeldungAb60Mbgm : kMeldungAb60);
+    Dialog().Meldung(AktuelleEdition().mbgmAb60Hinweis && MbgmModusAktiv() ? kMeldungAb60Mbgm : kMeldungAb60);
     box.SetChecked(true);
 }
 
@@ -308,7 +306,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
     };
     auto oeffnen = [&klick](const std::string& name, std::string ziel) {
-        klick(name, [ziel] { SystemShell().Oeffnen(ziel); });
+        klick(name, [ziel] { DokumentOeffnen(ziel); });
     };
 
     // Report buttons: enabled when their report can be made.
@@ -341,7 +339,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         if (PersFormDienstgeberdatenOeffnen) PersFormDienstgeberdatenOeffnen();
     });
     klick("SpeedButton20", [] {
-        if (!Ausgabe2017()) LeerzeichenWarnen();
+        if (AktuelleEdition().leerzeichenWarnung) LeerzeichenWarnen();
         StandortpflegeStarten(AktuellerDienstgeber);
     });
     for (const char* name : {"SpeedButton33", "Label169"}) {
@@ -353,11 +351,12 @@ void SeitenbefehleVerbinden(TPersForm& f) {
     oeffnen("Label176", "HTML\\VersichertenMeldungElda.pdf");
     for (const Videolink& v : kVideolinks) {
         const std::string thema = v.thema;
-        klick(v.name, [thema] { SchulungsVideoStarten(thema); });
+        klick(v.name, [thema] {
+            SchulungsVideoStarten(thema.empty() ? AktuelleEdition().videoMonatsmeldung : thema);
+        });
     }
     klick("Label199", [] {
-        const std::string seite = HerstellerAdresse(kAdressePendlerEuroVideo);
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
+        HerstellerAdresseOeffnen(kAdressePendlerEuroVideo);
     });
     for (const Hilfetext& h : kHilfetexte) {
         const std::string datei = h.datei;
@@ -385,8 +384,17 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         l->OnClick = [form, t](ui::Control&) {
             const std::string datei = t.datei(form->PersNrEdit.Text());
             TextdateiAnlegen(datei, t.anfang);
-            SystemShell().Oeffnen(datei);
+            DokumentOeffnen(datei);
         };
+    }
+    // The long caption of the tax-free expenses in two small lines.
+    {
+        ui::Label& spesen = f.Get<ui::Label>("Label55");
+        ui::Font klein = spesen.GetFont();
+        klein.size = 7;
+        spesen.SetFont(klein);
+        spesen.SetWordWrap(true);
+        spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
     }
 
     // Hover underline of the links.

@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -78,8 +79,7 @@ void TPDFAuswahlForm::Label1Click() {
 
 void TPDFAuswahlForm::BitBtn1Click() {
     Dialog().Meldung("Stellen Sie bitte eine Internetverbindung her und klicken dann auf OK um mehr Infos zu erhalten ...");
-    const std::string seite = HerstellerAdresse(kPdfDruckerSeiteSchluessel);
-    if (!seite.empty()) SystemShell().Oeffnen(seite);
+    HerstellerAdresseOeffnen(kPdfDruckerSeiteSchluessel);
     Close();
 }
 
@@ -88,6 +88,66 @@ TPDFvorbereitenForm::TPDFvorbereitenForm() : Form("TPDFvorbereitenForm") {
     SetBorderStyle(ui::BorderStyle::Dialog);
     SetPosition(ui::FormPosition::ScreenCenter);
     SetClientSize(250, 64);
+}
+
+TPDFSpeichernUnterForm::TPDFSpeichernUnterForm() : Form("TPDFSpeichernUnterForm") {
+    SetCaption("Speichern unter");
+    SetBorderStyle(ui::BorderStyle::Dialog);
+    SetPosition(ui::FormPosition::ScreenCenter);
+    SetClientSize(428, 274);
+    DateiNameEdit.SetHint("geben Sie den gewünschten Dateinamen ein");
+    FileListBox1.SetMask("*.PDF");
+    FileListBox1.SetHint("Doppelklick öffnet existierendes PDF-Dokument");
+    FilterComboBox1.SetStyle(ui::ComboStyle::DropDownList);
+    FilterComboBox1.Items().Assign({"*.PDF"});
+    FilterComboBox1.SetItemIndex(0);
+    DirectoryListBox1.SetEnabled(false);
+    DirectoryListBox1.SetHint("Zielverzeichnis ist das Arbeitsverzeichnis von brelixon");
+    Button1.SetDefault(true);
+    Button2.SetCancel(true);
+    OnShow = [this](ui::Control&) { FormShow(); };
+    DateiNameEdit.OnChange = [this](ui::Control&) { DateiNameEditChange(); };
+    FileListBox1.OnChange = [this](ui::Control&) { FileListBox1Click(); };
+    FileListBox1.OnDblClick = [this](ui::Control&) { FileListBox1DblClick(); };
+    Button1.OnClick = [this](ui::Control&) { Button1Click(); };
+    Button2.OnClick = [this](ui::Control&) { Button2Click(); };
+}
+
+void TPDFSpeichernUnterForm::FormShow() {
+    FileListBox1.Update();
+    DateiNameEdit.SetText(PdfLetzterName.empty() ? "brelixon" : PdfLetzterName);
+    DateiNameEdit.SetFocus();
+    DateiNameEdit.SelectAll();
+}
+
+void TPDFSpeichernUnterForm::DateiNameEditChange() {
+    if (DateiNameEdit.Text() == "Handbuch") DateiNameEdit.SetText("Bericht");
+}
+
+void TPDFSpeichernUnterForm::FileListBox1Click() {
+    if (FileListBox1.ItemIndex() >= 0) DateiNameEdit.SetText(DateiNameOhnePfad(FileListBox1.Items()[FileListBox1.ItemIndex()]));
+}
+
+void TPDFSpeichernUnterForm::FileListBox1DblClick() {
+    // The file as listed (the list matches the mask without regard to case).
+    const std::string datei = FileListBox1.FileName();
+    if (!datei.empty()) SystemShell().Oeffnen(datei);
+}
+
+void TPDFSpeichernUnterForm::Button1Click() {
+    if (PdfDateiname(DateiNameEdit.Text()).empty()) {
+        Dialog().Meldung(kPdfNameFehlt);
+        DateiNameEdit.SetFocus();
+        return;
+    }
+    PdfLetzterName = DateiNameEdit.Text();
+    SetModalResult(ui::mrOk);
+}
+
+void TPDFSpeichernUnterForm::Button2Click() {
+    DateiNameEdit.SetText("");
+    PdfLetzterName.clear();
+    SetModalResult(ui::mrCancel);
 }
 
 // ---------------------------------------------------------------------------
@@ -109,24 +169,13 @@ void PdfExportieren(TDruckShowForm& viewer) {
     }
     if (!viewer.BerichtVorhanden()) return;
 
-    // The file name: the proposal is the name typed last; an empty or
-    // unusable name is asked for again, cancelling ends the export.
-    std::string eingabe = PdfLetzterName.empty() ? "brelixon" : PdfLetzterName;
-    std::string name;
-    for (;;) {
-        if (!Dialog().Eingabe("Speichern unter",
-                              "geben Sie den gewünschten Dateinamen ein (Zielverzeichnis ist das "
-                              "Arbeitsverzeichnis von brelixon):",
-                              eingabe)) {
-            PdfLetzterName.clear();
-            return;
-        }
-        if (eingabe == "Handbuch") eingabe = "Bericht";
-        name = PdfDateiname(eingabe);
-        if (!name.empty()) break;
-        Dialog().Meldung("Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!");
-    }
-    PdfLetzterName = eingabe;
+    // The file name; closing the dialog otherwise than by "Speichern" ends
+    // the export.
+    auto& speichern = ui::Anwendung().CreateForm<TPDFSpeichernUnterForm>();
+    const bool gewaehlt = speichern.ShowModal() == ui::mrOk;
+    const std::string name = PdfDateiname(speichern.DateiNameEdit.Text());
+    ui::Anwendung().FreeForm(speichern);
+    if (!gewaehlt || name.empty()) return;
     const int s = StrToInt(viewer.SchriftgradComboBox.Text());
     const bool mitFuss = !DateiExistiert(kOhneFusszeileDatei);
     const std::string fuss = mitFuss ? ErstelltMitText() : std::string();
@@ -197,7 +246,7 @@ void PdfExportieren(TDruckShowForm& viewer) {
         fortschritt.ZeileLabel.SetCaption("fertigstellen ...");
         fortschritt.ZeileLabel.Repaint();
         pdf.FinishDocument();
-        SystemShell().Oeffnen(pdf.FileName);
+        DokumentOeffnen(pdf.FileName);
     } catch (...) {
         ui::Anwendung().FreeForm(fortschritt);
         throw;

@@ -3,7 +3,8 @@
 // program's own PDF writer (printpdf.h), then opening it through the shell.
 // The notice about PDF printers (`TPDFAuswahlForm`) comes first unless
 // "HinwPDFAngez.dat" exists; the file name is asked for (kept between
-// exports); `TPDFvorbereitenForm` shows the line being written.
+// exports, `TPDFSpeichernUnterForm`); `TPDFvorbereitenForm` shows the line
+// being written.
 //
 // Pages: at most 50 lines each; a form feed starts a new page whose first
 // line is its title (the report's first line too), printed at twice the size
@@ -24,6 +25,7 @@ inline constexpr const char* kPdfHinweisInhalt = "Hinweis: PDF Infos - wurde ang
 // Key in "Hersteller.cfg" of the maker's page about PDF printers.
 inline constexpr const char* kPdfDruckerSeiteSchluessel = "PDFDrucker";
 inline constexpr const char* kPdfTitel = "brelixon Software";
+inline constexpr const char* kPdfNameFehlt = "Geben Sie einen Dateinamen in das Eingabefeld \"Dateiname\" ein!";
 
 class TPDFAuswahlForm : public ui::Form {
 public:
@@ -44,6 +46,30 @@ public:
     ui::Label& Label1 = Add<ui::Label>("Label1", {16, 12, 220, 16}, "die PDF-Datei wird erstellt ...");
     ui::Label& Label2 = Add<ui::Label>("Label2", {16, 36, 90, 16}, "schreibe Zeile");
     ui::Label& ZeileLabel = Add<ui::Label>("ZeileLabel", {110, 36, 120, 16});
+};
+
+// "Speichern unter": the name of the PDF, always written into the working
+// folder (shown, not changeable); the list offers the PDF files already
+// there. The name is kept between exports (PdfLetzterName).
+class TPDFSpeichernUnterForm : public ui::Form {
+public:
+    TPDFSpeichernUnterForm();
+    ui::Label& Label1 = Add<ui::Label>("Label1", {8, 8, 200, 14}, "Dateiname:");
+    ui::Edit& DateiNameEdit = Add<ui::Edit>("DateiNameEdit", {8, 24, 200, 21});
+    ui::FileListBox& FileListBox1 = Add<ui::FileListBox>("FileListBox1", {8, 50, 200, 170});
+    ui::Label& Label2 = Add<ui::Label>("Label2", {8, 226, 200, 14}, "Dateityp:");
+    ui::ComboBox& FilterComboBox1 = Add<ui::ComboBox>("FilterComboBox1", {8, 242, 200, 21});
+    ui::Label& Label3 = Add<ui::Label>("Label3", {220, 8, 200, 14}, "Zielverzeichnis (nicht änderbar):");
+    ui::DirectoryListBox& DirectoryListBox1 = Add<ui::DirectoryListBox>("DirectoryListBox1", {220, 24, 200, 196});
+    ui::Button& Button1 = Add<ui::Button>("Button1", {220, 240, 96, 25}, "Speichern");
+    ui::Button& Button2 = Add<ui::Button>("Button2", {324, 240, 96, 25}, "Abbrechen");
+
+    void FormShow();
+    void DateiNameEditChange();
+    void FileListBox1Click();
+    void FileListBox1DblClick();
+    void Button1Click();
+    void Button2Click();
 };
 
 // The name typed for the PDF reduced to a plain name in the working folder:

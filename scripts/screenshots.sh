@@ -71,7 +71,20 @@ foto() {
   echo "$aus/$1.png"
 }
 
-haupt="$(fenster "Lohnverrechnung - Version")"
+# The first start in an empty folder may ask or tell something first (a
+# message box): Enter answers it, until the main window is there.
+haupt=""
+for _ in $(seq 1 40); do
+  haupt="$(xdotool search --onlyvisible --name "Lohnverrechnung - Version" 2>/dev/null | tail -1 || true)"
+  [ -n "$haupt" ] && break
+  modal="$(xdotool search --onlyvisible --name "QZ2018" 2>/dev/null | tail -1 || true)"
+  if [ -n "$modal" ]; then
+    xdotool windowfocus --sync "$modal" 2>/dev/null || true
+    xdotool key --clearmodifiers Return
+  fi
+  sleep 0.5
+done
+[ -n "$haupt" ] || { echo "Hauptfenster erscheint nicht" >&2; exit 1; }
 sleep 1.5
 meldungen_schliessen
 xdotool windowfocus --sync "$haupt" 2>/dev/null || true

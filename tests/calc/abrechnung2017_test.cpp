@@ -361,14 +361,21 @@ TEST_F(Abrechnung2017Test, OhneLohnart) {
                   "NettoBetragEdit=1495,54"});
 }
 
+// Each edition computes with the year values of its own calculation year
+// (the monthly maximum basis tells them apart).
 TEST_F(Abrechnung2017Test, AuswahlNachEdition) {
-    auto u = Umgebung2017({"GehaltEdit=5000,00"});
-    EditionWaehlen(2017);
-    AbrechnungBerechnenNachEdition(u.f, u.z, u.quelle);
-    EXPECT_EQ(u.T("SVBeitragsgrundlageEdit"), "4980,00");
-    EditionWaehlen(2018);
-    AbrechnungBerechnenNachEdition(u.f, u.z, u.quelle);
-    EXPECT_EQ(u.T("SVBeitragsgrundlageEdit"), "5000,00");
+    struct Fall {
+        const Edition& edition;
+        int rechenjahr;
+        const char* grundlage;
+    };
+    for (const Fall& f : {Fall{Edition2017(), 2017, "4980,00"}, Fall{Edition2018(), 2018, "5000,00"}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        auto u = Umgebung2017({"GehaltEdit=5000,00"});
+        EXPECT_EQ(AbrechnungsjahrDerEdition().jahr, f.rechenjahr);
+        AbrechnungBerechnenNachEdition(u.f, u.z, u.quelle);
+        EXPECT_EQ(u.T("SVBeitragsgrundlageEdit"), f.grundlage) << f.edition.jahr;
+    }
 }
 
 }  // namespace

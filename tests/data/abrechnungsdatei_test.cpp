@@ -13,6 +13,7 @@
 #include "data/abrechnungsdatei.h"
 #include "data/lohnartzeile.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "satzdatei_hilfen.h"
 
 namespace qz {
@@ -72,6 +73,24 @@ TEST_F(AbrechnungsdateiTest, Speichern) {
         EXPECT_EQ(AbrechnungSpeichern("FIRMA", "ABR", f.satz, f.ersetzen), f.gespeichert);
         EXPECT_EQ(Inhalt(), f.nachher);
         EXPECT_EQ(dialoge.Texte(), f.texte);
+    }
+}
+
+// The gap check of partial payrolls exists in QZ2018 only.
+TEST_F(AbrechnungsdateiTest, TeilabrechnungsregelJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool gespeichert;
+        Texte texte;
+    };
+    for (const Fall& f : {Fall{Edition2018(), false, {Achtung(2)}}, Fall{Edition2017(), true, {}}}) {
+        EditionGewaehlt gewaehlt(f.edition);
+        AbrechnungsDateiSchreiben("FIRMA.ABR", {Abr(1, 3, f.edition.jahr)});
+        dialoge.log.clear();
+        EXPECT_EQ(AbrechnungSpeichern("FIRMA", "ABR", Abr(1, 3, f.edition.jahr, 2, "n"), true), f.gespeichert)
+            << f.edition.jahr;
+        EXPECT_EQ(Inhalt().size(), f.gespeichert ? 2u : 1u);
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr;
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstring>
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <optional>
 
@@ -14,6 +15,7 @@
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
 #include "data/standort.h"
+#include "editions/edition.h"
 #include "satzdatei_hilfen.h"
 
 namespace qz {
@@ -354,6 +356,32 @@ TEST_F(PersonaldateiTest, StandortsatzLesen) {
     EXPECT_EQ(satz.FamName, "c");
     StandortsatzLesen("FIRMA", "STO", 3, satz, gefunden);
     EXPECT_FALSE(gefunden);
+}
+
+// Without the location file QZ2018 reports "not found", QZ2017 leaves the
+// flag as the caller set it; with the file both clear it before the search.
+TEST_F(PersonaldateiTest, StandortsatzLesenJeEdition) {
+    struct Fall {
+        const Edition& edition;
+        bool mitDatei;
+        bool gefundenDanach;
+    };
+    const Fall faelle[] = {
+        {Edition2018(), false, false},
+        {Edition2017(), false, true},
+        {Edition2018(), true, false},
+        {Edition2017(), true, false},
+    };
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        std::filesystem::remove("FIRMA.STO");
+        if (f.mitDatei) PersonalDateiSchreiben("FIRMA.STO", {Dn(2, "b")});
+        Standortsatz satz = Dn(9, "unverändert");
+        bool gefunden = true;
+        StandortsatzLesen("FIRMA", "STO", 1, satz, gefunden);
+        EXPECT_EQ(gefunden, f.gefundenDanach) << f.edition.jahr << " Datei " << f.mitDatei;
+        EXPECT_EQ(satz.FamName, "unverändert");
+    }
 }
 
 TEST_F(PersonaldateiTest, DienstnehmerMitAbrechnungZaehlen) {

@@ -152,6 +152,30 @@ TEST_F(MeldungTest, ListenUndIhreCodes) {
     EXPECT_EQ(panel.Feld("DN_Satzart").Text(), "M3");
 }
 
+TEST_F(MeldungTest, CodelistenSindBreitSolangeSieDenFokusHaben) {
+    panel.ListenFuellen(false);
+    panel.DnEldaPanel.Show();
+    struct Fall {
+        ui::ComboBox* liste;
+        int breit;
+    };
+    for (const Fall& f : {Fall{&panel.ComboBox2, 200}, Fall{&panel.ComboBox3, 200}, Fall{&panel.ComboBox4, 200},
+                          Fall{&panel.ComboBox5, 260}}) {
+        SCOPED_TRACE(f.liste->Name());
+        const ui::Bounds schmal = f.liste->GetBounds();
+        EXPECT_EQ(schmal.width, 95);
+        f.liste->UserEnter();
+        EXPECT_EQ(f.liste->Width(), f.breit);
+        // It stays inside the panel (the list of the right column moves left).
+        EXPECT_LE(f.liste->Left() + f.liste->Width(), panel.DnEldaPanel.Width());
+        panel.Feld("ADAT").UserEnter();
+        EXPECT_EQ(f.liste->GetBounds(), schmal);
+    }
+    // The record-kind list keeps its width.
+    panel.ComboBox1.UserEnter();
+    EXPECT_EQ(panel.ComboBox1.Width(), 95);
+}
+
 TEST_F(MeldungTest, DatumBetragUndZiffernBeimVerlassen) {
     panel.DnEldaPanel.Show();
     struct Fall {

@@ -431,9 +431,10 @@ TEST_F(KleinrechnerTest, GkkKalenderMitJahrAusDerEinstellung) {
     EXPECT_TRUE(shell.aufrufe.empty());
     Schreiben(kHerstellerDatei, "GKKKalender=https://kalender.example/gkk{Jahr}.pdf\r\n");
     teilgehalt->GkkKalenderLabel.UserClick();
-    EditionWaehlen(2017);
-    teilgehalt->GkkKalenderLabel.UserClick();
-    EditionWaehlen(2018);
+    {
+        EditionGewaehlt gewaehlt(Edition2017());
+        teilgehalt->GkkKalenderLabel.UserClick();
+    }
     ASSERT_EQ(shell.aufrufe.size(), 2u);
     EXPECT_EQ(shell.aufrufe[0].ziel, "https://kalender.example/gkk2018.pdf");
     EXPECT_EQ(shell.aufrufe[1].ziel, "https://kalender.example/gkk.pdf");

@@ -7,6 +7,8 @@
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
 #include "ui/testing/recording_shell.h"
+#include "data/hersteller.h"
+#include "programmordner_umgebung.h"
 
 namespace qz::test {
 namespace {
@@ -23,7 +25,7 @@ protected:
 
 TEST_F(PlausibilitaetTest, SozialeStellung) {
     const std::string lehrling = kMeldungLehrlingUmlagen;
-    const std::string arbeiter = kMeldungStellung3Arbeiter;
+    const std::string arbeiter = Edition2018().meldungStellung3Arbeiter;
     const std::string bereich = kMeldungStellungNichtPlausibel;
     struct Fall {
         const char* eingabe;
@@ -42,6 +44,8 @@ TEST_F(PlausibilitaetTest, SozialeStellung) {
         {"2", true, true, "2", {}},
         {"4", false, false, "2", {bereich}},
         {"x2", false, false, "2", {}},
+        // At most two characters are typed: "3 9" arrives as "3 ".
+        {"3 9", false, false, "3", {}},
     };
     Oeffnen();
     for (const Fall& f : faelle) {
@@ -147,6 +151,7 @@ TEST_F(PlausibilitaetTest, AmpfgGruppen) {
 
 TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     RecordingShell shell;
+    const testing::Programmordner programme({"Stellenpflege.exe"});
     Oeffnen();
     // Additional wage types need name, month and year.
     form->FamNameEdit.SetText("Huber");
@@ -182,8 +187,10 @@ TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     for (const auto& a : shell.aufrufe) geoeffnet.push_back(a.ziel);
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"HTML\\Beitragsgruppen.pdf", "HTML\\Beitragsgruppen.pdf",
                                                    "MappingTabelleExcel.xls", "https://rechner.example"}));
+    // Yes without the setting names it and "Hersteller.cfg".
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{kFrageEService, kFrageEService, kMeldungMappingTabelle,
-                                                         kFrageEService, kFrageEService}));
+                                                         kFrageEService, KeineAdresseText(kAdresseBeitragsgruppenRechner),
+                                                         kFrageEService}));
 
     shell.aufrufe.clear();
     Z("SpeedButton28").UserClick();
@@ -197,20 +204,46 @@ TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
 namespace qz::test {
 namespace {
 
-TEST_F(PlausibilitaetTest, Ausgabe2017) {
-    EditionWaehlen(2017);
-    Schreiben(kMbgmMarker, "");
-    Oeffnen();
-    form->K("KU").SetChecked(true);
-    form->K("ArbeiterCheckBoxNeu").SetChecked(false);
-    for (const char* stellung : {"1", "5", "8"}) Eingeben("SozialeStellungEdit", stellung);
-    form->K("ArbeiterCheckBoxNeu").SetChecked(true);
-    Eingeben("SozialeStellungEdit", "3");
-    Eingeben("SozialeStellungEdit", "9");
-    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{kMeldungLehrlingUmlagen, kMeldungStellung3Arbeiter2017,
-                                                         kMeldungStellungNichtPlausibel}));
-    EXPECT_EQ(T("SozialeStellungEdit"), "2");
-    EditionWaehlen(2018);
+// The social-position check under each edition: the accepted range, the
+// wording on position 3 with the worker box, and whether the mBGM mode
+// silences the apprentice warning.
+TEST_F(PlausibilitaetTest, SozialeStellungJeEdition) {
+    const std::string lehrling = kMeldungLehrlingUmlagen;
+    const std::string bereich = kMeldungStellungNichtPlausibel;
+    const std::string arbeiter18 = Edition2018().meldungStellung3Arbeiter;
+    const std::string arbeiter17 = Edition2017().meldungStellung3Arbeiter;
+    struct Fall {
+        const Edition& edition;
+        bool mbgm;
+        const char* eingabe;
+        bool arbeiterBox;
+        const char* danach;
+        std::vector<std::string> texte;
+    };
+    const Fall faelle[] = {
+        {Edition2018(), false, "5", false, "2", {bereich}},
+        {Edition2017(), false, "5", false, "5", {}},
+        {Edition2017(), false, "8", false, "8", {}},
+        {Edition2017(), false, "9", false, "2", {bereich}},
+        {Edition2018(), false, "3", true, "3", {arbeiter18}},
+        {Edition2017(), false, "3", true, "3", {arbeiter17}},
+        {Edition2018(), false, "1", false, "1", {lehrling}},
+        {Edition2018(), true, "1", false, "1", {}},
+        {Edition2017(), true, "1", false, "1", {lehrling}},
+    };
+    EXPECT_NE(arbeiter18, arbeiter17);
+    for (const Fall& f : faelle) {
+        EditionGewaehlt gewaehlt(f.edition);
+        if (f.mbgm) Schreiben(kMbgmMarker, "");
+        Oeffnen();
+        form->K("KU").SetChecked(true);
+        form->K("ArbeiterCheckBoxNeu").SetChecked(f.arbeiterBox);
+        dialoge.log.clear();
+        Eingeben("SozialeStellungEdit", f.eingabe);
+        EXPECT_EQ(T("SozialeStellungEdit"), f.danach) << f.edition.jahr << " " << f.eingabe;
+        EXPECT_EQ(dialoge.Texte(), f.texte) << f.edition.jahr << " " << f.eingabe << " mBGM " << f.mbgm;
+        std::filesystem::remove(kMbgmMarker);
+    }
 }
 
 }  // namespace

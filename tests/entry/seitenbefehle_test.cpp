@@ -13,6 +13,7 @@
 #include "ui/application.h"
 #include "ui/clipboard.h"
 #include "ui/testing/recording_shell.h"
+#include "programmordner_umgebung.h"
 
 namespace qz::test {
 namespace {
@@ -41,6 +42,7 @@ TEST_F(SeitenbefehleTest, NotizenOrdnerUndFreieTexteJeDienstnehmer) {
     AktuellerDienstgeber = "MUSTER";
     Schreiben("MUSTER.PER", "");
     Schreiben("MUSTER.ABR", "");
+    const testing::Programmordner programme({"vamoTEdit.exe"});
     Oeffnen();
     form->PersNrEdit.SetText("7");
     EXPECT_EQ(form->LabelNotizen.GetFont().color, ui::Rgb(128, 128, 128));
@@ -65,10 +67,18 @@ TEST_F(SeitenbefehleTest, NotizenOrdnerUndFreieTexteJeDienstnehmer) {
     EXPECT_EQ(shell.aufrufe.size(), 2u);
     EXPECT_TRUE(dialoge.log.empty());
 
-    // The free texts of the pay slip, written without line end.
+    // The free texts of the pay slip, written without line end, opened by the
+    // captions of the advance and of the tax-free expenses.
     shell.aufrufe.clear();
-    form->Beschriftung("VorschussEdit")->UserClick();
-    form->Beschriftung("SpesenersatzEdit")->UserClick();
+    ui::Label& vorschuss = form->Get<ui::Label>("Label56");
+    ui::Label& spesen = form->Get<ui::Label>("Label55");
+    EXPECT_EQ(vorschuss.Caption(), "Vorschuss (freier Text)");
+    EXPECT_EQ(spesen.Caption(), "Steuerfr. § 26, § 3 (Diäten-Km)");
+    for (ui::Label* l : {&vorschuss, &spesen}) EXPECT_EQ(l->Hint(), "Text für Lohnzettel frei definieren ...");
+    EXPECT_EQ(form->Beschriftung("VorschussEdit"), &vorschuss);
+    EXPECT_EQ(form->Beschriftung("SpesenersatzEdit"), &spesen);
+    vorschuss.UserClick();
+    spesen.UserClick();
     EXPECT_EQ(Lesen("MUSTER_7_Vorschuss.TXT"), "Vorschuss: ");
     EXPECT_EQ(Lesen("MUSTER_7_Spesen.TXT"), "Spesenersatz: ");
     ASSERT_EQ(shell.aufrufe.size(), 2u);
@@ -220,6 +230,7 @@ TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
     PersFormVideosOeffnen = [&] { ++videos; };
     std::string vorgabe;
     PersFormDienstgeberdatenOeffnen = [&] { vorgabe = AdresseNameVorgabe; };
+    const testing::Programmordner programme({"S-Videos\\Dienstgeber_anlegen.exe", "S-Videos\\ELDA-Übermittlung.exe"});
     Oeffnen();
     for (const char* knopf : {"SpeedButton34", "SpeedButton35", "SpeedButton36", "SpeedButton33", "Label169",
                               "SpeedButton7", "SpeedButton1", "Label10", "Label176", "Label173", "Label178"})
@@ -231,7 +242,7 @@ TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
     EXPECT_EQ(videos, 2);
     EXPECT_EQ(vorgabe, "FIRMA");
     std::vector<std::string> ziele;
-    for (const auto& a : shell.aufrufe) ziele.push_back(a.ziel);
+    for (const auto& a : programme.OhneOrdner(shell.aufrufe)) ziele.push_back(a.ziel);
     EXPECT_EQ(ziele, (std::vector<std::string>{"QZ_Handbuch.pdf", "HTML\\Beitragsgruppen.pdf",
                                                "HTML\\VersichertenMeldungElda.pdf",
                                                "S-Videos\\Dienstgeber_anlegen.exe",

@@ -1,6 +1,6 @@
 // The programs QZ2018 and QZ2017 as processes (offscreen, ended by
-// QZ_AUTOQUIT_MS): first start in an empty folder, and the single-instance
-// guard between two processes.
+// QZ_AUTOQUIT_MS): first start in an empty folder, the single-instance
+// guard between two processes, and both editions computing on one folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -39,8 +39,8 @@ public:
     // Starts `programm` in `ordner` with its own runtime folder; stderr goes
     // to a file in `ordner`.
     Prozess(const fs::path& programm, const fs::path& ordner, const fs::path& laufzeit, int autoEndeMs,
-            const std::string& name)
-        : fehlerDatei_(ordner.parent_path() / (name + ".stderr")) {
+            const std::string& name, std::vector<std::string> argumente = {})
+        : fehlerDatei_(ordner.parent_path() / (name + ".stderr")), ausgabeDatei_(ordner.parent_path() / (name + ".stdout")) {
         std::vector<std::string> umgebung{"QT_QPA_PLATFORM=offscreen", "QZ_AUTOQUIT_MS=" + std::to_string(autoEndeMs),
                                           "XDG_RUNTIME_DIR=" + laufzeit.string()};
         for (char** e = environ; *e; ++e) {
@@ -54,13 +54,15 @@ public:
         for (auto& v : umgebung) envp.push_back(v.data());
         envp.push_back(nullptr);
         std::string pfad = programm.string();
-        char* argv[] = {pfad.data(), nullptr};
+        std::vector<char*> argv{pfad.data()};
+        for (auto& a : argumente) argv.push_back(a.data());
+        argv.push_back(nullptr);
         posix_spawn_file_actions_t aktionen;
         posix_spawn_file_actions_init(&aktionen);
         posix_spawn_file_actions_addchdir_np(&aktionen, ordner.c_str());
         posix_spawn_file_actions_addopen(&aktionen, 2, fehlerDatei_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&aktionen, 1, "/dev/null", O_WRONLY, 0);
-        gestartet_ = posix_spawn(&pid_, pfad.c_str(), &aktionen, nullptr, argv, envp.data()) == 0;
+        posix_spawn_file_actions_addopen(&aktionen, 1, ausgabeDatei_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        gestartet_ = posix_spawn(&pid_, pfad.c_str(), &aktionen, nullptr, argv.data(), envp.data()) == 0;
         posix_spawn_file_actions_destroy(&aktionen);
     }
     ~Prozess() {
@@ -77,6 +79,7 @@ public:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     std::string Fehlerausgabe() const { return Lesen(fehlerDatei_); }
+    std::string Ausgabe() const { return Lesen(ausgabeDatei_); }
     bool Gestartet() const { return gestartet_; }
 
 private:
@@ -84,6 +87,7 @@ private:
     bool gestartet_ = false;
     bool beendet_ = false;
     fs::path fehlerDatei_;
+    fs::path ausgabeDatei_;
 };
 
 class Programmprozess : public ::testing::Test {
@@ -165,6 +169,66 @@ TEST_F(Programmprozess, Edition2017WachtImmer) {
     EXPECT_EQ(zweiter.Warten(), 255);
     EXPECT_NE(zweiter.Fehlerausgabe().find(U8(u8"Die Lohnverrechnung 2017 läuft bereits")), std::string::npos);
     EXPECT_EQ(erster.Warten(), 0);
+}
+
+// QZ2018 and QZ2017 side by side on one folder: each program's "Berechnen"
+// (run by the per-edition drivers of the payroll screen, tests/treiber)
+// stores under the year it computes, and the other program's payrolls of the
+// same employee survive it, as do both programs' starts on that folder.
+TEST_F(Programmprozess, BeideEditionenRechnenImSelbenOrdnerOhneEinanderZuUeberschreiben) {
+    const fs::path hier = fs::read_symlink("/proc/self/exe").parent_path();
+    if (!fs::exists(hier / "QZ2018_Abrechnen") || !fs::exists(hier / "QZ2017_Abrechnen"))
+        GTEST_SKIP() << "Treiber fehlen";
+    int lauf = 0;
+    auto treiber = [&](const std::string& programm, const std::string& monat, const std::string& jahr,
+                       const std::string& was) {
+        Prozess p(hier / (programm + "_Abrechnen"), ordner_, laufzeit_, 0, "treiber" + std::to_string(++lauf),
+                  {"DEMO", monat, jahr, was});
+        EXPECT_TRUE(p.Gestartet());
+        EXPECT_EQ(p.Warten(), 0) << p.Fehlerausgabe();
+        return p.Ausgabe();
+    };
+    auto programm = [&](const std::string& name) {
+        Prozess p = Starten(name, 400, name + std::to_string(++lauf));
+        ASSERT_TRUE(p.Gestartet());
+        EXPECT_EQ(p.Warten(), 0) << p.Fehlerausgabe();
+    };
+    const auto satz = [&](std::size_t n) {
+        const std::string abr = Lesen(ordner_ / "DEMO.ABR");
+        return abr.size() >= (n + 1) * 2236 ? abr.substr(n * 2236, 2236) : std::string();
+    };
+    const auto netto = [](const std::string& zeile) { return zeile.substr(zeile.find("Netto=")); };
+
+    programm("QZ2018");  // first start: the DEMO employer
+    const std::string r2018 = treiber("QZ2018", "12", "2018", "berechnen");
+    EXPECT_EQ(r2018.rfind("Jahr=2018 ", 0), 0u) << r2018;
+    const std::string satz2018 = satz(0);
+    ASSERT_FALSE(satz2018.empty());
+
+    // QZ2017 with the same month typed as 2018 computes and stores 12/2017.
+    const std::string r2017 = treiber("QZ2017", "12", "2018", "berechnen");
+    EXPECT_EQ(r2017.rfind("Jahr=2017 ", 0), 0u) << r2017;
+    const std::string satz2017 = satz(1);
+    ASSERT_EQ(satz2017.size(), 2236u);
+    EXPECT_EQ(satz2017.substr(4, 8), std::string("\x0C\x00\x00\x00\xE1\x07\x00\x00", 8));
+    EXPECT_EQ(satz(0), satz2018);
+
+    // QZ2018 computes its month again: QZ2017's payroll stays.
+    programm("QZ2017");
+    const std::string nochmal = treiber("QZ2018", "12", "2018", "berechnen");
+    EXPECT_EQ(nochmal.rfind("Jahr=2018 Geladen=1 ", 0), 0u) << nochmal;  // replaced after the question
+    EXPECT_EQ(netto(nochmal), netto(r2018));
+    EXPECT_EQ(satz(1), satz2017);
+    EXPECT_EQ(Lesen(ordner_ / "DEMO.ABR").size(), 2u * 2236u);
+
+    // Each program loads its own payroll with the amounts it computed.
+    programm("QZ2018");
+    const std::string l2018 = treiber("QZ2018", "12", "2018", "laden");
+    EXPECT_EQ(l2018.rfind("Jahr=2018 Geladen=1 ", 0), 0u) << l2018;
+    EXPECT_EQ(netto(l2018), netto(r2018));
+    const std::string l2017 = treiber("QZ2017", "12", "2017", "laden");
+    EXPECT_EQ(l2017.rfind("Jahr=2017 Geladen=1 ", 0), 0u) << l2017;
+    EXPECT_EQ(netto(l2017), netto(r2017));
 }
 
 }  // namespace

@@ -207,10 +207,25 @@ protected:
         EXPECT_NE(v, nullptr);
         return *v;
     }
+    // Answers the next "Speichern unter": each name is typed and "Speichern"
+    // pressed, kAbbruch presses "Abbrechen".
+    void Speichern(std::vector<std::string> namen) {
+        ablauf.BeiModal("TPDFSpeichernUnterForm", [namen](ui::Form& f) {
+            auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+            for (const std::string& n : namen) {
+                if (n == ScriptedDialogs::kAbbruch) {
+                    d.Button2.UserClick();
+                    return;
+                }
+                d.DateiNameEdit.UserInput(n);
+                d.Button1.UserClick();
+            }
+        });
+    }
     // Exports `bericht` under the name "brelixon" and reads the file back.
     PdfDatei Export(const std::string& bericht) {
         auto& v = Viewer(bericht);
-        dialoge.Eingaben({"brelixon"});
+        Speichern({"brelixon"});
         v.SpeedButton11.UserClick();
         EXPECT_TRUE(Existiert("brelixon.PDF"));
         return PdfDatei(Lesen("brelixon.PDF"));
@@ -244,7 +259,8 @@ TEST_F(PdfExport, OnePageReportTitleLinesAndFooter) {
     EXPECT_EQ(t.size(), 31u);
     EXPECT_EQ(t[29], "Zeile 30");
     EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, "brelixon.PDF", {}}}));
-    EXPECT_TRUE(ablauf.modal.empty());  // notice marker present
+    // The notice marker is present: only the name is asked for.
+    EXPECT_EQ(ablauf.modal, std::vector<std::string>{"TPDFSpeichernUnterForm"});
     EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 1);
 }
 
@@ -288,7 +304,7 @@ TEST_F(PdfExport, WithoutFooterMarkerAndAtAnotherSize) {
     Schreiben(kOhneFusszeileDatei, "");
     auto& v = Viewer(Zeilen(1, 3));
     v.SchriftgradComboBox.SetText("10");
-    dialoge.Eingaben({"brelixon"});
+    Speichern({"brelixon"});
     v.SpeedButton11.UserClick();
     const PdfDatei p(Lesen("brelixon.PDF"));
     EXPECT_EQ(Texte(p.Inhalt(1)), (std::vector<std::string>{"Zeile 1", "Zeile 2", "Zeile 3"}));
@@ -309,12 +325,12 @@ TEST_F(PdfExport, FileNameStaysInTheWorkingFolder) {
         EXPECT_EQ(PdfDateiname(f.eingabe) + ".PDF", f.datei);
     }
     auto& v = Viewer(Zeilen(1, 3));
-    dialoge.Eingaben({"../x"});
+    Speichern({"../x"});
     v.SpeedButton11.UserClick();
     EXPECT_TRUE(Existiert("x.PDF"));
     EXPECT_FALSE(Existiert("../x.PDF"));
-    // Nothing usable: asked again with the message; the typed name is proposed next time.
-    dialoge.Eingaben({"", "..", "Handbuch"});
+    // Nothing usable: the dialog stays open with the message; the name saved is proposed next time.
+    Speichern({"", "..", "Handbuch"});
     v.SpeedButton11.UserClick();
     EXPECT_TRUE(Existiert("Bericht.PDF"));
     EXPECT_EQ(PdfLetzterName, "Bericht");
@@ -326,7 +342,7 @@ TEST_F(PdfExport, FileNameStaysInTheWorkingFolder) {
 
 TEST_F(PdfExport, CancelledNameOrMissingReportWritesNothing) {
     auto& v = Viewer(Zeilen(1, 3));
-    dialoge.Eingaben({ScriptedDialogs::kAbbruch});
+    Speichern({ScriptedDialogs::kAbbruch});
     v.SpeedButton11.UserClick();
     EXPECT_FALSE(Existiert("brelixon.PDF"));
     EXPECT_EQ(PdfLetzterName, "");
@@ -336,14 +352,86 @@ TEST_F(PdfExport, CancelledNameOrMissingReportWritesNothing) {
     TDruckShowForm* leer = BerichtAnzeigen();
     ASSERT_NE(leer, nullptr);
     leer->SpeedButton11.UserClick();  // no name asked
-    EXPECT_TRUE(dialoge.log.size() == 1u);
+    EXPECT_EQ(ablauf.modal, std::vector<std::string>{"TPDFSpeichernUnterForm"});
+    EXPECT_TRUE(dialoge.log.empty());
     EXPECT_TRUE(shell.aufrufe.empty());
+}
+
+TEST_F(PdfExport, SaveDialogOffersThePdfsOfTheWorkingFolderAndKeepsTheName) {
+    auto& v = Viewer(Zeilen(1, 3));
+    Schreiben("alt.pdf", "%PDF-1.4");
+    Schreiben("notiz.txt", "");
+    Speichern({"Lohn"});
+    v.SpeedButton11.UserClick();
+    ASSERT_TRUE(Existiert("Lohn.PDF"));
+    shell.aufrufe.clear();
+
+    // The second export: the name is kept, the first file is in the list.
+    ablauf.BeiModal("TPDFSpeichernUnterForm", [this](ui::Form& f) {
+        auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+        EXPECT_EQ(d.Caption(), "Speichern unter");
+        EXPECT_EQ(d.DateiNameEdit.Text(), "Lohn");
+        const auto& dateien = d.FileListBox1.Items().Strings();
+        ASSERT_EQ(dateien.size(), 2u);
+        EXPECT_NE(std::find(dateien.begin(), dateien.end(), "Lohn.PDF"), dateien.end());
+        EXPECT_NE(std::find(dateien.begin(), dateien.end(), "alt.pdf"), dateien.end());
+        EXPECT_FALSE(d.DirectoryListBox1.Enabled());
+        EXPECT_EQ(std::filesystem::path(d.DirectoryListBox1.Directory()), std::filesystem::current_path());
+        EXPECT_EQ(d.FilterComboBox1.Text(), "*.PDF");
+
+        // Choosing a file takes its name; a double click opens it.
+        d.FileListBox1.UserSelect(d.FileListBox1.Items().IndexOfExact("alt.pdf"));
+        EXPECT_EQ(d.DateiNameEdit.Text(), "alt");
+        d.FileListBox1.UserDblClick();
+        EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, "alt.pdf", {}}}));
+        d.FileListBox1.UserSelect(d.FileListBox1.Items().IndexOfExact("Lohn.PDF"));
+        EXPECT_EQ(d.DateiNameEdit.Text(), "Lohn");
+        d.Button1.UserClick();
+    });
+    v.SpeedButton11.UserClick();
+    EXPECT_EQ(shell.aufrufe.back(), (Aufruf{Aufruf::Art::Oeffnen, "Lohn.PDF", {}}));
+
+    // Typing "Handbuch" gives "Bericht".
+    ablauf.BeiModal("TPDFSpeichernUnterForm", [](ui::Form& f) {
+        auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+        d.DateiNameEdit.UserInput("Handbuch");
+        EXPECT_EQ(d.DateiNameEdit.Text(), "Bericht");
+        d.Button1.UserClick();
+    });
+    v.SpeedButton11.UserClick();
+    EXPECT_TRUE(Existiert("Bericht.PDF"));
+}
+
+TEST_F(PdfExport, SaveDialogClosedOrCancelledWritesNothing) {
+    auto& v = Viewer(Zeilen(1, 3));
+    // Closed by its title bar: nothing is written, the name stays proposed.
+    PdfLetzterName = "Lohn";
+    ablauf.BeiModal("TPDFSpeichernUnterForm", [](ui::Form& f) {
+        auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+        d.DateiNameEdit.UserInput("anders");
+        d.UserClose();
+    });
+    v.SpeedButton11.UserClick();
+    EXPECT_FALSE(Existiert("anders.PDF"));
+    EXPECT_EQ(PdfLetzterName, "Lohn");
+    // "Abbrechen" empties the name; the next export proposes "brelixon".
+    Speichern({ScriptedDialogs::kAbbruch});
+    v.SpeedButton11.UserClick();
+    EXPECT_EQ(PdfLetzterName, "");
+    ablauf.BeiModal("TPDFSpeichernUnterForm", [](ui::Form& f) {
+        auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+        EXPECT_EQ(d.DateiNameEdit.Text(), "brelixon");
+        d.Button2.UserClick();
+    });
+    v.SpeedButton11.UserClick();
+    EXPECT_TRUE(shell.aufrufe.empty());
+    EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 0);
 }
 
 TEST_F(PdfExport, SizeThatIsNoNumberEndsTheExportBeforeAnythingIsWritten) {
     auto& v = Viewer(Zeilen(1, 3));
     v.SchriftgradComboBox.SetText("x");
-    dialoge.Eingaben({"brelixon"});
+    Speichern({"brelixon"});
     v.SpeedButton11.UserClick();
     ASSERT_FALSE(dialoge.log.empty());
     EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
@@ -360,25 +448,26 @@ TEST_F(PdfExport, NoticeWindowUnlessItsMarkerExists) {
         EXPECT_EQ(h.Memo1.Lines()[0], "Diesen Bericht können Sie direkt in brelixon durch Auswahl eines PDF-Druckers");
         h.integriertesPDFButton.UserClick();
     });
-    dialoge.Eingaben({"a"});
+    Speichern({"a"});
     v.SpeedButton11.UserClick();
     EXPECT_TRUE(Existiert("a.PDF"));
     EXPECT_FALSE(Existiert(kPdfHinweisDatei));
 
     ablauf.BeiModal("TPDFAuswahlForm", [](ui::Form& f) { static_cast<TPDFAuswahlForm&>(f).Label1.UserClick(); });
-    dialoge.Eingaben({"b"});
+    Speichern({"b"});
     v.SpeedButton11.UserClick();
     EXPECT_EQ(Lesen(kPdfHinweisDatei), kPdfHinweisInhalt);
-    dialoge.Eingaben({"c"});
+    Speichern({"c"});
     v.SpeedButton11.UserClick();  // no third notice
-    EXPECT_EQ(ablauf.modal, (std::vector<std::string>{"TPDFAuswahlForm", "TPDFAuswahlForm"}));
+    EXPECT_EQ(ablauf.modal, (std::vector<std::string>{"TPDFAuswahlForm", "TPDFSpeichernUnterForm", "TPDFAuswahlForm",
+                                                      "TPDFSpeichernUnterForm", "TPDFSpeichernUnterForm"}));
     EXPECT_TRUE(Existiert("c.PDF"));
 }
 
 TEST_F(PdfExport, ExportsTheViewersReportNotTheSharedCopy) {
     auto& v = Viewer("Erster Bericht\r\n");
     Schreiben("VAMO.TXT", "Anderer Bericht\r\n");
-    dialoge.Eingaben({"brelixon"});
+    Speichern({"brelixon"});
     v.SpeedButton11.UserClick();
     EXPECT_EQ(Texte(PdfDatei(Lesen("brelixon.PDF")).Inhalt(1))[0], "Erster Bericht");
 }
