@@ -166,9 +166,9 @@ int TPersForm::Aufbauen() {
     knopf("Button2", {724, 3, 66, 24}, "Speichern", "Dienstnehmer speichern", ButtonKind::Bit);
 
     label({4, 33, 36, 14}, "Monat");
-    Add<ui::ComboBox>("MonatComboBox", {40, 30, 44, 21});
+    Add<ui::ComboBox>("MonatComboBox", {40, 30, 44, 21}).SetChangeOnCompletion(true);
     label({90, 33, 28, 14}, "Jahr");
-    Add<ui::ComboBox>("JahrComboBox", {118, 30, 56, 21});
+    Add<ui::ComboBox>("JahrComboBox", {118, 30, 56, 21}).SetChangeOnCompletion(true);
     label({180, 33, 42, 14}, "Teilabr.");
     Add<ui::ComboBox>("AbrechngComboBox", {224, 30, 40, 21})
         .SetHint("Teilabrechnung für den ausgewählten Monat: 0 = keine Teilabrechnung, 1 = 1. Teilabrechnung");
@@ -744,6 +744,7 @@ void TPersForm::FormCreate() {
     std::string text;
     for (const char* absatz : kPendlerEuro) text += std::string(absatz) + "\r\n\r\n";
     MemoPendlerEuro.SetText(text);
+    TextfelderBegrenzen();
 
     TageslohnButton.SetEnabled(false);
     // An edition without the settlement start day and the KE/UE box.

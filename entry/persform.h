@@ -137,6 +137,7 @@ public:
     void SpeedButton18Click();  // last
 
     // Employee record on the screen.
+    void TextfelderBegrenzen();  // each bound edit takes what its record field holds
     void DienstnehmerAusFormular();
     void DienstnehmerNeuSpeichern();
     void DienstnehmerInFormular(int personalNr);

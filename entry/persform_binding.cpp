@@ -49,6 +49,27 @@ constexpr std::array<const char*, 6> kSonderfaelle = {"UU_BeitrGrdlUnbezUrlaubEd
                                                       "SW_DiffBeitrGrundlEdit", "EH_DiffBeitrGrundlEdit",
                                                       "AA_AufloesungsabgabeEdit", "BE_BeitragspflEinmalzahlungEdit"};
 
+// The edits bound to text fields of the records, with the fields' widths
+// (s[50] unless said otherwise): an edit takes no more characters than its
+// field holds. The remark (s[100]) is not limited: typing beyond its width
+// shows a warning at every key instead.
+struct Textfeld {
+    const char* edit;
+    int breite;
+};
+constexpr std::array<Textfeld, 28> kTextfelder = {{
+    {"FamNameEdit", 50},        {"VornameEdit", 50},          {"SVNrEdit", 50},
+    {"StrasseEdit", 50},        {"AdresseLandEdit", 50},      {"OrtEdit", 50},
+    {"TelefonEdit", 50},        {"BankEdit", 50},             {"BankKtoNrEdit", 50},
+    {"SVtraegerEdit", 50},      {"GeburtsdatenEdit", 50},     {"FamStandEdit", 10},
+    {"StaatEdit", 50},          {"BerufEdit", 50},            {"EintrittsDatumEdit", 50},
+    {"AustrittsDatumEdit", 50}, {"mBSGRedit", 50},
+    {"mERGBedit", 50},          {"mREFUedit", 50},            {"mREFVedit", 50},
+    {"mVERGedit", 50},          {"StrReserve10edit", 50},     {"StrReserve011edit", 50},
+    {"StrReserve022edit", 50},  {"SZSVfreiTextEdit", 50},     {"SonstSZTextEdit", 50},
+    {"AMPFG_RueckVerrGruppeEdit", 50}, {"AMPFG_RueckVerrGruppe_SZEdit", 50},
+}};
+
 // Conversions between control texts and record fields.
 class Bindung {
 public:
@@ -99,6 +120,10 @@ private:
 }  // namespace
 
 // Employee record ------------------------------------------------------------------
+
+void TPersForm::TextfelderBegrenzen() {
+    for (const Textfeld& t : kTextfelder) E(t.edit).SetMaxLength(t.breite);
+}
 
 void TPersForm::DienstnehmerAusFormular() {
     if (MbgmModusAktiv() && mBSGRedit.Text().size() != 4) {

@@ -105,13 +105,13 @@ constexpr Werkzeug kWerkzeuge[] = {
     {"SpeedButton19", "?A", "Existenz von Abrechnungsdaten für alle DN checken"},
     {"SpeedButton1", "?", "Hilfe öffnen"},
     {"SpeedButton2", "Kal", "Kalender"},
-    {"SpeedButton3", "Rech", "Rechner"},
-    {"SpeedButton6", "Dok", "gescannte Dokumente öffnen"},
+    {"SpeedButton3", "R", "Rechner"},
+    {"SpeedButton6", "D", "gescannte Dokumente öffnen"},
     {"SpeedButton7", "DG", "Dienstgeber-Daten bearbeiten"},
     {"SpeedButton20", "Sto", "Standort-Daten bearbeiten"},
     {"SpeedButton22", "S", "Dienstnehmer speichern"},
     {"SpeedButton23", "X", "den Dienstnehmer mit Abrechnungsdaten LÖSCHEN"},
-    {"SpeedButton5", "Ende", "Beenden und Fenster schließen"},
+    {"SpeedButton5", "E", "Beenden und Fenster schließen"},
 };
 
 // The training-video links of MenuePanel.

@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QSignalBlocker>
 #include <QTabWidget>
@@ -406,17 +407,19 @@ private:
         }
         Auswahl();
     }
+    // Index and text from the model. The caret keeps its place (choosing
+    // the entry that matches the typed text must not move it).
     void Auswahl() {
         QSignalBlocker sperre(Box());
+        QLineEdit* feld = Box()->lineEdit();
+        const QString vorher = feld ? feld->text() : QString();
+        const int pos = feld ? feld->cursorPosition() : 0;
         if (Box()->currentIndex() != c_.ItemIndex()) Box()->setCurrentIndex(c_.ItemIndex());
-        if (QLineEdit* feld = Box()->lineEdit()) {
-            const QString t = ZuQ(c_.Text());
-            if (feld->text() != t) {
-                const int pos = feld->cursorPosition();
-                feld->setText(t);
-                feld->setCursorPosition(std::min<int>(pos, static_cast<int>(t.size())));
-            }
-        }
+        if (!feld) return;
+        const QString t = ZuQ(c_.Text());
+        if (feld->text() != t) feld->setText(t);
+        if (feld->text() != vorher || feld->cursorPosition() != pos)
+            feld->setCursorPosition(std::min<int>(pos, static_cast<int>(t.size())));
     }
     ui::ComboBox& c_;
     QPointer<QLineEdit> verbunden_;
@@ -1115,13 +1118,37 @@ void FormFenster::GroesseAnwenden() {
         client_->setMinimumSize(0, 0);
         client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         const int menuHoehe = menuBar_ ? menuBar_->sizeHint().height() : 0;
-        resize(form_.Width(), form_.Height() + menuHoehe);
-        client_->resize(form_.Width(), form_.Height());
+        // The window never grows beyond the screen's available area (the
+        // part without panels and task bars); a maximised one fills it.
+        QSize groesse(form_.Width(), form_.Height() + menuHoehe);
+        const QRect frei = VerfuegbarerBereich();
+        if (form_.GetWindowState() == ui::WindowState::Maximized) {
+            groesse = frei.size();
+        } else {
+            groesse = groesse.boundedTo(frei.size());
+        }
+        resize(groesse);
+        client_->resize(groesse.width(), groesse.height() - menuHoehe);
     } else {
         client_->setFixedSize(form_.Width(), form_.Height());
         layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     if (form_.GetWindowState() != ui::WindowState::Maximized) move(form_.Left(), form_.Top());
+}
+
+QRect FormFenster::VerfuegbarerBereich() const {
+    QScreen* s = screen();
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (!s) return QRect(0, 0, QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    QRect frei = s->availableGeometry();
+    // The window frame of the desktop (title bar, borders), once known.
+    const QRect rahmen = frameGeometry();
+    const QRect innen = geometry();
+    if (isVisible() && rahmen.height() > innen.height()) {
+        frei.setWidth(frei.width() - (rahmen.width() - innen.width()));
+        frei.setHeight(frei.height() - (rahmen.height() - innen.height()));
+    }
+    return frei;
 }
 
 void FormFenster::FarbeAnwenden() {
@@ -1171,6 +1198,8 @@ void FormFenster::Zeigen() {
     // Shown modeless: above no window in particular.
     if (!modalLoop_ && windowHandle()) windowHandle()->setTransientParent(nullptr);
     if (form_.GetWindowState() == ui::WindowState::Maximized) {
+        // Without a window manager the maximised state alone changes nothing.
+        setGeometry(VerfuegbarerBereich());
         showMaximized();
     } else {
         move(form_.Left(), form_.Top());

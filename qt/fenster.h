@@ -58,6 +58,8 @@ private:
     void MenuEintrag(ui::MenuItem& item, QWidget* ziel);
     void MenuAktualisieren(ui::MenuItem& item);
     void GroesseAnwenden();
+    // The screen's available area (less the window frame, once shown).
+    QRect VerfuegbarerBereich() const;
     void FarbeAnwenden();
 
     ui::Form& form_;

@@ -2,18 +2,28 @@
 
 #include <QFontDatabase>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QScreen>
 #include <cstdlib>
 
+#include "qt/schriften.h"
 #include "qt/umwandlung.h"
 
 namespace qz::qt {
 
 QtUmgebung::QtUmgebung(int& argc, char** argv) : app_(std::make_unique<QApplication>(argc, argv)) {
     QApplication::setQuitOnLastWindowClosed(false);
-    if (uebersetzung_.load(QStringLiteral("qtbase_de"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    // German (Austria) for dates, month and day names (calendar, date
+    // edits), and Qt's own German texts ("Drucken", "Abbrechen", ...;
+    // Debian's package qt6-translations-l10n).
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Austria));
+    if (uebersetzung_.load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         QApplication::installTranslator(&uebersetzung_);
+    } else {
+        MeldeUnerwartet("Qt-Übersetzungen (qtbase_de.qm) nicht gefunden; Qt-Dialoge bleiben englisch");
     }
+    SchriftenEinrichten();
     ablauf_ = std::make_unique<QtAblauf>();
     drucker_ = std::make_unique<QtDrucker>();
     dialoge_ = std::make_unique<QtDialoge>(drucker_.get());

@@ -4,6 +4,7 @@
 
 #include "core/cp1252.h"
 #include "core/files.h"
+#include "qt/schriften.h"
 
 namespace qz::qt {
 
@@ -53,7 +54,7 @@ QColor FarbeZuQ(ui::Color farbe, const QPalette& palette) {
 }
 
 QFont SchriftZuQ(const ui::Font& schrift) {
-    QFont f(ZuQ(schrift.name));
+    QFont f(InstallierteFamilie(ZuQ(schrift.name)));
     if (schrift.height > 0) {
         f.setPixelSize(schrift.height);
     } else if (schrift.size > 0) {
@@ -63,7 +64,12 @@ QFont SchriftZuQ(const ui::Font& schrift) {
     f.setItalic(schrift.italic);
     f.setUnderline(schrift.underline);
     f.setFixedPitch(schrift.fixedPitch);
-    if (schrift.fixedPitch) f.setStyleHint(QFont::TypeWriter);
+    if (schrift.fixedPitch) {
+        f.setStyleHint(QFont::TypeWriter);
+        // A fixed-pitch font that is not installed (or a proportional one
+        // asked for with fixed pitch): an installed fixed-pitch font.
+        if (!ZeichnetFest(f)) f.setFamily(FesteSchriftFamilie());
+    }
     return f;
 }
 

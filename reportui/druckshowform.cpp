@@ -140,7 +140,9 @@ void TDruckShowForm::GespeicherteSchriftAnwenden() {
     std::string inhalt = DateiText(kBerichtFontDatei);
     std::size_t semikolon = inhalt.rfind(';');
     std::string name = semikolon == std::string::npos ? inhalt : inhalt.substr(semikolon + 1);
-    ListenSchrift(name, false);
+    // A report needs a fixed pitch to keep its columns, whatever name was
+    // stored (the desktop stands in a fixed-pitch font for one it lacks).
+    ListenSchrift(name, true);
     FontCombobox.SetText(name);
 }
 

@@ -90,6 +90,7 @@ TDruOptForm::TDruOptForm() : Form("TDruOptForm") {
 
     // Hints: the status bar shows them when a field is entered.
     AbfrageJahrEdit.SetHint("Berichtzeitraum Jahr");
+    AbfrageJahrEdit.SetChangeOnCompletion(true);
     AbfrageMonatVonEdit.SetHint("Berichtzeitraum von Monat");
     AbfrageMonatBisEdit.SetHint("Berichtzeitraum bis Monat");
     vonTagEdit.SetHint("Berichtzeitraum von Tag");

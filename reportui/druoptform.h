@@ -114,12 +114,12 @@ public:
     ui::Edit& befreitDGA = Add<ui::Edit>("befreitDGA", {306, 394, 30, 21}, "0");
 
     // ELDA and contribution statement --------------------------------------
-    ui::CheckBox& ELDADateiCheckBox = Add<ui::CheckBox>("ELDADateiCheckBox", {380, 84, 200, 17}, kELDADateiText);
+    ui::CheckBox& ELDADateiCheckBox = Add<ui::CheckBox>("ELDADateiCheckBox", {416, 84, 200, 17}, kELDADateiText);
     ui::CheckBox& ELDATestDatenCheckBox = Add<ui::CheckBox>("ELDATestDatenCheckBox", {380, 106, 120, 17}, "ELDA Testdaten");
     ui::Label& ELDASatzartLabel = Add<ui::Label>("ELDASatzartLabel", {380, 134, 124, 14}, "Beitragsnachw / Storno ");
     ui::ComboBox& ELDASatzartComboBox = Add<ui::ComboBox>("ELDASatzartComboBox", {506, 130, 170, 21});
     ui::CheckBox& VorschreiberCB = Add<ui::CheckBox>("VorschreiberCB", {530, 158, 100, 17}, "Vorschreiber");
-    ui::CheckBox& RueckVerr = Add<ui::CheckBox>("RueckVerr", {380, 158, 150, 17}, "Rückverrechnung NEUFÖG");
+    ui::CheckBox& RueckVerr = Add<ui::CheckBox>("RueckVerr", {380, 158, 164, 17}, "Rückverrechnung NEUFÖG");
     ui::Label& MalusArbLabel = Add<ui::Label>("MalusArbLabel", {380, 186, 140, 14}, "Malus Arbeiter (Anz./EUR)");
     ui::Edit& AnzMalusArbEdit = Add<ui::Edit>("AnzMalusArbEdit", {530, 182, 30, 21}, "0");
     ui::Edit& MalusArbEdit = Add<ui::Edit>("MalusArbEdit", {566, 182, 70, 21}, "0,00");

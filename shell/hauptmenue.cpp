@@ -61,7 +61,7 @@ bool AktualisierungsMonat(int monat) { return monat == 3 || monat == 6 || monat 
 
 ui::Button& THauptmenue::Werkzeug(const std::string& name, const std::string& text, const std::string& hint,
                                   int abstand) {
-    constexpr int breite = 66;
+    constexpr int breite = 68;  // holds "Überweisung" in the dialog font
     werkzeugLinks_ += abstand;
     ui::Button& b = Add<ui::Button>(name, {werkzeugLinks_, 3, breite, 28}, ToolBar1, text);
     werkzeugLinks_ += breite;

@@ -59,6 +59,12 @@ public:
     void FreeForm(Form& form);
     // Frees every form the application owns (end of a test or the program).
     void FreeAll();
+    // The forms the application owns, in the order of their creation.
+    std::vector<Form*> Forms() const {
+        std::vector<Form*> r;
+        for (const auto& f : forms_) r.push_back(f.get());
+        return r;
+    }
 
     Form* MainForm() const { return mainForm_; }
     void SetMainForm(Form* form) { mainForm_ = form; }

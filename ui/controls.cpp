@@ -37,6 +37,26 @@ void Control::SetTextQuiet(const std::string& text) {
 
 void Control::SetText(const std::string& text) { SetTextQuiet(text); }
 
+void Control::CompleteInput() {
+    if (Owner().PendingInput() == this) Owner().CompletePendingInput();
+}
+
+bool Control::HoldBackChange(const std::string& text) {
+    if (!changeOnCompletion_) return false;
+    CompleteOtherInput();
+    if (Owner().PendingInput() != this) Owner().SetPendingInput(this, Text());
+    SetTextQuiet(text);
+    return true;
+}
+
+void Control::DropPendingInput() {
+    if (Owner().PendingInput() == this) Owner().SetPendingInput(nullptr, {});
+}
+
+void Control::CompleteOtherInput() {
+    if (this != &Owner()) Owner().CompletePendingInput(this);
+}
+
 bool Control::Contains(const Control* other) const {
     for (const Control* c = other; c; c = c->parent_) {
         if (c == this) return true;
@@ -199,6 +219,7 @@ void Control::RequireUsable(const char* action) const {
 void Control::UserClick() {
     RequireUsable("Klick");
     UserEvent([this] {
+        CompleteOtherInput();
         if (TakesFocus()) SetFocus();
         Click();
     });
@@ -206,7 +227,10 @@ void Control::UserClick() {
 
 void Control::UserDblClick() {
     RequireUsable("Doppelklick");
-    UserEvent([this] { Fire(OnDblClick); });
+    UserEvent([this] {
+        CompleteOtherInput();
+        Fire(OnDblClick);
+    });
 }
 
 void Control::UserEnter() {
@@ -217,6 +241,8 @@ void Control::UserEnter() {
 char Control::UserKey(char key) {
     RequireUsable("Taste");
     UserEvent([this, &key] {
+        CompleteOtherInput();
+        if (key == '\r') CompleteInput();
         if (OnKeyPress) {
             KeyHandler h = OnKeyPress;
             h(*this, key);
@@ -250,6 +276,7 @@ void Control::UserMouseDown(int x, int y) {
     RequireUsable("Maus");
     if (!OnMouseDown) return;
     UserEvent([this, x, y] {
+        CompleteOtherInput();
         MouseHandler h = OnMouseDown;
         h(*this, x, y);
     });
@@ -260,6 +287,7 @@ void Control::UserMouseDown(int x, int y) {
 Edit::Edit(std::string name, Form& owner, Control* parent) : Control(std::move(name), owner, parent) { SetColor(clWindow); }
 
 void Edit::SetText(const std::string& text) {
+    DropPendingInput();
     if (text == Text()) return;
     SetTextQuiet(text);
     Fire(OnChange);
@@ -293,11 +321,9 @@ void Edit::UserInput(const std::string& text) {
     if (readOnly_) throw Testabbruch(Name() + " ist schreibgeschützt");
     UserEvent([this, &text] {
         if (!Focused()) SetFocus();
-        if (maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_) {
-            SetText(text.substr(0, static_cast<std::size_t>(maxLength_)));
-        } else {
-            SetText(text);
-        }
+        const std::string neu =
+            maxLength_ > 0 && static_cast<int>(text.size()) > maxLength_ ? text.substr(0, static_cast<std::size_t>(maxLength_)) : text;
+        if (!HoldBackChange(neu)) SetText(neu);
     });
 }
 
@@ -366,6 +392,7 @@ void CheckBox::SetChecked(bool checked) {
 void CheckBox::UserClick() {
     RequireUsable("Klick");
     UserEvent([this] {
+        CompleteOtherInput();
         SetFocus();
         SetChecked(!checked_);
     });
@@ -391,9 +418,15 @@ void RadioButton::SetChecked(bool checked) {
 void RadioButton::UserClick() {
     RequireUsable("Klick");
     UserEvent([this] {
+        CompleteOtherInput();
         SetFocus();
         SetChecked(true);
     });
+}
+
+void Edit::UserEnterText(const std::string& text) {
+    UserInput(text);
+    UserEvent([this] { CompleteInput(); });
 }
 
 // ComboBox -----------------------------------------------------------------
@@ -418,6 +451,7 @@ void ComboBox::ItemsChanged() {
 }
 
 void ComboBox::SetItemIndex(int index) {
+    DropPendingInput();
     if (index < -1 || index >= items_.Count()) index = -1;
     itemIndex_ = index;
     SetTextQuiet(index < 0 ? std::string() : items_[index]);
@@ -425,6 +459,7 @@ void ComboBox::SetItemIndex(int index) {
 }
 
 void ComboBox::SetText(const std::string& text) {
+    DropPendingInput();
     if (style_ == ComboStyle::DropDownList) {
         const int i = items_.IndexOf(text);
         if (i >= 0 || text.empty()) SetItemIndex(i);
@@ -463,9 +498,22 @@ void ComboBox::UserInput(const std::string& text) {
     UserEvent([this, &text] {
         if (!Focused()) SetFocus();
         if (text == Text()) return;
+        if (HoldBackChange(text)) {
+            const int i = Items().IndexOfExact(text);
+            if (i != itemIndex_) {
+                itemIndex_ = i;
+                Notify(Aspect::ItemIndex);
+            }
+            return;
+        }
         SetText(text);
         Fire(OnChange);
     });
+}
+
+void ComboBox::UserEnterText(const std::string& text) {
+    UserInput(text);
+    UserEvent([this] { CompleteInput(); });
 }
 
 // ListBox ------------------------------------------------------------------
@@ -499,6 +547,7 @@ void ListBox::UserSelect(int index) {
     RequireUsable("Auswahl");
     if (index < 0 || index >= items_.Count()) throw Testabbruch(Name() + ": kein Eintrag " + std::to_string(index));
     UserEvent([this, index] {
+        CompleteOtherInput();
         if (!Focused()) SetFocus();
         SetItemIndex(index);
         Fire(OnClick);
@@ -627,6 +676,7 @@ void PageControl::UserSelect(int index) {
     RequireUsable("Seite");
     if (index < 0 || index >= PageCount()) throw Testabbruch(Name() + ": keine Seite " + std::to_string(index));
     UserEvent([this, index] {
+        CompleteOtherInput();
         if (index == active_) return;
         SetActivePageIndex(index);
         Fire(OnChange);
@@ -745,6 +795,7 @@ void StringGrid::UserSelectCell(int col, int row) {
     RequireUsable("Zelle");
     if (col < 0 || row < 0 || col >= cols_ || row >= rows_) throw Testabbruch(Name() + ": keine Zelle");
     UserEvent([this, col, row] {
+        CompleteOtherInput();
         if (!Focused()) SetFocus();
         col_ = col;
         row_ = row;
@@ -824,6 +875,7 @@ void DateTimePicker::SetDate(const Datum& date) {
 void DateTimePicker::UserSetDate(const Datum& date) {
     RequireUsable("Datum");
     UserEvent([this, &date] {
+        CompleteOtherInput();
         if (!Focused()) SetFocus();
         if (date_ == date) return;
         SetDate(date);
@@ -843,6 +895,7 @@ void Calendar::SetDate(const Datum& date) {
 void Calendar::UserSetDate(const Datum& date) {
     RequireUsable("Datum");
     UserEvent([this, &date] {
+        CompleteOtherInput();
         if (!Focused()) SetFocus();
         SetDate(date);
     });
@@ -913,7 +966,10 @@ void MenuItem::UserClick() {
     for (const MenuItem* m = this; m; m = m->parent_) {
         if (!m->visible_ || !m->enabled_) throw Testabbruch("Menüpunkt " + Name() + " ist nicht erreichbar");
     }
-    UserEvent([this] { Click(); });
+    UserEvent([this] {
+        Owner().CompletePendingInput();
+        Click();
+    });
 }
 
 MainMenu::MainMenu(std::string name, Form& owner) : MenuItem(std::move(name), owner, nullptr) {}

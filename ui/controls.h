@@ -132,6 +132,16 @@ public:
     void FireEnter() { Fire(OnEnter); }
     void FireExit() { Fire(OnExit); }
 
+    // "Change on completion" (edits and editable combo boxes): text the user
+    // types runs OnChange only once the entry is complete (Enter, the focus
+    // leaving the control, an entry chosen from the list, or any user action
+    // on another control of the form), so a correction in OnChange never
+    // works on a half-typed value. Text set from code behaves as usual.
+    bool ChangeOnCompletion() const { return changeOnCompletion_; }
+    void SetChangeOnCompletion(bool on) { changeOnCompletion_ = on; }
+    // Runs the OnChange that typed text holds back (nothing when none).
+    void CompleteInput();
+
 protected:
     void Fire(const Handler& handler) {
         if (handler) {
@@ -143,6 +153,17 @@ protected:
     // it is wrong.
     void RequireUsable(const char* action) const;
     void SetTextQuiet(const std::string& text);
+    // Change on completion: takes typed text without OnChange and marks the
+    // input pending (false, doing nothing, when the control runs OnChange
+    // at once).
+    bool HoldBackChange(const std::string& text);
+    // Text set from code ends a pending input without OnChange.
+    void DropPendingInput();
+    // Completes held-back input of another control of the form (a user
+    // action here ends the entry there).
+    void CompleteOtherInput();
+    // Runs OnChange of the control (edits and combo boxes).
+    virtual void FireChange() {}
     void RealignChildren();
     void AddChild(Control* child);
 
@@ -161,6 +182,7 @@ private:
     Bounds bounds_;
     Align align_ = Align::None;
     int tabOrder_ = 0;
+    bool changeOnCompletion_ = false;
 };
 
 class Edit : public Control {
@@ -183,8 +205,15 @@ public:
 
     Handler OnChange;
 
-    // The user edits the text so that it reads `text` (focus first).
+    // The user edits the text so that it reads `text` (focus first); text
+    // beyond MaxLength is not taken.
     void UserInput(const std::string& text);
+    // The user types `text` and completes the entry (UserInput, then what
+    // Enter or leaving the edit does to a held-back change).
+    void UserEnterText(const std::string& text);
+
+protected:
+    void FireChange() override { Fire(OnChange); }
 
 private:
     bool readOnly_ = false;
@@ -275,6 +304,11 @@ public:
     void UserSelect(int index);
     // The user types into an editable box: OnChange.
     void UserInput(const std::string& text);
+    // The user types `text` and completes the entry.
+    void UserEnterText(const std::string& text);
+
+protected:
+    void FireChange() override { Fire(OnChange); }
 
 private:
     void ItemsChanged();

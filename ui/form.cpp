@@ -215,6 +215,7 @@ void Form::SetActiveControl(Control* control) {
 }
 
 void Form::FocusChanged(Control* control) {
+    CompletePendingInput(control);
     if (active_ == control && entered_ == control) return;
     active_ = control;
     if (entered_ && entered_ != control) {
@@ -249,8 +250,23 @@ Button* Form::CancelButton() const {
     return nullptr;
 }
 
+void Form::SetPendingInput(Control* control, std::string textBefore) {
+    pendingInput_ = control;
+    pendingBefore_ = std::move(textBefore);
+}
+
+void Form::CompletePendingInput(const Control* except) {
+    Control* p = pendingInput_;
+    if (!p || p == except) return;
+    pendingInput_ = nullptr;
+    if (p->Text() != pendingBefore_) p->FireChange();
+}
+
 void Form::UserClose() {
-    UserEvent([this] { Close(); });
+    UserEvent([this] {
+        CompletePendingInput();
+        Close();
+    });
 }
 
 void Form::UserResize(int width, int height) {

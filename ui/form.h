@@ -119,6 +119,13 @@ public:
     // `control` (or a container around the focused control) is hidden or
     // disabled: the focus leaves it without OnExit, as the framework did.
     void DropFocus(const Control& control);
+    // The control whose typed text waits for completion (change on
+    // completion) with its text before the typing; completing runs its
+    // OnChange when the text differs from that (`except` keeps its own
+    // input pending).
+    Control* PendingInput() const { return pendingInput_; }
+    void SetPendingInput(Control* control, std::string textBefore);
+    void CompletePendingInput(const Control* except = nullptr);
     // The default (Enter) and cancel (Escape) buttons, if any is visible
     // and enabled.
     Button* DefaultButton() const;
@@ -146,6 +153,8 @@ private:
     MainMenu* menu_ = nullptr;
     Control* active_ = nullptr;
     Control* entered_ = nullptr;
+    Control* pendingInput_ = nullptr;
+    std::string pendingBefore_;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     FormPosition position_ = FormPosition::Designed;
     WindowState windowState_ = WindowState::Normal;

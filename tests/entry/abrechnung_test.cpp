@@ -164,9 +164,9 @@ TEST_F(AbrechnungTest, BMVGVonHandBleibtBeimLadenAbgehakt) {
     Bereit();
     form->K("BMVGberechnenCheckBox").SetChecked(false);
     Speichern();
-    form->MonatComboBox.UserInput("4");
+    form->MonatComboBox.UserEnterText("4");
     EXPECT_TRUE(form->K("BMVGberechnenCheckBox").Checked());
-    form->MonatComboBox.UserInput("3");
+    form->MonatComboBox.UserEnterText("3");
     EXPECT_TRUE(form->AbrechnungGeladen);
     EXPECT_FALSE(form->K("BMVGberechnenCheckBox").Checked());
 }
@@ -205,8 +205,8 @@ TEST_F(AbrechnungTest, ImMbgmModusZeigtDieInfozeileDenGespeichertenTarif) {
     EXPECT_EQ(form->AbrechnInfoLabel.Caption(),
               "B001 E01 VG: 1 von Tag 1 bis 31 %LFD 43,00 %SZ 38,10 AbZu 1,0         ");
     form->mBGMPanel.Hide();
-    form->MonatComboBox.UserInput("4");
-    form->MonatComboBox.UserInput("3");
+    form->MonatComboBox.UserEnterText("4");
+    form->MonatComboBox.UserEnterText("3");
     EXPECT_TRUE(form->AbrechnungGeladen);
     EXPECT_EQ(form->AbrechnInfoLabel.Caption(), "Info");
 }
@@ -250,10 +250,10 @@ TEST_F(AbrechnungTest, GespeicherteLohnartenKommenMitDerAbrechnungZurueck) {
     lohnarten->SatzEdit(4).SetText("40");
     lohnarten->LstCheck(4).SetChecked(true);
     Speichern();
-    form->MonatComboBox.UserInput("4");
+    form->MonatComboBox.UserEnterText("4");
     EXPECT_EQ(lohnarten->CodeEdit(4).Text(), "0");
     EXPECT_EQ(lohnarten->SummeLohnartenEdit.Text(), "0,00");
-    form->MonatComboBox.UserInput("3");
+    form->MonatComboBox.UserEnterText("3");
     EXPECT_EQ(lohnarten->CodeEdit(4).Text(), "110");
     EXPECT_EQ(lohnarten->TextEdit(4).Text(), "Krankenentgelt");
     EXPECT_TRUE(lohnarten->LstCheck(4).Checked());
@@ -281,8 +281,8 @@ TEST_F(AbrechnungTest, BerechnungAufDemSchirmUndSpeichern) {
     // Loaded again, the period shows what was calculated.
     const std::string netto = T("NettoBetragEdit");
     const std::string sv = T("SVBeitragsGrundlageSonderzahlungEdit");
-    form->MonatComboBox.UserInput("4");
-    form->MonatComboBox.UserInput("3");
+    form->MonatComboBox.UserEnterText("4");
+    form->MonatComboBox.UserEnterText("3");
     EXPECT_EQ(T("NettoBetragEdit"), netto);
     EXPECT_EQ(T("SVBeitragsGrundlageSonderzahlungEdit"), sv);
 }

@@ -126,7 +126,7 @@ TEST_F(PersFormTest, MonatJahrUndTeilabrechnungWerdenBerichtigt) {
         {"JahrComboBox", "2201", "12", "2100"}, {"JahrComboBox", "2019", "12", "2019"},
     };
     for (const Fall& f : faelle) {
-        form->C(f.feld).UserInput(f.eingabe);
+        form->C(f.feld).UserEnterText(f.eingabe);
         EXPECT_EQ(T("MonatComboBox"), f.monat) << f.feld << " " << f.eingabe;
         EXPECT_EQ(T("JahrComboBox"), f.jahr) << f.feld << " " << f.eingabe;
     }
@@ -156,12 +156,12 @@ TEST_F(PersFormTest, AbrechnungGeladenFolgtDemGespeichertenSatz) {
     EXPECT_TRUE(form->AbrechnungGeladen);
     EXPECT_EQ(T("BruttoEdit"), "150,00");
 
-    form->MonatComboBox.UserInput("4");  // partial payroll 0 of the new month: none
+    form->MonatComboBox.UserEnterText("4");  // partial payroll 0 of the new month: none
     EXPECT_EQ(T("AbrechngComboBox"), "0");
     EXPECT_FALSE(form->AbrechnungGeladen);
     EXPECT_EQ(T("BruttoEdit"), "0");
 
-    form->MonatComboBox.UserInput("3");
+    form->MonatComboBox.UserEnterText("3");
     EXPECT_TRUE(form->AbrechnungGeladen);
     EXPECT_EQ(form->PersonalNrComboBox.Text(), "");
 }
@@ -174,7 +174,7 @@ TEST_F(PersFormTest, ImNovemberErinnertDerSchirmAnDasServiceEntgelt) {
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldungNovember});
     EXPECT_EQ(form->ServiceEntgelt_eCardEdit.GetColor(), ui::clYellow);
     dialoge.log.clear();
-    form->MonatComboBox.UserInput("10");
+    form->MonatComboBox.UserEnterText("10");
     EXPECT_TRUE(dialoge.log.empty());
     EXPECT_EQ(form->ServiceEntgelt_eCardEdit.GetColor(), ui::clWhite);
 }

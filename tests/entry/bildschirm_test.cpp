@@ -154,10 +154,10 @@ TEST_F(PersFormTest, OeffnenAusDemHauptfenster) {
         EXPECT_EQ(p.DG_Label.Caption(), "FIRMA");
         EXPECT_EQ(p.PersNrEdit.Text(), "3");  // a new employee with the next free number
         p.PersonalNrComboBox.UserSelect(2);    // "Berger | Nr. 2"
-        p.MonatComboBox.UserInput("4");
+        p.MonatComboBox.UserEnterText("4");
         EXPECT_EQ(p.FamNameEdit.Text(), "Berger");
         EXPECT_EQ(p.JahrComboBox.Text(), "");
-        p.JahrComboBox.UserInput("2018");
+        p.JahrComboBox.UserEnterText("2018");
         EXPECT_EQ(p.E("GehaltEdit").Text(), "2000,00");
         p.Button3.UserClick();
     });

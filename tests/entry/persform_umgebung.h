@@ -101,8 +101,8 @@ protected:
 
     // The period chosen as a clerk chooses it.
     void Zeitraum(const std::string& monat, const std::string& jahr) {
-        form->JahrComboBox.UserInput(jahr);
-        form->MonatComboBox.UserInput(monat);
+        form->JahrComboBox.UserEnterText(jahr);
+        form->MonatComboBox.UserEnterText(monat);
     }
     std::string T(const std::string& name) const { return form->Ctl(name).Text(); }
 

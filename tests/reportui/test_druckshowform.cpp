@@ -166,6 +166,7 @@ TEST_F(Viewer, StoredFontRules) {
     Schreiben(kBerichtFontDatei, "Arial;Courier New");
     auto& v = Oeffnen("a\r\n");
     EXPECT_EQ(v.ListBox1.GetFont().name, "Courier New");
+    EXPECT_TRUE(v.ListBox1.GetFont().fixedPitch);  // the stored name keeps the report fixed-pitch
     EXPECT_EQ(v.FontCombobox.Text(), "Courier New");
 
     // closing writes the list's font name without line end; the viewer is hidden, not freed

@@ -232,7 +232,7 @@ TEST_F(DruOptEingabe, SanitisersKeepWhatTheFieldAllows) {
         ui::Edit& feld = D().Get<ui::Edit>(f.feld);
         SCOPED_TRACE(feld.Name() + " <- \"" + f.eingabe + "\"");
         feld.SetText("7");
-        feld.UserInput(f.eingabe);
+        feld.UserEnterText(f.eingabe);
         EXPECT_EQ(feld.Text(), f.ergebnis);
     }
     D().DGAAnzMitarbCBox.UserInput("1x2");

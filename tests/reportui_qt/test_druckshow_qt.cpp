@@ -3,6 +3,7 @@
 // back (skipped where pdftotext is not installed).
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
 #include <QPixmap>
 #include <cstdio>
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "qt/umgebung.h"
@@ -132,6 +135,70 @@ TEST_F(DruckShowQt, PrintingToAPdfFileGivesReadableText) {
     const std::size_t ff = text.find('\f');
     ASSERT_NE(ff, std::string::npos);
     EXPECT_NE(text.find("Lohnart", ff), std::string::npos);
+}
+
+// A report's list is drawn with a fixed pitch in every viewer: the first one
+// (no "BerichtFont.dat" yet, or a stored name) and the next one, which reads
+// the name the first wrote on closing, also when that font is not installed.
+TEST_F(DruckShowQt, TwoViewersInARowShowTheReportWithAFixedPitch) {
+    for (const char* gespeichert : {"", "Lucida Console", "Courier New", "Keine Solche Schrift", "Arial"}) {
+        SCOPED_TRACE(std::string("BerichtFont.dat: ") + gespeichert);
+        std::filesystem::remove(kBerichtFontDatei);
+        if (*gespeichert) Schreiben(kBerichtFontDatei, gespeichert);
+        Schreiben("vamo.doc", Bericht());
+        for (int viewer = 1; viewer <= 2; ++viewer) {
+            TDruckShowForm* v = BerichtAnzeigen();
+            ASSERT_NE(v, nullptr);
+            QApplication::processEvents();
+            QWidget* liste = umgebung->Ablauf().Fenster(*v)->Widget(v->ListBox1);
+            ASSERT_NE(liste, nullptr);
+            EXPECT_TRUE(QFontInfo(liste->font()).fixedPitch())
+                << "Viewer " << viewer << ": " << QFontInfo(liste->font()).family().toStdString();
+            v->SpeedButton5.UserClick();  // closing writes the font name
+            ASSERT_TRUE(std::filesystem::exists(kBerichtFontDatei));
+        }
+    }
+}
+
+// A pay slip printed from the second viewer (the font name read back from
+// "BerichtFont.dat") keeps its columns on paper: in pdftotext's layout the
+// amounts of narrow and wide names end in the same column.
+TEST_F(DruckShowQt, APrintedPaySlipKeepsItsColumns) {
+    if (!PdftotextVorhanden()) GTEST_SKIP() << "pdftotext ist nicht installiert";
+    std::string s = "LOHN- / GEHALTSABRECHNUNG  M\xe4rz 2018\r\n\r\n";
+    s += std::string(60, '_') + "\r\nLohnart                     Menge      Betrag\r\n" + std::string(60, '_') + "\r\n";
+    for (const char* art : {"Gehalt iiii", "WMWM Zulage", "Illi lll", "Sachbezug MMM", "Ueberstunden 50 %"}) {
+        char zeile[80];
+        std::snprintf(zeile, sizeof zeile, "%-26s %6s %11s\r\n", art, "1,00", "12.345,67");
+        s += zeile;
+    }
+    Schreiben("vamo.doc", s);
+    std::filesystem::remove(kBerichtFontDatei);
+    TDruckShowForm* erster = BerichtAnzeigen();
+    ASSERT_NE(erster, nullptr);
+    erster->SpeedButton5.UserClick();
+    TDruckShowForm* v = BerichtAnzeigen();
+    ASSERT_NE(v, nullptr);
+    const std::filesystem::path pdf = std::filesystem::current_path() / "lohnzettel.pdf";
+    umgebung->Drucker().PdfDatei(QString::fromStdString(pdf.string()));
+    v->SpeedButton13.UserClick();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string befehl = "pdftotext -layout '" + pdf.string() + "' lohnzettel.txt";
+    ASSERT_EQ(std::system(befehl.c_str()), 0);
+    std::istringstream text(Lesen("lohnzettel.txt"));
+    std::vector<std::size_t> menge;
+    std::vector<std::size_t> betrag;
+    for (std::string zeile; std::getline(text, zeile);) {
+        const std::size_t b = zeile.find("12.345,67");
+        if (b == std::string::npos) continue;
+        betrag.push_back(b);
+        menge.push_back(zeile.find("1,00"));
+    }
+    ASSERT_EQ(betrag.size(), 5u) << Lesen("lohnzettel.txt");
+    for (std::size_t i = 1; i < betrag.size(); ++i) {
+        EXPECT_EQ(betrag[i], betrag[0]) << Lesen("lohnzettel.txt");
+        EXPECT_EQ(menge[i], menge[0]) << Lesen("lohnzettel.txt");
+    }
 }
 
 // Size "0" (and others outside 1 to 999) on the real window: the list takes

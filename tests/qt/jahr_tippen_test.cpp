@@ -1,0 +1,122 @@
+// Years and months typed key by key into the Qt widgets of the payroll
+// screen and the report options: every key leaves exactly the typed text
+// with the caret behind it, and the completed entry gives exactly that value.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTest>
+#include <string>
+
+#include "calc/abrechnung.h"
+#include "data/aktueller_dienstgeber.h"
+#include "data/arbeitsordner_fixture.h"
+#include "editions/edition.h"
+#include "entry/lohnarten.h"
+#include "entry/persform.h"
+#include "qt/ablauf.h"
+#include "qt/fenster.h"
+#include "qt/umwandlung.h"
+#include "reportui/druoptform.h"
+#include "ui/application.h"
+
+namespace qz {
+namespace {
+
+qt::QtAblauf& Ablauf() { return dynamic_cast<qt::QtAblauf&>(ui::Anwendung().GetRunner()); }
+
+class Tippen : public testing::ArbeitsordnerTest {
+protected:
+    void SetUp() override {
+        ArbeitsordnerTest::SetUp();
+        EditionWaehlen(2018);
+        vorherDG_ = AktuellerDienstgeber;
+        AktuellerDienstgeber = "FIRMA";
+        Schreiben("FIRMA.PER", "");
+        Schreiben("FIRMA.ABR", "");
+    }
+    void TearDown() override {
+        ui::Anwendung().FreeAll();
+        QApplication::processEvents();
+        AktuellerDienstgeber = vorherDG_;
+        ArbeitsordnerTest::TearDown();
+    }
+
+    // Shows the form's window, active, as a clerk has it in front of him.
+    static qt::FormFenster& Zeigen(ui::Form& form) {
+        qt::FormFenster* fenster = Ablauf().Fenster(form, true);
+        fenster->show();
+        fenster->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(fenster));
+        return *fenster;
+    }
+
+    // Types `text` key by key over the selected old text; after each key the
+    // field shows what was typed so far with the caret at its end.
+    static void Eingeben(QLineEdit* feld, const QString& text) {
+        feld->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(feld, Qt::Key_A, Qt::ControlModifier);
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            QTest::keyClick(feld, text.at(i).toLatin1());
+            QApplication::processEvents();
+            EXPECT_EQ(feld->text(), text.left(i + 1)) << "nach Taste " << i + 1 << " von " << text.toStdString();
+            EXPECT_EQ(feld->cursorPosition(), i + 1) << "nach Taste " << i + 1 << " von " << text.toStdString();
+        }
+    }
+
+private:
+    std::string vorherDG_;
+};
+
+TEST_F(Tippen, YearAndMonthOfThePayrollScreen) {
+    Berechnungszustand zustand;
+    TPersFormLohnarten lohnarten(zustand);
+    TPersForm form(lohnarten, zustand);
+    qt::FormFenster& fenster = Zeigen(form);
+    auto* jahr = fenster.findChild<QComboBox*>(QStringLiteral("JahrComboBox"));
+    auto* monat = fenster.findChild<QComboBox*>(QStringLiteral("MonatComboBox"));
+    ASSERT_TRUE(jahr && jahr->lineEdit() && monat && monat->lineEdit());
+
+    Eingeben(jahr->lineEdit(), QStringLiteral("2018"));
+    QTest::keyClick(jahr->lineEdit(), Qt::Key_Return);  // Enter completes the entry
+    EXPECT_EQ(form.JahrComboBox.Text(), "2018");
+    EXPECT_EQ(form.MonatComboBox.Text(), "1");  // the year's completion puts in the first month
+    EXPECT_EQ(jahr->lineEdit()->text(), QStringLiteral("2018"));
+
+    Eingeben(monat->lineEdit(), QStringLiteral("12"));
+    EXPECT_EQ(form.MonatComboBox.Text(), "12");
+    QTest::keyClick(monat->lineEdit(), Qt::Key_Tab);  // leaving the box completes it
+    EXPECT_EQ(form.MonatComboBox.Text(), "12");
+    EXPECT_EQ(monat->lineEdit()->text(), QStringLiteral("12"));
+    EXPECT_EQ(form.JahrComboBox.Text(), "2018");
+
+    // A year below the first one is corrected, but only once it is complete.
+    Eingeben(jahr->lineEdit(), QStringLiteral("2017"));
+    EXPECT_EQ(form.JahrComboBox.Text(), "2017");
+    QTest::keyClick(jahr->lineEdit(), Qt::Key_Return);
+    EXPECT_EQ(form.JahrComboBox.Text(), "2018");
+    EXPECT_EQ(jahr->lineEdit()->text(), QStringLiteral("2018"));
+}
+
+TEST_F(Tippen, YearOfTheReportOptions) {
+    TDruOptForm& form = ui::Anwendung().CreateForm<TDruOptForm>();
+    qt::FormFenster& fenster = Zeigen(form);
+    auto* jahr = fenster.findChild<QLineEdit*>(QStringLiteral("AbfrageJahrEdit"));
+    ASSERT_NE(jahr, nullptr);
+    for (const char* eingabe : {"2017", "2018"}) {
+        Eingeben(jahr, QString::fromLatin1(eingabe));
+        QTest::keyClick(jahr, Qt::Key_Tab);
+        EXPECT_EQ(form.AbfrageJahrEdit.Text(), eingabe);
+        EXPECT_EQ(jahr->text(), QString::fromLatin1(eingabe));
+    }
+    // "2016" becomes the edition's year once the entry is complete.
+    Eingeben(jahr, QStringLiteral("2016"));
+    EXPECT_EQ(form.AbfrageJahrEdit.Text(), "2016");
+    QTest::keyClick(jahr, Qt::Key_Tab);
+    EXPECT_EQ(form.AbfrageJahrEdit.Text(), "2018");
+}
+
+}  // namespace
+}  // namespace qz
