@@ -30,13 +30,6 @@ bool IstEines(std::string_view text, std::initializer_list<std::string_view> lis
     return std::find(liste.begin(), liste.end(), text) != liste.end();
 }
 
-// Blanks and control characters off both ends.
-std::string_view Getrimmt(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
-}
-
 // One run of the calculation: the working values live here, everything
 // else in the fields.
 class Lauf {
