@@ -127,11 +127,15 @@ std::string DateiNameOhnePfad(std::string_view pfad) {
 }
 
 std::string KrankenkassenName(std::string_view code) {
-    const std::string d = NurZiffern(code.substr(0, 50));
-    const std::int32_t nummer = StrToInt(d);
+    // The code's digits; a code without digits is shown empty, and one too
+    // long for a number is no carrier's code.
+    const std::string d = NurZiffernOderLeer(code.substr(0, 50));
+    std::int32_t nummer = 0;
     const char* name = "(kein gültiger Code gespeichert)";
-    for (const auto& k : kKassen) {
-        if (k.code == nummer) name = k.name;
+    if (!d.empty() && TryStrToInt(d, nummer)) {
+        for (const auto& k : kKassen) {
+            if (k.code == nummer) name = k.name;
+        }
     }
     return d + " - " + name;
 }

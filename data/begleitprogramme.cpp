@@ -1,8 +1,13 @@
 #include "data/begleitprogramme.h"
 
+#include <filesystem>
+#include <system_error>
+
+#include "core/cp1252.h"
 #include "core/files.h"
 #include "core/numconv.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
 #include "ui/shell.h"
 
 namespace qz {
@@ -24,23 +29,24 @@ bool EndetAufExe(std::string_view name) {
 std::string ProgrammOrdner() { return OrdnerVon(ui::Anwendung().ExeName()); }
 
 std::string BegleitprogrammPfad(std::string_view programm) {
+    // Only the program's own folder, known by its full path: the working
+    // folder holds the data, often shared with others, and what lies there
+    // is never started.
+    const std::string ordner = ProgrammOrdner();
+    if (ordner.empty() || !Pfad(ordner).is_absolute()) return {};
     std::vector<std::string> namen{std::string(programm)};
     if (EndetAufExe(programm)) namen.emplace_back(programm.substr(0, programm.size() - 4));
-    const std::vector<std::string> ordner{ProgrammOrdner(), ""};
-    for (const std::string& o : ordner) {
-        for (const std::string& n : namen) {
-            const std::string kandidat = o.empty() ? n : o + n;
-            if (!DateiExistiert(kandidat)) continue;  // a folder is no program
-            // A bare name would be searched on the program path, not here.
-            if (kandidat.find_first_of("\\/") == std::string::npos) return "./" + kandidat;
-            return kandidat;
-        }
+    for (const std::string& n : namen) {
+        const std::string kandidat = ordner + n;
+        if (DateiExistiert(kandidat)) return kandidat;  // a folder is no program
     }
-    return std::string(programm);
+    return {};
 }
 
 bool BegleitprogrammStarten(std::string_view programm, const std::vector<std::string>& argumente) {
-    return SystemShell().Starten(BegleitprogrammPfad(programm), argumente);
+    const std::string pfad = BegleitprogrammPfad(programm);
+    if (pfad.empty()) return false;  // missing: ignored like a failed start
+    return SystemShell().Starten(pfad, argumente);
 }
 
 bool StandortpflegeStarten(std::string_view dienstgeber) {
@@ -86,6 +92,23 @@ bool RechnerStarten() {
     return false;
 }
 
-bool OrdnerOeffnen(std::string_view ordner) { return SystemShell().Oeffnen(std::string(ordner)); }
+bool OrdnerOeffnen(std::string_view ordner) { return DokumentOeffnen(ordner); }
+
+std::string DokumentNichtGeoeffnetText(std::string_view ziel) {
+    std::error_code fehler;
+    const std::filesystem::path voll = std::filesystem::absolute(Pfad(ziel), fehler);
+    const std::string pfad = fehler ? std::string(ziel) : Utf8ZuCp1252(voll.lexically_normal().string());
+    if (!std::filesystem::exists(voll, fehler))
+        return "\"" + pfad + "\" kann nicht geöffnet werden: Diese Datei bzw. dieser Ordner ist nicht vorhanden.";
+    return "\"" + pfad +
+           "\" kann nicht geöffnet werden: Auf diesem Computer ist kein Programm eingerichtet, das diese Datei bzw. "
+           "diesen Ordner öffnet.";
+}
+
+bool DokumentOeffnen(std::string_view ziel) {
+    if (SystemShell().Oeffnen(std::string(ziel))) return true;
+    Dialog().Meldung(DokumentNichtGeoeffnetText(ziel));
+    return false;
+}
 
 }  // namespace qz

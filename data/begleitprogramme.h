@@ -7,11 +7,12 @@
 //
 // Every program is started through the shell service with an argument
 // vector (never a command line), without waiting. A program is looked for
-// under its name in the folder of the running program, then in the working
-// folder; on this platform the name without ".exe" counts as well. A
-// program that is missing or fails to start is ignored: the command goes
-// on as if it had started. The functions return whether the shell reported
-// a start (for tests; the commands do not look at it).
+// under its name in the folder of the running program only, never in the
+// working folder (the data folder, often shared, is outside input); on this
+// platform the name without ".exe" counts as well. A program that is
+// missing or fails to start is ignored: the command goes on as if it had
+// started. The functions return whether the shell reported a start (for
+// tests; the commands do not look at it).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,9 +33,9 @@ inline constexpr const char* kSchulungsVideoOrdner = "S-Videos\\";
 // empty when the program file is not known.
 std::string ProgrammOrdner();
 
-// The program name (and the arguments) as handed to the shell: the file
-// found in the program's or the working folder with its folder, else the
-// name as given.
+// The program as handed to the shell: the file found in the program's own
+// folder, with that folder's full path; empty when it is not there or the
+// program's folder is not known (then nothing is started).
 std::string BegleitprogrammPfad(std::string_view programm);
 
 // Starts a program of the list above (or any other) with its arguments.
@@ -69,7 +70,13 @@ inline const std::vector<std::string> kRechnerProgramme{"gnome-calculator", "kca
                                                         "xcalc"};
 bool RechnerStarten();
 // The file manager on a folder (the desktop's explorer): the folder is
-// opened with the default program.
+// opened with the default program; when that fails, as DokumentOeffnen.
 bool OrdnerOeffnen(std::string_view ordner);
+// Opens a document or folder (relative to the working folder, or a full
+// path) with the desktop's program for it. When that fails the user is told
+// what could not be opened and why, with its full path: it does not exist,
+// or no program is set up to open it. True when opened.
+bool DokumentOeffnen(std::string_view ziel);
+std::string DokumentNichtGeoeffnetText(std::string_view ziel);
 
 }  // namespace qz

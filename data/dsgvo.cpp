@@ -14,6 +14,7 @@
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -220,7 +221,7 @@ std::string DsgvoProtokollExportieren(std::string_view dienstgeber) {
     }
     const std::string name = DsgvoExportDateiName(dienstgeber, Jetzt());
     DateiErsetzen(name, DsgvoExportText(DsgvoProtokollLesen(dienstgeber)));
-    SystemShell().Oeffnen("CSVBerichte\\");
+    DokumentOeffnen("CSVBerichte\\");
     return name;
 }
 

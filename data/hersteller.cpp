@@ -1,5 +1,6 @@
 #include "data/hersteller.h"
 
+#include <cctype>
 #include <string_view>
 
 #include "core/errors.h"
@@ -51,12 +52,104 @@ void UpdateHinweiseZeigen(const std::string& jahr) {
                      HerstellerWebAdresse() + " über verfügbare Updates!");
     Dialog().Meldung("Wenn Sie das Update für " + jahr + " bereits erworben haben, starten Sie jetzt bitte die "
                      "Lohnverrechnung " + jahr + " und speichern die Abrechnung in der neuen Version!");
-    if (Dialog().Frage(kFrageUpdateInformieren, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
-        const std::string seite = HerstellerUpdateSeite();
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
-    }
+    if (Dialog().Frage(kFrageUpdateInformieren, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja)
+        HerstellerAdresseOeffnen("Update");
 }
 
 std::string HerstellerAdresse(std::string_view schluessel) { return Wert(schluessel); }
+
+namespace {
+
+bool BeginntMit(std::string_view text, std::string_view anfang) {
+    if (text.size() < anfang.size()) return false;
+    for (std::size_t i = 0; i < anfang.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) != anfang[i]) return false;
+    return true;
+}
+
+void ProzentKodiert(std::string& r, unsigned char c) {
+    static const char* const ziffern = "0123456789ABCDEF";
+    r += '%';
+    r += ziffern[c >> 4];
+    r += ziffern[c & 15];
+}
+
+// Percent-encodes everything but the unreserved characters and `auch`.
+std::string Kodieren(std::string_view text, std::string_view auch) {
+    std::string r;
+    for (const char z : text) {
+        const auto c = static_cast<unsigned char>(z);
+        if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || auch.find(z) != std::string_view::npos)
+            r += z;
+        else
+            ProzentKodiert(r, c);
+    }
+    return r;
+}
+
+}  // namespace
+
+std::string SichereAdresse(std::string_view adresse) {
+    std::string a(adresse);
+    // Blanks around the value are no part of it.
+    const auto anfang = a.find_first_not_of(" \t");
+    a = anfang == std::string::npos ? std::string() : a.substr(anfang, a.find_last_not_of(" \t") - anfang + 1);
+    if (BeginntMit(a, "www.")) a = "https://" + a;
+    if (BeginntMit(a, "mailto:")) {
+        // The recipient part up to '?' as a recipient, the rest as it stands
+        // in encoded form.
+        const std::string rest = a.substr(7);
+        const auto frage = rest.find('?');
+        std::string r = "mailto:" + Kodieren(rest.substr(0, frage), "@+");
+        if (frage != std::string::npos) r += "?" + Kodieren(rest.substr(frage + 1), "=&%");
+        return r;
+    }
+    if (!BeginntMit(a, "http://") && !BeginntMit(a, "https://")) return {};
+    // The characters of a web address stay; everything else is encoded.
+    return Kodieren(a, ":/?#[]@!$&'()*+,;=%");
+}
+
+std::string MailtoAdresse(std::string_view an, std::string_view betreff, std::string_view text) {
+    return "mailto:" + Kodieren(an, "@+") + "?subject=" + Kodieren(betreff, ":()") + "&body=" + Kodieren(text, ":()");
+}
+
+std::string KeineAdresseText(std::string_view schluessel) {
+    return "Für diesen Befehl ist keine Adresse eingerichtet. Tragen Sie die Adresse bitte in der Datei \"" +
+           std::string(kHerstellerDatei) + "\" im Arbeitsordner als Zeile \"" + std::string(schluessel) +
+           "=<Adresse>\" ein.";
+}
+
+std::string AdresseAbgelehntText(std::string_view adresse, std::string_view schluessel) {
+    return "Die Adresse \"" + std::string(adresse) + "\" (Einstellung \"" + std::string(schluessel) +
+           "\" in der Datei \"" + kHerstellerDatei +
+           "\") wird nicht geöffnet: brelixon öffnet nur Adressen, die mit \"http://\", \"https://\" oder "
+           "\"mailto:\" beginnen.";
+}
+
+std::string AdresseNichtGeoeffnetText(std::string_view adresse) {
+    return "Die Adresse \"" + std::string(adresse) +
+           "\" konnte nicht geöffnet werden: Auf diesem Computer ist kein Programm (Web-Browser oder "
+           "E-Mail-Programm) eingerichtet, das sie öffnet.";
+}
+
+bool EingestellteAdresseOeffnen(std::string_view adresse, std::string_view schluessel) {
+    if (adresse.empty()) {
+        Dialog().Meldung(KeineAdresseText(schluessel));
+        return false;
+    }
+    const std::string sicher = SichereAdresse(adresse);
+    if (sicher.empty()) {
+        Dialog().Meldung(AdresseAbgelehntText(adresse, schluessel));
+        return false;
+    }
+    if (SystemShell().Oeffnen(sicher)) return true;
+    Dialog().Meldung(AdresseNichtGeoeffnetText(sicher));
+    return false;
+}
+
+bool HerstellerAdresseOeffnen(std::string_view schluessel, std::string_view anhang) {
+    const std::string adresse = HerstellerAdresse(schluessel);
+    return EingestellteAdresseOeffnen(adresse.empty() ? adresse : adresse + std::string(anhang), schluessel);
+}
 
 }  // namespace qz

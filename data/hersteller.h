@@ -29,4 +29,30 @@ inline constexpr const char* kFrageUpdateInformieren = "Wollen Sie sich jetzt ü
 // The address set for `schluessel`; empty when unset.
 std::string HerstellerAdresse(std::string_view schluessel);
 
+// An address as it may be opened: only "http://", "https://" and "mailto:"
+// addresses (any letter case; "www." counts as "https://www."), since the
+// settings file lies in the data folder, which is often shared; characters
+// an address cannot hold as they are (blanks, control characters, quotes,
+// angle brackets, '\', characters beyond ASCII ...) percent-encoded. Empty
+// for any other address ("file:", a path, a program), which is not opened.
+std::string SichereAdresse(std::string_view adresse);
+// A "mailto:" address: the recipient, the subject and the body each
+// percent-encoded, so that none of them can add recipients or header
+// fields.
+std::string MailtoAdresse(std::string_view an, std::string_view betreff, std::string_view text);
+
+// Opens the address set under `schluessel` with `anhang` appended (the
+// update page's year part). Tells the user what could not be opened and why:
+// no address set (naming the key and "Hersteller.cfg"), an address that is
+// no web or mail address, or no program to open it. True when opened.
+bool HerstellerAdresseOeffnen(std::string_view schluessel, std::string_view anhang = {});
+// Opens `adresse`, read from the setting `schluessel`, after SichereAdresse,
+// with the same messages (an empty address: no address set). True when
+// opened.
+bool EingestellteAdresseOeffnen(std::string_view adresse, std::string_view schluessel);
+// The messages.
+std::string KeineAdresseText(std::string_view schluessel);
+std::string AdresseAbgelehntText(std::string_view adresse, std::string_view schluessel);
+std::string AdresseNichtGeoeffnetText(std::string_view adresse);
+
 }  // namespace qz

@@ -45,6 +45,35 @@ const Edition& Edition2018() {
         .dsgvoProtokoll = true,
         .geringfuegigHinweisZ01 = true,
         .gkkKalenderMitJahr = true,
+        // Reports, ELDA files and main window.
+        .berichtErstesJahr = 2017,
+        .berichtJahrObergrenze = 2030,
+        .berichtLetztesJahr = 2200,
+        .dbSatz = "3,9",
+        .lohnkontenDetails = true,
+        .mbgmStornoUndVorschreiber = true,
+        .optionenKopfAnpassen = true,
+        .dgaGrenzwert = 657.08L,
+        .mbgmEldaDatei = true,
+        .berichtsformAktuell = true,
+        .teilabrechnungZaehlung = 0,
+        .bnSatzA11l = 14.95L,
+        .bnKontierungLegende = true,
+        .eldaKopfAlteForm = false,
+        .meldungLeereAuswahlLeertCode = true,
+        .abmeldegruendeAbweichend = {},
+        .titelZusatz = "-ZUZ",
+        .mbgmHilfemenue = true,
+        .erstelldatumZeitreise = true,
+        .neujahrFrage = true,
+        .aktualisierungFarbig = true,
+        .willkommenPanel = false,
+        .keinStartAssistentDatei = "keinStartAssistent2018.opt",
+        .startAssistentMbgmText = true,
+        .mehrfachstartMarker = true,
+        .dienstgeberNameTrimmen = true,
+        .videosMbgm = true,
+        .rundungsbeispiele = {290.195L, 290.2L},
     };
     return e;
 }
@@ -88,6 +117,37 @@ const Edition& Edition2017() {
         .dsgvoProtokoll = false,
         .geringfuegigHinweisZ01 = false,
         .gkkKalenderMitJahr = false,
+        // Reports, ELDA files and main window.
+        .berichtErstesJahr = 2016,
+        .berichtJahrObergrenze = 2030,
+        .berichtLetztesJahr = 2200,
+        .dbSatz = "4,1",
+        .lohnkontenDetails = false,
+        .mbgmStornoUndVorschreiber = false,
+        .optionenKopfAnpassen = false,
+        .dgaGrenzwert = 638.55L,
+        .mbgmEldaDatei = false,
+        .berichtsformAktuell = false,
+        .teilabrechnungZaehlung = 1,
+        .bnSatzA11l = 15.05L,
+        .bnKontierungLegende = false,
+        .eldaKopfAlteForm = true,
+        .meldungLeereAuswahlLeertCode = false,
+        .abmeldegruendeAbweichend = {"17 - Ende freier Dienstvertrag", "21 - Kündigung des Teilzeitb. Karenz",
+                                     "24 - Vorzeitiger Austritt durch DN",
+                                     "25 - Kündigung gemäß § 25 IO durch Insolvenzv."},
+        .titelZusatz = "",
+        .mbgmHilfemenue = false,
+        .erstelldatumZeitreise = false,
+        .neujahrFrage = false,
+        .aktualisierungFarbig = false,
+        .willkommenPanel = true,
+        .keinStartAssistentDatei = "keinStartAssistent.opt",
+        .startAssistentMbgmText = false,
+        .mehrfachstartMarker = false,
+        .dienstgeberNameTrimmen = false,
+        .videosMbgm = false,
+        .rundungsbeispiele = {123.456L},
     };
     return e;
 }
@@ -106,7 +166,7 @@ void EditionWaehlen(int jahr) {
     } else if (jahr == 2017) {
         aktuelle = &Edition2017();
     } else {
-        throw std::invalid_argument("Keine Edition für das Jahr " + std::to_string(jahr));
+        throw std::invalid_argument("Keine Edition fÃ¼r das Jahr " + std::to_string(jahr));
     }
 }
 

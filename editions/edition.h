@@ -5,6 +5,7 @@
 // year: it asks the edition. Edition2018() and Edition2017() (edition.cpp)
 // are the one table of differences.
 #include <string>
+#include <vector>
 
 namespace qz {
 
@@ -61,6 +62,57 @@ struct Edition {
     // above 9, else 4.
     int Versionsvariante() const { return versionsNummer > 9 ? 8 : 4; }
     int Vorjahr() const { return jahr - 1; }
+
+    // ---- Reports, ELDA files and main window (reportui/, reports/, elda/, shell/) ----
+    // Shared with the payroll screen above: aufloesungsabgabe (levy help
+    // texts), updateHinweisEntwicklerStill (the update notices of reports),
+    // dsgvoProtokoll, leerzeichenWarnung, mbgmTestversionMeldung (also the
+    // main window's test-version and restart messages), beitragsgruppeL3ru
+    // (also the contribution statement's position).
+    // Report options: the lowest report year (the year rule keeps it, the
+    // period check accepts it, a system date before it proposes `jahr`),
+    // the year above which a typed year becomes `jahr`, and the last year
+    // the period check accepts.
+    int berichtErstesJahr = 0;
+    int berichtJahrObergrenze = 2030;
+    int berichtLetztesJahr = 2200;
+    std::string dbSatz;                 // DB rate the dialog sets on creation and every load
+    bool lohnkontenDetails = false;     // the report "Lohnkonten-Details" (menu, "+ Details", its hint)
+    bool mbgmStornoUndVorschreiber = false;  // mBGM contribution statement: "Storno mBGM" list and "Vorschreiber"
+    bool optionenKopfAnpassen = false;  // options dialog on showing: stretch the header, hide "Vorschreiber"
+    long double dgaGrenzwert = 0;       // Vienna employer levy limit
+    // mBGM writer: ELDA records (else the printed mBGM and a notice file).
+    bool mbgmEldaDatei = false;
+    // Reports in this year's layout: the employment group in mBGM mode, the
+    // day range, the SV number, "Info Ein-Austritt", the current headings;
+    // otherwise the previous year's layout.
+    bool berichtsformAktuell = false;
+    int teilabrechnungZaehlung = 0;     // added to the stored partial-payroll number in the transfer list
+    // Contribution statement: the rate of "A11l" and the account legend after
+    // the booking proposal (its position "L3ru" follows beitragsgruppeL3ru).
+    long double bnSatzA11l = 0;
+    bool bnKontierungLegende = false;
+    // ELDA header in the previous layout: today's date, the kinds' old
+    // codes and "1" as version.
+    bool eldaKopfAlteForm = false;
+    // Insured-person notice panel (its reduction in mBGM mode is
+    // mbgmVersichertenmeldung): the empty category/reason entry blanks
+    // ZUGE/AGRD; deregistration reasons whose text differs ("code - text").
+    bool meldungLeereAuswahlLeertCode = false;
+    std::vector<std::string> abmeldegruendeAbweichend;
+    // Main window and start-up.
+    std::string titelZusatz;            // after the year in the main window's caption
+    bool mbgmHilfemenue = false;        // mBGM help items; else "mBGM ab 1.1.2019" opens the manual
+    bool erstelldatumZeitreise = false; // "developmentToos.cfg" asks for the creation date
+    bool neujahrFrage = false;          // the new-year question (else a message)
+    bool aktualisierungFarbig = false;  // the update panel in its colour
+    bool willkommenPanel = false;       // the welcome panel at start
+    std::string keinStartAssistentDatei;  // marker written when the wizard is turned off
+    bool startAssistentMbgmText = false;  // the wizard names the mBGM (else the contribution statement)
+    bool mehrfachstartMarker = false;   // "LohnvMultiStart.cfg" switches the single-instance guard off
+    bool dienstgeberNameTrimmen = false;  // the employer dialog trims the typed name
+    bool videosMbgm = false;            // the training videos list the mBGM (else the contribution statement)
+    std::vector<long double> rundungsbeispiele;  // developer button: first rounded, all as signed digits
 };
 
 const Edition& Edition2018();

@@ -250,6 +250,7 @@ public:
     void Erstellen();
 
 private:
+    void Rumpf();
     void Kopf();
     void Position(const BNPosition& p, long double satz, const std::vector<Abrechnungssatz>& saetze, int kst);
     void PositionAusgeben(const std::string& code, long double allg, long double sz, long double gesamt,
@@ -272,6 +273,7 @@ private:
     bool elda_ = false;
     std::optional<ELDADatei> datei_;
     std::string rumpf_;
+    bool vollstaendig_ = false;  // the statement ran to its end
     std::string dateiname_;
     std::optional<Berichtsdatei> aus_;
 
@@ -284,7 +286,6 @@ private:
 };
 
 void Nachweisung::Erstellen() {
-    const bool alterUV = o_.geringfAlterUV_CB.Checked();
     const std::string periode = ELDAPeriodenteilAusOptionen();
     elda_ = o_.ELDADateiCheckBox.Checked();
     const std::string kombi = o_.ELDASatzartComboBox.Text();
@@ -311,6 +312,28 @@ void Nachweisung::Erstellen() {
                  ELDANummernfeld(std::to_string(jahr_), 4);
     }
 
+    try {
+        Rumpf();
+        if (elda_ && vollstaendig_) datei_->Abschliessen();
+    } catch (...) {
+        if (datei_) ELDAAbbruchWeitergeben();
+        throw;
+    }
+    if (elda_) {
+        // Only a complete statement becomes a file and is offered; a run
+        // that stopped early has removed an older file of that name.
+        if (!vollstaendig_) {
+            ELDAKeineDateiMelden("Die Abrechnungsdatei \"" + Satzdateiname(base_, suffix_) +
+                                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.");
+            return;
+        }
+        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung);
+    }
+}
+
+// Steps 4 to 18: the report and the records of the ELDA file.
+void Nachweisung::Rumpf() {
+    const bool alterUV = o_.geringfAlterUV_CB.Checked();
     aus_.emplace();
     Kopf();
     const std::string abr = Satzdateiname(base_, suffix_);
@@ -342,14 +365,9 @@ void Nachweisung::Erstellen() {
         Zusammenfassung();
         if (!excel_ && o_.KontierungCheckBox.Checked()) Kontierung();
         Ende();
+        vollstaendig_ = true;
     }
     aus_->Schliessen();
-    if (elda_) {
-        // A statement that stopped early leaves no file: only a complete
-        // file goes to disk.
-        if (rumpf_.size() >= 1300) datei_->Abschliessen();
-        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung);
-    }
 }
 
 void Nachweisung::Kopf() {
@@ -683,7 +701,7 @@ void Nachweisung::Kontierung() {
     if (k.DateienVorhanden()) {
         a.Zeile(" Verbindlichkeiten SV        / " + k.Konto(21));
         a.Zeile(linie);
-        if (AktuelleEdition().jahr != 2017) KontierungLegendeKopieren(a, KontierungLegende::Beitragsnachweis);
+        if (AktuelleEdition().bnKontierungLegende) KontierungLegendeKopieren(a, KontierungLegende::Beitragsnachweis);
     } else {
         a.Zeile(" Verbindlichkeiten SV        / 3600 ");
         a.Zeile(linie);
@@ -731,11 +749,11 @@ std::string BNLeeresUmlagefeld() { return "  " + std::string(10, '0') + "0000" +
 
 std::vector<BNPosition> BNPositionen() {
     std::vector<BNPosition> v;
-    const bool a2017 = AktuelleEdition().jahr == 2017;
+    const Edition& e = AktuelleEdition();
     for (const BNPosition& p : kPositionen) {
-        if (a2017 && std::string_view(p.code) == "L3ru") continue;
+        if (!e.beitragsgruppeL3ru && std::string_view(p.code) == "L3ru") continue;
         v.push_back(p);
-        if (a2017 && std::string_view(p.code) == "A11l") v.back().satz = 15.05L;
+        if (std::string_view(p.code) == "A11l") v.back().satz = e.bnSatzA11l;
     }
     return v;
 }

@@ -22,7 +22,7 @@ std::string DatumTTMMJJJJ(const Datum& d) { return Teil(d.tag, 2) + Teil(d.monat
 }  // namespace
 
 std::string ErstelldatumText() {
-    if (AktuelleEdition().jahr == 2017) return DatumTTMMJJJJ(Heute());
+    if (AktuelleEdition().eldaKopfAlteForm) return DatumTTMMJJJJ(Heute());
     return Erstelldatum;
 }
 

@@ -19,8 +19,6 @@ namespace qz {
 
 namespace {
 
-bool Ausgabe2017() { return AktuelleEdition().jahr == 2017; }
-
 // The longest folder path handed to the file manager.
 constexpr std::size_t kMaxOrdnerPfad = 79;
 
@@ -47,6 +45,9 @@ const std::string kELDAFrageVersichertenmeldung =
     "brelixon hat ELDA-Daten erstellt. Wollen Sie den Ordner jetzt öffnen um die Daten mit \"ELDA Software\" zu "
     "übermitteln? Prüfen Sie dann bitte die Meldebestätigung von ELDA!";
 const std::string kELDAPfadZuLang = "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ";
+const std::string kELDAKeineDatei =
+    "brelixon hat keine ELDA-Datei erstellt. Übermitteln Sie bitte keine ältere Datei aus dem Ordner \"ELDA\", "
+    "sondern erstellen Sie die Daten nach der Behebung des Problems neu.";
 
 std::string ELDATextfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, true, ' '); }
 
@@ -58,7 +59,7 @@ std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::stri
 }
 
 std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld, bool testdaten) {
-    const bool jahr2017 = Ausgabe2017();
+    const bool alteForm = AktuelleEdition().eldaKopfAlteForm;
     const DienstgeberTexte& dg = Dienstgeberdaten;
     std::string s = ELDASatzkopf("00", 1, absenderFeld);
     s += testdaten ? "TM" : "DM";
@@ -71,9 +72,9 @@ std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld,
     s += ELDATextfeld(dg.DGPlz, 7);
     s += ELDATextfeld(dg.DGOrt, 20);
     s += ELDATextfeld(dg.DGStrasse, 30);
-    s += ELDATextfeld(jahr2017 && !art.code2017.empty() ? art.code2017 : art.code, 2);
+    s += ELDATextfeld(alteForm && !art.codeAlteForm.empty() ? art.codeAlteForm : art.code, 2);
     s += ELDATextfeld(dg.DGTelefon, 20);
-    s += ELDATextfeld(jahr2017 && art.versionEins2017 ? std::string("1") : AktuelleEdition().versionstext, 70);
+    s += ELDATextfeld(alteForm && art.versionEinsAlteForm ? std::string("1") : AktuelleEdition().versionstext, 70);
     return ELDATextfeld(s, art.satzlaenge);
 }
 
@@ -112,6 +113,9 @@ void ELDAOrdnerSicherstellen() {
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
     ELDAOrdnerSicherstellen();
+    if (DateiExistiert(name_) && !DateiLoeschen(name_) && DateiExistiert(name_))
+        throw EInOutError("Die Datei \"" + name_ +
+                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
 }
 
@@ -136,6 +140,24 @@ void ELDADatei::Abschliessen() {
     inhalt_ = std::move(inhalt);
     anzahl_ = anzahl;
     abgeschlossen_ = true;
+}
+
+std::string ELDAKeineDateiText(std::string_view grund) {
+    return grund.empty() ? kELDAKeineDatei : std::string(grund) + "\r\n\r\n" + kELDAKeineDatei;
+}
+
+void ELDAKeineDateiMelden(std::string_view grund) { Dialog().Meldung(ELDAKeineDateiText(grund)); }
+
+void ELDAAbbruchWeitergeben() {
+    try {
+        throw;
+    } catch (const EConvertError& e) {
+        throw EConvertError(ELDAKeineDateiText(e.what()));
+    } catch (const EInOutError& e) {
+        throw EInOutError(ELDAKeineDateiText(e.what()));
+    } catch (const Fehler& e) {
+        throw Fehler(ELDAKeineDateiText(e.what()));
+    }
 }
 
 void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis) {

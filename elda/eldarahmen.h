@@ -21,8 +21,8 @@ struct ELDADateiart {
     std::string art;            // position 23 of the header: "MB", "BG", ...
     std::string code;           // position 150 of the header: "01", "10", ...
     int satzlaenge = 0;         // length of header and trailer
-    std::string code2017;       // the code in the 2017 edition (empty: the same)
-    bool versionEins2017 = false;  // 2017 edition: "1" in the version field
+    std::string codeAlteForm;   // the code in the previous header layout (empty: the same)
+    bool versionEinsAlteForm = false;  // previous header layout: "1" in the version field
 };
 
 extern const ELDADateiart kELDAmBGM;                    // ".mBGM"
@@ -43,6 +43,9 @@ extern const std::string kELDAFrageLohnzettel;
 extern const std::string kELDAFrageBeitragsnachweisung;
 extern const std::string kELDAFrageVersichertenmeldung;
 extern const std::string kELDAPfadZuLang;
+// What a writer says instead of offering the folder when its run stopped
+// before the file was complete.
+extern const std::string kELDAKeineDatei;
 
 // Text field: left-aligned, blank-filled, cut to its first characters.
 std::string ELDATextfeld(std::string_view text, int breite);
@@ -77,10 +80,12 @@ std::string ELDAPersNrTeilAusOptionen();
 // EInOutError when that fails.
 void ELDAOrdnerSicherstellen();
 
-// One ELDA file being written. The constructor makes sure of the folder and
+// One ELDA file being written. The constructor makes sure of the folder,
+// removes an older file of that name (EInOutError when it cannot) and
 // starts with the header; records are gathered in order and the file goes
-// to disk only in Abschliessen, replacing a file of that name as a whole.
-// A writer that stops early writes nothing and keeps an older file intact.
+// to disk only in Abschliessen. A run that stops early therefore leaves no
+// file of that name: neither a half-written one nor an earlier run's
+// complete one that could be taken for this run's.
 class ELDADatei {
 public:
     ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten);
@@ -109,6 +114,15 @@ private:
     int anzahl_ = 0;
     bool abgeschlossen_ = false;
 };
+
+// `grund` (when not empty) and kELDAKeineDatei, as one message text.
+std::string ELDAKeineDateiText(std::string_view grund);
+// Shows ELDAKeineDateiText: the end of a run that wrote no file.
+void ELDAKeineDateiMelden(std::string_view grund = {});
+// Inside a catch block of a writer's run: raises the error being handled
+// again, of the same kind (conversion, I/O or other Fehler), with
+// kELDAKeineDatei added to its text; other exceptions pass unchanged.
+[[noreturn]] void ELDAAbbruchWeitergeben();
 
 // The data folder whose "ELDA" is offered; installed by the start-up (the
 // data window's folder). Unset: the working folder.

@@ -1,5 +1,7 @@
 #include "elda/lohnzettel_elda.h"
 
+#include "editions/edition.h"
+
 #include <cmath>
 #include <filesystem>
 #include <stdexcept>
@@ -181,8 +183,13 @@ LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, Lo
     return n;
 }
 
-void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat, int bisTag,
-                             int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit) {
+namespace {
+
+// The run; false when it stopped (its reason shown) before the files were
+// complete.
+bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat,
+                                int bisTag, int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit,
+                                bool& mbgm) {
     const TDruOptForm& o = DruOptForm();
     const LohnzettelArt art = LohnzettelArtAusText(o.LohnzettelSatzartComboBox.Text());
     const bool testdaten = o.ELDATestDatenCheckBox.Checked();
@@ -192,7 +199,7 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
     std::int32_t anzahl = 0;
     DienstnehmerMitAbrechnungZaehlen(baseName, ext, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
     ELDAOrdnerSicherstellen();
-    const bool mbgm = DateiVerfuegbar(kMBGMMarker);
+    mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
     DateiErsetzen(namen.sv, std::string_view{});
     DateiErsetzen(namen.finanz, std::string_view{});
@@ -202,8 +209,10 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
     if (!DateiVerfuegbar(abrDatei)) {
         Dialog().Meldung(kAbrechnungsdateiVerwendet);
+        return false;
     } else if (!DateiVerfuegbar(perDatei)) {
         Dialog().Meldung(kPersonaldateiVerwendet);
+        return false;
     } else {
         // Both files are gathered whole and go to disk only at the end, so a
         // run that stops early leaves them empty rather than half-written.
@@ -249,7 +258,26 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
             throw;
         }
     }
-    OrdnerAnbietenMitHinweis(mbgm);
+    return true;
+}
+
+}  // namespace
+
+void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat, int bisTag,
+                             int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit) {
+    bool mbgm = false;
+    bool fertig = false;
+    try {
+        fertig = LohnzettelDateienSchreiben(baseName, ext, vonTag, vonMonat, bisTag, bisMonat, jahr, personalNrFilter,
+                                            mitAuslandstaetigkeit, mbgm);
+    } catch (...) {
+        ELDAAbbruchWeitergeben();
+    }
+    // A run that stopped offers no folder: its files are empty.
+    if (fertig)
+        OrdnerAnbietenMitHinweis(mbgm);
+    else
+        ELDAKeineDateiMelden();
 }
 
 }  // namespace qz

@@ -322,6 +322,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
     const std::string abrDatei = Satzdateiname(baseName, suffix);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
+    bool geschrieben = false;  // the pass's file is complete
     if (!DateiVerfuegbar(abrDatei)) {
         Dialog().Meldung(kAbrechnungsdateiVerwendet);
     } else if (!DateiVerfuegbar(perDatei)) {
@@ -380,6 +381,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
                 lauf.Paketende(datei, paketSumme, mBGMAnzahl);
                 datei->Abschliessen();
             }
+            geschrieben = true;
         } else {
             // The table holds no more: nothing of this pass goes out.
             Dialog().Meldung(kmBGMZuVieleDienstnehmer);
@@ -388,14 +390,24 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
     Kontierungsvorschlag(aus, !j2017);
     aus.Schliessen();
-    if (!erster && o.ELDADateiCheckBox.Checked()) ELDAOrdnerAnbieten(kELDAFragemBGM);
+    // A pass that stopped (its reason shown above) offers no folder.
+    if (!erster && o.ELDADateiCheckBox.Checked()) {
+        if (geschrieben)
+            ELDAOrdnerAnbieten(kELDAFragemBGM);
+        else
+            ELDAKeineDateiMelden();
+    }
 }
 
 }  // namespace
 
 void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                    int personalNrFilter, int ersterDurchlauf) {
-    Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, false);
+    try {
+        Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, false);
+    } catch (...) {
+        ELDAAbbruchWeitergeben();
+    }
 }
 
 void mBGMErstellen2017(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,

@@ -71,6 +71,19 @@ const std::vector<std::string> kAbmeldegruende = {
     "34 - Lösung in der Probezeit durch Dienstnehmer",
     "00 - sonstiger Grund mit Ende des Beschäftigungsverhältnisses"};
 
+}  // namespace
+
+std::vector<std::string> Abmeldegruende() {
+    std::vector<std::string> gruende = kAbmeldegruende;
+    for (const std::string& abweichend : AktuelleEdition().abmeldegruendeAbweichend) {
+        for (std::string& g : gruende)
+            if (g.compare(0, 2, abweichend, 0, 2) == 0) g = abweichend;
+    }
+    return gruende;
+}
+
+namespace {
+
 void ListeSetzen(ui::ComboBox& liste, const std::vector<std::string>& eintraege) {
     std::vector<std::string> alle{""};
     alle.insert(alle.end(), eintraege.begin(), eintraege.end());
@@ -366,11 +379,12 @@ void Versichertenmeldungspanel::Verbergen(const std::string& name) {
 }
 
 void Versichertenmeldungspanel::ListenFuellen(bool mbgm) {
-    ListeSetzen(ComboBox1, mbgm ? kArtenMbgm : kArten);
+    const bool reduziert = mbgm && AktuelleEdition().mbgmVersichertenmeldung;
+    ListeSetzen(ComboBox1, reduziert ? kArtenMbgm : kArten);
     ListeSetzen(ComboBox2, kGrundlagen);
     ListeSetzen(ComboBox3, kVerwandtschaft);
-    ListeSetzen(ComboBox4, mbgm ? kZugehoerigkeitMbgm : kZugehoerigkeit);
-    ListeSetzen(ComboBox5, kAbmeldegruende);
+    ListeSetzen(ComboBox4, reduziert ? kZugehoerigkeitMbgm : kZugehoerigkeit);
+    ListeSetzen(ComboBox5, Abmeldegruende());
 }
 
 void Versichertenmeldungspanel::VersichertenmeldungVorbelegen() {
@@ -401,9 +415,9 @@ void Versichertenmeldungspanel::VersichertenmeldungSpeichern(std::string_view di
     }
 }
 
-void Versichertenmeldungspanel::Zeigen(bool reduziert) {
+void Versichertenmeldungspanel::Zeigen(bool mbgm) {
     DnEldaPanel.SetBounds(342, 32, 638, 532);
-    if (reduziert) {
+    if (mbgm && AktuelleEdition().mbgmVersichertenmeldung) {
         TitelLabel.SetCaption(" Versichertenmeldung reduziert");
         for (auto& [feld, control] : zugehoerig_)
             if (feld == "ZUGE" && dynamic_cast<ui::Label*>(control)) control->SetCaption("Beschäftigungsbereich");
@@ -441,7 +455,7 @@ void Versichertenmeldungspanel::ComboBoxChange(int liste) {
     ui::ComboBox* listen[] = {&ComboBox1, &ComboBox2, &ComboBox3, &ComboBox4, &ComboBox5};
     ui::ComboBox& l = *listen[liste - 1];
     ui::Edit& code = Feld(kCodes[liste - 1]);
-    if (liste == 4 || liste == 5) code.SetText("  ");
+    if ((liste == 4 || liste == 5) && AktuelleEdition().meldungLeereAuswahlLeertCode) code.SetText("  ");
     if (l.Text().size() > 5) code.SetText(l.Text().substr(0, liste == 3 ? 1 : 2));
 }
 
@@ -474,9 +488,9 @@ void Versichertenmeldungspanel::HeuteClick(ui::Edit& feld) {
 
 namespace {
 
-// The reduced notice kinds apply in the 2018 edition while "mBGMaktiv.cfg"
-// exists.
-bool ReduzierteMeldung() { return AktuelleEdition().jahr == 2018 && DateiExistiert("mBGMaktiv.cfg"); }
+// The reduced notice kinds apply while the mBGM mode is on, in an edition
+// whose mBGM mode reduces the notice.
+bool ReduzierteMeldung() { return AktuelleEdition().mbgmVersichertenmeldung && MbgmModusAktiv(); }
 
 struct Satzartregel {
     std::vector<const char*> arten;

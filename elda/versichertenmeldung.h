@@ -37,6 +37,10 @@ std::string SemikolonErsetzen(std::string_view text);
 // A text that is no date raises EConvertError.
 std::string MeldungDatumNormieren(std::string_view text);
 
+// The deregistration reasons of the list ComboBox5 ("code - text"), with the
+// edition's own texts where they differ.
+std::vector<std::string> Abmeldegruende();
+
 // Colours of the field states.
 inline constexpr ui::Color kMeldungPflicht = ui::Rgb(255, 255, 130);  // required
 inline constexpr ui::Color kMeldungOptional = ui::clWhite;
@@ -60,9 +64,10 @@ public:
     Versichertenmeldungspanel(const Versichertenmeldungspanel&) = delete;
     Versichertenmeldungspanel& operator=(const Versichertenmeldungspanel&) = delete;
 
-    // The five lists, each starting with an empty entry; `mbgm`: the marker
-    // "mBGMaktiv.cfg" existed when the screen was created (reduced record
-    // kinds and the 11-entry category list).
+    // The five lists, each starting with an empty entry; `mbgm`: the mBGM
+    // mode was on when the screen was created (in an edition that reduces
+    // the notice: the reduced record kinds and the 11-entry category list).
+    // The deregistration reasons carry the edition's texts.
     void ListenFuellen(bool mbgm);
 
     // Defaults: lists to their empty entry (`DN_Satzart` keeps its code),
@@ -75,10 +80,11 @@ public:
     // kMeldungSpeichernFehler and leaves an earlier file whole.
     void VersichertenmeldungSpeichern(std::string_view dienstgeber);
 
-    // Shows the panel at 342, 32 (638 x 532); `reduziert`: the reduced
-    // notice of mBGM mode (title, category label, hidden fields for the rest
-    // of the run).
-    void Zeigen(bool reduziert);
+    // Shows the panel at 342, 32 (638 x 532); `mbgm`: the mBGM mode is on,
+    // which in an edition that reduces the notice turns the panel into the
+    // reduced notice (title, category label, hidden fields for the rest of
+    // the run).
+    void Zeigen(bool mbgm);
 
     // Reset state of the field states (before a record kind is applied).
     void MeldungsfelderZuruecksetzen();

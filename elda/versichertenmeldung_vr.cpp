@@ -99,13 +99,13 @@ void ReduzierteMeldungDateiErstellen(ui::Form& f) {
         Dialog().Meldung(kMeldungArtWaehlen);
         return;
     }
-    // The record is complete before the file is begun, so that an insurance
-    // number without a birth year leaves no file behind.
-    const std::string satz = ReduzierteMeldungSatz(f, jetzt);
+    // Beginning the file removes an older one of that name, so that a notice
+    // that cannot be built (an insurance number without a birth year) leaves
+    // no file behind, neither a new one nor an earlier notice's.
     ELDADatei datei(MeldungDateiName(AktuellerDienstgeber, T(f, "PersNrEdit"), T(f, "FamNameEdit"),
                                      T(f, "DN_Satzart"), ".VR"),
                     kELDAVersichertenmeldungRed, Dienstgeberdaten.DGVersTraegerCode, B(f, "Testdaten_CB"));
-    datei.Zeile(satz);
+    datei.Zeile(ReduzierteMeldungSatz(f, jetzt));
     datei.Abschliessen();
     ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung);
 }

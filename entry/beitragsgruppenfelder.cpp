@@ -11,6 +11,7 @@
 #include "entry/persform.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -374,7 +375,7 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
         form->E("BisDatumEdit").SetText("");
     });
     klick("Label230", [form] {
-        SystemShell().Oeffnen(kMappingTabelle);
+        DokumentOeffnen(kMappingTabelle);
         if (Bedienhilfen()) form->Ctl("Label230").SetFontColor(kGrau);
     });
     meldung("Label218", kHilfeLohnsteuertage);

@@ -5,6 +5,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -166,7 +167,7 @@ TPersFormLohnarten::TPersFormLohnarten(Berechnungszustand& zustand)
     SpeedButton4.OnClick = [this](ui::Control&) {
         if (VormonatLaden) VormonatLaden();
     };
-    SpeedButton2.OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    SpeedButton2.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     SpeedButton1.OnClick = [](ui::Control&) {
         if (HilfeAnzeigen) HilfeAnzeigen("Lohnarten.TXT", "INFO: Lohnarten");
     };

@@ -21,6 +21,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -729,7 +730,7 @@ void TPersForm::HandlerBinden() {
     Get<ui::Label>("Label196").OnClick = [this](ui::Control&) { PendlerEuroInfo.Hide(); };
     Get<ui::Label>("Label191").OnClick = [this](ui::Control&) { Label191Click(); };
     Label193.OnClick = [this](ui::Control&) { Label193Click(); };
-    Get<ui::Label>("Label166").OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    Get<ui::Label>("Label166").OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     lohnarten_.VormonatLaden = [this] { LohnartenUebernehmen(); };
 }
 

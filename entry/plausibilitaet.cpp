@@ -92,16 +92,15 @@ void SpeedButton26Click(TPersForm&) {
 
 void SpeedButton29Click(TPersForm& f) {
     if (Dialog().Frage(kFrageEService, Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
-        const std::string seite = HerstellerAdresse(kAdresseBeitragsgruppenRechner);
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
+        HerstellerAdresseOeffnen(kAdresseBeitragsgruppenRechner);
         return;
     }
     if (f.mBGMPanel.Visible()) {
         Dialog().Meldung(kMeldungMappingTabelle);
-        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
-        SystemShell().Oeffnen("MappingTabelleExcel.xls");
+        DokumentOeffnen(kBeitragsgruppenTabelle);
+        DokumentOeffnen("MappingTabelleExcel.xls");
     } else {
-        SystemShell().Oeffnen(kBeitragsgruppenTabelle);
+        DokumentOeffnen(kBeitragsgruppenTabelle);
     }
 }
 
@@ -132,7 +131,7 @@ void PlausibilitaetVerbinden(TPersForm& f) {
         f.Ctl(feld).OnExit = [form, feld](ui::Control&) { AmpfgGruppeExit(*form, feld); };
     f.Ctl("AMPFGautoCheckBox").OnClick = [form](ui::Control&) { AMPFGautoCheckBoxClick(*form); };
     klick("Label107", [] {});
-    klick("SpeedButton28", [] { SystemShell().Oeffnen(kBeitragssenkungInfo); });
+    klick("SpeedButton28", [] { DokumentOeffnen(kBeitragssenkungInfo); });
     klick("SpeedButton25", [form] { form->SpeedButton24Click(); });
     klick("SpeedButton26", [form] { SpeedButton26Click(*form); });
     klick("SpeedButton27", [] { ELDALohnzettelBefehl(); });

@@ -61,7 +61,7 @@ void TKleinrechnerForm::HilfsKnoepfe(int links, int oben) {
         if (KalenderOeffnen) KalenderOeffnen();
     };
     rechner.OnClick = [](ui::Control&) { RechnerStarten(); };
-    handbuch.OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    handbuch.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
 }
 
 void TKleinrechnerForm::ModalZeigen() {
@@ -141,12 +141,11 @@ void TTeilGehaltForm::UebernehmenButtonClick() {
 
 void TTeilGehaltForm::GkkKalenderLabelClick() {
     std::string adresse = HerstellerAdresse(kGkkKalenderSchluessel);
-    if (adresse.empty()) return;
     const std::string platzhalter = "{Jahr}";
     const Edition& e = AktuelleEdition();
     for (std::size_t p; (p = adresse.find(platzhalter)) != std::string::npos;)
         adresse.replace(p, platzhalter.size(), e.gkkKalenderMitJahr ? IntToStr(e.jahr) : std::string());
-    SystemShell().Oeffnen(adresse);
+    EingestellteAdresseOeffnen(adresse, kGkkKalenderSchluessel);
 }
 
 // Special payment -----------------------------------------------------------------

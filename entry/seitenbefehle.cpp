@@ -299,7 +299,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
     };
     auto oeffnen = [&klick](const std::string& name, std::string ziel) {
-        klick(name, [ziel] { SystemShell().Oeffnen(ziel); });
+        klick(name, [ziel] { DokumentOeffnen(ziel); });
     };
 
     // Report buttons: enabled when their report can be made.
@@ -349,8 +349,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         });
     }
     klick("Label199", [] {
-        const std::string seite = HerstellerAdresse(kAdressePendlerEuroVideo);
-        if (!seite.empty()) SystemShell().Oeffnen(seite);
+        HerstellerAdresseOeffnen(kAdressePendlerEuroVideo);
     });
     for (const Hilfetext& h : kHilfetexte) {
         const std::string datei = h.datei;
@@ -378,7 +377,7 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         l->OnClick = [form, t](ui::Control&) {
             const std::string datei = t.datei(form->PersNrEdit.Text());
             TextdateiAnlegen(datei, t.anfang);
-            SystemShell().Oeffnen(datei);
+            DokumentOeffnen(datei);
         };
     }
     // The long caption of the tax-free expenses in two small lines.

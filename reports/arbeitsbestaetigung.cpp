@@ -35,7 +35,7 @@ void ArbeitsbestaetigungKopf(Berichtsdatei& aus) {
 }
 
 void ArbeitsbestaetigungDienstnehmer(Berichtsdatei& aus, const Personalsatz& p) {
-    const bool ausgabe2017 = AktuelleEdition().jahr == 2017;
+    const bool vorjahresform = !AktuelleEdition().berichtsformAktuell;
     aus.Zeile();
     aus.Zeile("Dienstnehmer:         " + p.FamName + " " + p.Vorname);
     aus.Zeile(kEinzug + p.Strasse);
@@ -43,13 +43,13 @@ void ArbeitsbestaetigungDienstnehmer(Berichtsdatei& aus, const Personalsatz& p) 
     aus.Zeile();
     aus.Zeile("Personal-Nr:          " + std::to_string(p.PersonalNr));
     aus.Zeile("SV-Nummer:            " + p.SVNr);
-    if (!ausgabe2017 && MbgmModus())
+    if (!vorjahresform && MbgmModus())
         aus.Zeile("Beschäftigtengruppe:  " + p.mBSGR);
     else
         aus.Zeile("SV-Beitragsgruppe:    " + p.Beitragsgruppe);
     aus.Zeile("Tätigkeit/Beruf:      " + p.Beruf);
     aus.Zeile();
-    aus.Zeile((ausgabe2017 ? "Eintrittsdatum:       " : "Info Ein-Austritt:    ") + p.EinAustrittsDatum);
+    aus.Zeile((vorjahresform ? "Eintrittsdatum:       " : "Info Ein-Austritt:    ") + p.EinAustrittsDatum);
     aus.Zeile(kDoppelstrich);
     aus.Zeile();
 }

@@ -7,6 +7,7 @@
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
@@ -90,6 +91,6 @@ bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix) {
     return ergebnis == Dateipruefung::Verfuegbar;
 }
 
-bool MbgmModus() { return DateiVerfuegbar(kMBGMMarker); }
+bool MbgmModus() { return MbgmModusAktiv(); }
 
 }  // namespace qz

@@ -64,7 +64,7 @@ bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix);
 // Shows the message of a failed probe (nothing for Verfuegbar).
 void DateipruefungMelden(Dateipruefung ergebnis);
 
-// mBGM mode of the reports: the marker file kMBGMMarker passes DateiVerfuegbar.
+// mBGM mode of the reports: MbgmModusAktiv() (editions/edition.h).
 bool MbgmModus();
 
 }  // namespace qz

@@ -135,7 +135,7 @@ void BuchungslisteSchreiben(Berichtsdatei& aus, const Buchungssummen& summen, st
     }
     aus.Zeile(kUnterstrich);
     aus.Zeile("Dienstgeber: " + dg.DGAnrede + " " + dg.DGName);
-    if (!dg.DGOrt.empty() || AktuelleEdition().jahr == 2017)
+    if (!dg.DGOrt.empty() || !AktuelleEdition().berichtsformAktuell)
         aus.Zeile(dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
     aus.Zeile("Abrechnungsmonat: " + std::to_string(monat) + " / " + std::to_string(jahr));
     aus.Zeile(kUnterstrich);

@@ -67,8 +67,8 @@ void DienstnehmerDatenBericht(std::string_view base, std::string_view suffix) {
         Dialog().Meldung(kPersonaldateiVerwendet);
         return;
     }
-    const bool ausgabe2017 = AktuelleEdition().jahr == 2017;
-    const bool mbgm = !ausgabe2017 && MbgmModus();
+    const bool vorjahresform = !AktuelleEdition().berichtsformAktuell;
+    const bool mbgm = !vorjahresform && MbgmModus();
     bool erster = true;
     for (const Personalsatz& p : personal) {
         if (!erster) aus.Text("\f");
@@ -83,7 +83,7 @@ void DienstnehmerDatenBericht(std::string_view base, std::string_view suffix) {
         aus.Zeile("Telefon:              " + p.Telefon);
         aus.Zeile();
         aus.Zeile("Versicherungsdaten:");
-        if (ausgabe2017) {
+        if (vorjahresform) {
             aus.Zeile("      SV-Nr:          " + p.SVNr);
             aus.Zeile("      BeitragsGr.:    " + p.Beitragsgruppe);
         } else {
@@ -106,7 +106,7 @@ void DienstnehmerDatenBericht(std::string_view base, std::string_view suffix) {
         aus.Zeile("      Familienstand:  " + p.FamStand);
         aus.Zeile("      Landeskennz.:   " + p.Staat);
         aus.Zeile("      Beruf:          " + p.Beruf);
-        aus.Zeile((ausgabe2017 ? "      Ein/Austritt:   " : "      Info Ein/Austr: ") + p.EinAustrittsDatum);
+        aus.Zeile((vorjahresform ? "      Ein/Austritt:   " : "      Info Ein/Austr: ") + p.EinAustrittsDatum);
         aus.Zeile();
         aus.Zeile("Urlaubsanspruch:   " + Betrag(p.UrlaubsAnspruch) + " Tage");
         aus.Zeile(std::string(73, '-'));

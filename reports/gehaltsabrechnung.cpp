@@ -15,6 +15,7 @@
 #include "editions/edition.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/gehaltsabrechnung_excel.h"
+#include "reports/kontierung.h"
 #include "reports/lohnkonten_details.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
@@ -247,8 +248,7 @@ void Lohnzettel::BruttoBisNetto(const Abrechnungssatz& r) {
 }
 
 void Lohnzettel::PersonenText(const std::string& datei) {
-    const Bytes inhalt = DateiLesen(datei);
-    aus_.Zeile(std::string(inhalt.begin(), inhalt.end()));
+    aus_.Zeile(KontierungTextdateiLesen(datei));
 }
 
 void Lohnzettel::NettoBisAuszahlung(const Abrechnungssatz& r) {
@@ -311,7 +311,7 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const std::vector<Abrechnungssatz> abrechnungen = AbrechnungssaetzeLesen(Satzdateiname(base, suffix));
-    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), AktuelleEdition().jahr == 2017, ExcelExport);
+    Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), !AktuelleEdition().berichtsformAktuell, ExcelExport);
     std::vector<Abrechnungssatz> eigene;
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;

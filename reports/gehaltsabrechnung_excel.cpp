@@ -8,6 +8,7 @@
 #include "data/lohnartzeile.h"
 #include "data/satzdatei.h"
 #include "reports/gehaltsabrechnung.h"
+#include "reports/kontierung.h"
 
 namespace qz {
 
@@ -19,10 +20,7 @@ bool NurLeerzeichen(std::string_view s) {
 
 std::string B12(long double wert) { return BetragSpalte(wert, 12, 2); }
 
-std::string Inhalt(const std::string& datei) {
-    const Bytes b = DateiLesen(datei);
-    return std::string(b.begin(), b.end());
-}
+std::string Inhalt(const std::string& datei) { return KontierungTextdateiLesen(datei); }
 
 class ExcelZettel {
 public:

@@ -96,7 +96,7 @@ void KopfMitDGA(Berichtsdatei& aus, std::int32_t jahr, const Standortdaten& s) {
     aus.Zeile(rand + "DVR: " + dg.DGDvrNummer);
     aus.Zeile(rand + "Kontonr: " + s.steuernummer);
     aus.Zeile(rand + "Monat/Jahr:      " + ZahlSpalte(jahr, 4));
-    const long double grenzwert = AktuelleEdition().jahr == 2017 ? 638.55L : 657.08L;
+    const long double grenzwert = AktuelleEdition().dgaGrenzwert;
     aus.Zeile(std::string(61, ' ') + "HINWEIS! Dienstgeberabgabe Grenzwert = " + BetragSpalte(grenzwert, 12, 2) +
               " EUR");
     aus.Zeile("Firma:        " + dg.DGName);

@@ -1,6 +1,8 @@
 #include "reports/kommunalsteuer_xml.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <string>
 
 #include "core/cp1252.h"
@@ -26,6 +28,45 @@ std::string Ziffern(std::string_view text) {
     return z.empty() ? "0" : z;
 }
 
+// A text as XML character data: the markup characters as entity
+// references, the characters of 0x80 to 0x9F (the euro sign and the other
+// Windows-1252 additions, which ISO-8859-1 lacks) as character references,
+// and control characters, which XML does not allow, as a blank. Whatever a
+// field holds, it stays the text of its own element.
+std::string XmlText(std::string_view text) {
+    std::string r;
+    r.reserve(text.size());
+    for (const char zeichen : text) {
+        const auto c = static_cast<unsigned char>(zeichen);
+        switch (c) {
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"': r += "&quot;"; break;
+        case '\'': r += "&apos;"; break;
+        default:
+            if (c < 0x20 || c == 0x7F) {
+                r += ' ';
+            } else if (c >= 0x80 && c <= 0x9F) {
+                // The code point of the character in Unicode.
+                const std::string utf8 = Cp1252ZuUtf8(std::string_view(&zeichen, 1));
+                std::uint32_t punkt = 0;
+                if (utf8.size() == 3)
+                    punkt = (static_cast<unsigned char>(utf8[0]) & 0x0Fu) << 12 |
+                            (static_cast<unsigned char>(utf8[1]) & 0x3Fu) << 6 |
+                            (static_cast<unsigned char>(utf8[2]) & 0x3Fu);
+                else if (utf8.size() == 2)
+                    punkt = (static_cast<unsigned char>(utf8[0]) & 0x1Fu) << 6 |
+                            (static_cast<unsigned char>(utf8[1]) & 0x3Fu);
+                r += punkt == 0 ? std::string(" ") : "&#" + std::to_string(punkt) + ";";
+            } else {
+                r += zeichen;
+            }
+        }
+    }
+    return r;
+}
+
 // (3, 2): two decimals, no leading blanks.
 std::string Betrag(long double wert) {
     std::string s = BetragSpalte(wert, 3, 2);
@@ -39,6 +80,13 @@ std::string KommunalsteuerXmlName(const KommunalsteuerErgebnis& e) {
            std::to_string(e.standort) + ".XML";
 }
 
+std::string PaketNrUngueltigText(std::int32_t stand) {
+    return "Der Paketzähler in der Datei \"" + std::string(kPaketNrDatei) + "\" steht auf " + std::to_string(stand) +
+           " und kann nicht weitergezählt werden (erlaubt sind 0 bis " +
+           std::to_string(std::numeric_limits<std::int32_t>::max() - 1) +
+           "). Die XML-Datei wurde nicht erstellt.";
+}
+
 long long PaketNrErhoehen() {
     if (!DateiVerfuegbar(kPaketNrDatei)) {
         // A counter held by another program is not started again at 0.
@@ -47,7 +95,12 @@ long long PaketNrErhoehen() {
         DateiErsetzen(kPaketNrDatei, std::string_view("0"));
     }
     const Bytes inhalt = DateiLesen(kPaketNrDatei);
-    const std::int32_t nr = StrToInt(std::string(inhalt.begin(), inhalt.end())) + 1;
+    const std::int32_t bisher = StrToInt(std::string(inhalt.begin(), inhalt.end()));
+    // The counter is a whole number from 0 up to the largest 32-bit value;
+    // the next one is formed only when it fits.
+    if (bisher < 0 || bisher == std::numeric_limits<std::int32_t>::max())
+        throw Fehler(PaketNrUngueltigText(bisher));
+    const std::int32_t nr = bisher + 1;
     DateiErsetzen(kPaketNrDatei, std::to_string(nr));
     return nr;
 }
@@ -85,9 +138,9 @@ std::string KommunalsteuerXmlText(const KommunalsteuerErgebnis& e, long long pak
         "    <GESAMT_STEUER type=\"kz\">" + steuer + "</GESAMT_STEUER>",
         "   </GESAMTE_BEMESSUNGSGRUNDLAGE>",
         "   <GEMEINDE>",
-        "    <GD>" + e.gemeindekennziffer + "</GD>",
-        "    <PLZ>" + e.plz + "</PLZ>",
-        "    <GEM>" + e.ort + "</GEM> ",
+        "    <GD>" + XmlText(e.gemeindekennziffer) + "</GD>",
+        "    <PLZ>" + XmlText(e.plz) + "</PLZ>",
+        "    <GEM>" + XmlText(e.ort) + "</GEM> ",
         "    <BMG type=\"kz\">" + bmg + "</BMG>",
         "    <STEUER type=\"kz\">" + steuer + "</STEUER>",
         "    <RUECK> </RUECK>",

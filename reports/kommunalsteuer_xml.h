@@ -2,6 +2,7 @@
 // The municipal tax declaration as an XML file for FinanzOnline:
 // "XML\<base>_KommSt<year><location>.XML" below the working folder, numbered
 // by the package counter "PaketNr.dat" (one counter for all employers).
+#include <cstdint>
 #include <string>
 
 #include "reports/kommunalsteuer.h"
@@ -22,8 +23,11 @@ std::string KommunalsteuerXmlName(const KommunalsteuerErgebnis& e);
 // Raises the package counter by one and returns the new value. A missing
 // counter file is first written with "0"; one held by another program
 // raises EInOutError, a content that is not a whole number EConvertError,
-// both leaving the file unchanged.
+// both leaving the file unchanged. A counter below 0 or at the largest
+// 32-bit value cannot be counted on: Fehler with PaketNrUngueltigText, the
+// file unchanged and no XML file written.
 long long PaketNrErhoehen();
+std::string PaketNrUngueltigText(std::int32_t stand);
 
 // The 34 lines of the declaration (CR LF, Windows-1252) with package number
 // `paketNr`, creation date "YYYY-MM-DD" and time "HH:MM:SS".

@@ -132,12 +132,16 @@ void KontierungLegendeKopieren(Berichtsdatei& aus, KontierungLegende legende) {
         aus.Zeile(name + " nicht gefunden");
         return;
     }
+    aus.Text(KontierungTextdateiLesen(datei));
+    aus.Zeile();
+}
+
+std::string KontierungTextdateiLesen(std::string_view datei) {
     const Bytes inhalt = DateiLesen(datei);
     std::string text(inhalt.begin(), inhalt.end());
     const auto ende = text.find('\x1a');
     if (ende != std::string::npos) text.resize(ende);
-    aus.Text(text);
-    aus.Zeile();
+    return text;
 }
 
 }  // namespace qz

@@ -96,6 +96,12 @@ private:
     IniDatei ini_;
 };
 
+// The one reader of the texts a report copies (the legends here, the
+// pay slip's expenses and advance texts): the file's bytes up to its end or
+// the first Ctrl-Z (character 26), whichever comes first. EInOutError when
+// the file cannot be read.
+std::string KontierungTextdateiLesen(std::string_view datei);
+
 // Copies the legend into the report: with the file available (DateiVerfuegbar)
 // its bytes up to the end or the first Ctrl-Z, unchanged, then a line end;
 // otherwise the line "<name> nicht gefunden". EInOutError when the legend

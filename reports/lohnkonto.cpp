@@ -81,7 +81,7 @@ class Lohnkonten {
 public:
     Lohnkonten(Berichtsdatei& aus, int von, int bis, int jahr)
         : aus_(aus), von_(von), bis_(bis), jahr_(jahr), excel_(ExcelExport),
-          ausgabe2017_(AktuelleEdition().jahr == 2017), mbgm_(MbgmModus()) {}
+          vorjahresform_(!AktuelleEdition().berichtsformAktuell), mbgm_(MbgmModus()) {}
 
     void Dienstnehmer(const Personalsatz& p, const std::vector<Abrechnungssatz>& saetze);
 
@@ -100,7 +100,7 @@ private:
 
     Berichtsdatei& aus_;
     const int von_, bis_, jahr_;
-    const bool excel_, ausgabe2017_, mbgm_;
+    const bool excel_, vorjahresform_, mbgm_;
     bool erstesKonto_ = true;
 };
 
@@ -136,12 +136,12 @@ void Lohnkonten::Kopf(const Personalsatz& p) {
     aus_.Zeile("Personal Nr: " + std::to_string(p.PersonalNr));
     aus_.Zeile("Name: " + p.FamName + " " + p.Vorname + ", " + p.Ort);
     aus_.Zeile("Sozialversicherungsträger: " + KrankenkassenName(p.SVtraeger));
-    if (mbgm_ && !ausgabe2017_) {
+    if (mbgm_ && !vorjahresform_) {
         aus_.Zeile("Versicherungs-Nr: " + p.SVNr + " Beschäftigtengruppe: " + p.mBSGR);
     } else {
         aus_.Zeile("Versicherungs-Nr: " + p.SVNr + " BeitragsGruppe: " + p.Beitragsgruppe);
     }
-    aus_.Zeile((ausgabe2017_ ? "Ein-/Austrittsdatum: " : "Info Ein-Austritt: ") + p.EinAustrittsDatum);
+    aus_.Zeile((vorjahresform_ ? "Ein-/Austrittsdatum: " : "Info Ein-Austritt: ") + p.EinAustrittsDatum);
 }
 
 void Lohnkonten::Kopfzeilen(std::initializer_list<const char*> text, const char* excel) {
@@ -182,7 +182,7 @@ std::string Betragsspalten(const Feld (&felder)[N], const std::vector<const Abre
 }
 
 void Lohnkonten::Tabelle1(const std::vector<const Abrechnungssatz*>& zeilen) {
-    if (ausgabe2017_) {
+    if (vorjahresform_) {
         Kopfzeilen({"Monat   Btto       SZ   SZSVfr    Sonst     Btto    Sachb     SVfr    SVgrd       SV   SVGrdl    "
                     "SV-SZ    Sonst   SV-Ges   e-Card    Freib  LSTGrdl      LST    LSTfr   LSTgrd    LstSZ   LST      "
                     "LSTges    Netto",
@@ -252,7 +252,7 @@ void Lohnkonten::Fussnoten() {
         "Zahltag soweit nicht anders vermerkt: laut gesetzlicher Fälligkeit (Angestellte: der Letzte des lfd "
         "Monats, Arbeiter: kollektivvertragliche Fälligkeit)");
     aus_.Zeile("Betriebsstätten lt Bericht \"STANDORT-DATEN\"");
-    if (!ausgabe2017_)
+    if (AktuelleEdition().lohnkontenDetails)
         aus_.Zeile("Details der Lohnarten von den lfd. Bezügen sehen Sie im Bericht \"Lohnkonten-Details\"");
 }
 

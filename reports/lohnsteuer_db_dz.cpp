@@ -29,8 +29,6 @@ const std::string kKalkulatorisch = "NUR FÜR KALKULATORISCHE ZWECKE";
 
 constexpr long double kFreibetragsgrenze = 1460.00L;
 constexpr long double kFreibetrag = 1095.00L;
-constexpr long double kDGAGrenzwert2018 = 657.08L;
-constexpr long double kDGAGrenzwert2017 = 638.55L;
 
 std::string Rechts(std::string_view text, std::size_t breite) {
     std::string s(text.size() < breite ? breite - text.size() : 0, ' ');
@@ -61,10 +59,10 @@ struct Summen {
 
 class Monatsbericht {
 public:
-    Monatsbericht(Berichtsdatei& aus, bool ausgabe2017, const std::string& kostenstelleText, bool mitKontierung,
+    Monatsbericht(Berichtsdatei& aus, bool vorjahresform, const std::string& kostenstelleText, bool mitKontierung,
                   bool mitDGA)
         : aus_(aus),
-          e17_(ausgabe2017),
+          vorjahresform_(vorjahresform),
           kostenstelle_(kostenstelleText),
           kontierung_(mitKontierung),
           dga_(mitDGA) {}
@@ -79,12 +77,12 @@ public:
             aus_.Zeile(kLinie80);
         }
         aus_.Zeile("Dienstgeber: " + dg.DGAnrede + " " + dg.DGName);
-        if (e17_ || !dg.DGOrt.empty()) aus_.Zeile(dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
+        if (vorjahresform_ || !dg.DGOrt.empty()) aus_.Zeile(dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
         aus_.Zeile("Finanzamt / Steuernummer: " + dg.DGSteuernummer);
         aus_.Zeile(kLinie72);
         aus_.Zeile("für Monat/Jahr: " + std::to_string(monat) + "/" + std::to_string(jahr));
         aus_.Zeile(kLinie72);
-        if (!e17_ && MbgmModus())
+        if (!vorjahresform_ && MbgmModus())
             aus_.Zeile("Name und Vorname Beschäftigtengruppe  Beitr.Zeit     lfd.Nr.         EUR");
         else
             aus_.Zeile("      Zuname     Vorname  Beitragsgruppe Beitr.Zeit lfd.Nr    ");
@@ -96,14 +94,14 @@ public:
                       std::int32_t jahr, bool mbgm) {
         std::string z = Rechts(std::string_view(p.FamName).substr(0, 12), 12) +
                         Rechts(std::string_view(p.Vorname).substr(0, 11), 12);
-        if (e17_)
+        if (vorjahresform_)
             z += " " + Rechts(p.Beitragsgruppe, 15);
         else if (mbgm)
             z += " " + Rechts(p.mBSGR, 11) + " ";
         else
             z += "  " + Rechts(p.Beitragsgruppe, 10) + " ";
         z += ZahlSpalte(erster, 3) + "-" + ZahlSpalte(letzter, 2) + "/" + ZahlSpalte(jahr, 4) +
-             ZahlSpalte(p.PersonalNr, e17_ ? 7 : 12);
+             ZahlSpalte(p.PersonalNr, vorjahresform_ ? 7 : 12);
         aus_.Zeile(z);
         aus_.Zeile(s.Zeile());
         aus_.Zeile(kStrich72);
@@ -118,7 +116,7 @@ public:
     void Basisblock(long double basisVorher, long double basis, long double ueber60, bool freibetragsnotiz) {
         const std::string formel = "          + SV-freie SonderZlg + Sachbezüge";
         const std::string gleich = "          - DB,DZ,KommSt-freie Bezüge =                 ";
-        if (e17_) {
+        if (vorjahresform_) {
             aus_.Zeile();
             aus_.Zeile("Basis für DB, DZ, Kommunalsteuer:");
             aus_.Zeile(kLinie72);
@@ -141,8 +139,8 @@ public:
         aus_.Zeile();
         if (freibetragsnotiz)
             aus_.Zeile("Bei Bruttolohnsumme von höchst. " + BetragSpalte(kFreibetragsgrenze, 8, 2) +
-                       (e17_ ? " abzgl. Freibetrag -" : " abzgl. Freibetrag     -") + BetragSpalte(kFreibetrag, 8, 2));
-        if (basis > 0) aus_.Zeile(Aufgefuellt("Basis:", e17_ ? 51 : 55) + BetragSpalte(basis, 17, 2));
+                       (vorjahresform_ ? " abzgl. Freibetrag -" : " abzgl. Freibetrag     -") + BetragSpalte(kFreibetrag, 8, 2));
+        if (basis > 0) aus_.Zeile(Aufgefuellt("Basis:", vorjahresform_ ? 51 : 55) + BetragSpalte(basis, 17, 2));
         aus_.Zeile(kLinie72);
         aus_.Zeile();
     }
@@ -150,9 +148,9 @@ public:
     void Ueberweisungsliste(long double basis, long double ueber60, long double lohnsteuer, long double dbSatz,
                             long double dzSatz, long double kommSatz, long double wochen, long double dn,
                             long double beitrag, long double abzug) {
-        const std::string einzug = e17_ ? "" : std::string(16, ' ');
-        const std::string eur = e17_ ? " EUR" : "";
-        const std::string& abschluss = e17_ ? kDoppel72 : kLinie72;
+        const std::string einzug = vorjahresform_ ? "" : std::string(16, ' ');
+        const std::string eur = vorjahresform_ ? " EUR" : "";
+        const std::string& abschluss = vorjahresform_ ? kDoppel72 : kLinie72;
 
         aus_.Zeile("Ü B E R W E I S U N G S L I S T E :");
         if (!kostenstelle_.empty()) {
@@ -197,7 +195,7 @@ public:
         const long double abgabe = (wochen * dn - abzug) * beitrag;
         if (dga_) {
             aus_.Zeile("DGA Dienstgeberabgabe (U-Bahn-Steuer) - nur für Wien!");
-            if (e17_)
+            if (vorjahresform_)
                 aus_.Zeile("DGA: ((" + BetragSpalte(wochen, 4, 2) + " Wochen * " + BetragSpalte(dn, 0, 0) + " DN - " +
                            BetragSpalte(abzug, 4, 2) + " Wo) * " + BetragSpalte(beitrag, 2, 2) + ") =     " +
                            BetragSpalte(abgabe, 15, 2) + " EUR");
@@ -208,10 +206,10 @@ public:
         }
         // The limit is shown whenever the four values exceed it, even
         // without the DGA block.
-        const long double grenzwert = e17_ ? kDGAGrenzwert2017 : kDGAGrenzwert2018;
+        const long double grenzwert = AktuelleEdition().dgaGrenzwert;
         if (abgabe > grenzwert)
             aus_.Zeile(einzug + "ACHTUNG! Dienstgeberabgabe Grenzwert =                  " +
-                       BetragSpalte(grenzwert, e17_ ? 12 : 11, 2) + eur);
+                       BetragSpalte(grenzwert, vorjahresform_ ? 12 : 11, 2) + eur);
         if (dga_) {
             if (kontierung_) {
                 aus_.Zeile();
@@ -248,7 +246,7 @@ private:
     }
 
     Berichtsdatei& aus_;
-    bool e17_;
+    bool vorjahresform_;
     std::string kostenstelle_;
     bool kontierung_;
     bool dga_;
@@ -272,9 +270,9 @@ void LohnsteuerDBDZKommunalsteuerBericht(std::string_view base, std::string_view
         return;
     }
 
-    const bool ausgabe2017 = AktuelleEdition().jahr == 2017;
+    const bool vorjahresform = !AktuelleEdition().berichtsformAktuell;
     Berichtsdatei aus;
-    Monatsbericht bericht(aus, ausgabe2017, kostenstelleText, mitKontierung, mitDGA);
+    Monatsbericht bericht(aus, vorjahresform, kostenstelleText, mitKontierung, mitDGA);
     bericht.Kopf(vonMonat, jahr);
 
     Summen gesamt;

@@ -47,7 +47,7 @@ void UeberweisungKopf(Berichtsdatei& aus, std::int32_t kostenstelleFilter, std::
 void UeberweisungEintrag(Berichtsdatei& aus, const Abrechnungssatz& r) {
     std::string nr = "Personal-Nr:          " + std::to_string(r.PersonalNr);
     if (r.Teilabrechnung > 0) {
-        const std::int32_t teil = AktuelleEdition().jahr == 2017 ? r.Teilabrechnung + 1 : r.Teilabrechnung;
+        const std::int32_t teil = r.Teilabrechnung + AktuelleEdition().teilabrechnungZaehlung;
         nr += "  TEILABRECHNUNG: " + std::to_string(teil);
     }
     aus.Zeile(nr);

@@ -22,7 +22,7 @@ std::string SvNrZeile(const Personalsatz& p, bool beschaeftigtengruppe) {
            (beschaeftigtengruppe ? " Beschäftigtengruppe: " + p.mBSGR : " BeitragsGruppe: " + p.Beitragsgruppe);
 }
 
-bool MitBeschaeftigtengruppe() { return AktuelleEdition().jahr != 2017 && MbgmModus(); }
+bool MitBeschaeftigtengruppe() { return AktuelleEdition().berichtsformAktuell && MbgmModus(); }
 
 std::string Teilmarke(const Abrechnungssatz& r) { return r.Teilabrechnung > 0 ? "*" : " "; }
 

@@ -1,5 +1,10 @@
 #include "reportui/berichtdruck.h"
 
+#include <cstdint>
+
+#include "core/errors.h"
+#include "core/numconv.h"
+
 namespace qz {
 
 namespace {
@@ -56,9 +61,22 @@ private:
 
 }  // namespace
 
+std::string DruckSchriftgroesseText(std::string_view text) {
+    return "Mit der Schriftgröße \"" + std::string(text) +
+           "\" kann der Bericht nicht gedruckt werden. Geben Sie bitte eine ganze Zahl von 1 bis " +
+           std::to_string(kDruckSchriftgroesseMax) + " ein (z.B. 8).";
+}
+
+int DruckSchriftgroesse(std::string_view text) {
+    const std::int32_t s = StrToInt(text);
+    if (s < 1 || s > kDruckSchriftgroesseMax) throw Fehler(DruckSchriftgroesseText(text));
+    return s;
+}
+
 int DruckTexthoehe(int schriftgroesse) { return 3 * schriftgroesse; }
 
 int DruckSeitenumbruch(int s, bool logo) {
+    if (s < 1 || s > kDruckSchriftgroesseMax) throw Fehler(DruckSchriftgroesseText(std::to_string(s)));
     return logo ? 600 / s - 10 / s + 9 : 650 / s - 10 / s + 10;
 }
 

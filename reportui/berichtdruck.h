@@ -37,10 +37,21 @@ inline constexpr int kDruckLinks = 100;
 inline constexpr int kDruckOben = 100;
 inline constexpr int kFusszeileY = 2750;
 
+// The sizes that can be printed: whole numbers from 1 to 999 (the page
+// layout divides by the size, and beyond 999 a line is taller than a page).
+inline constexpr int kDruckSchriftgroesseMax = 999;
+// The size typed into the viewer's size box as a number to print with: a
+// text that is no number raises the conversion error, a number outside 1 to
+// kDruckSchriftgroesseMax a Fehler with DruckSchriftgroesseText; either ends
+// the print command before anything is sent.
+int DruckSchriftgroesse(std::string_view text);
+std::string DruckSchriftgroesseText(std::string_view text);
+
 // Text height h = 3 s, line pitch h + 3.
 int DruckTexthoehe(int schriftgroesse);
 // Lines per page before an automatic break: 600/s - 10/s + 9 with the logo,
-// 650/s - 10/s + 10 without (integer division).
+// 650/s - 10/s + 10 without (integer division). A size outside the range
+// above raises the Fehler of DruckSchriftgroesse.
 int DruckSeitenumbruch(int schriftgroesse, bool logo);
 
 // Lays out the report text (lines ended by CR LF) on pages.

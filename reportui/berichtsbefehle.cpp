@@ -94,14 +94,20 @@ void AuslandstaetigkeitZeigen(TDruOptForm& f) {
 void SVTeilZeigen(TDruOptForm& f) { Zeigen({&f.Label12, &f.Label13, &f.SVvonEdit, &f.SVbisEdit}, true); }
 
 void MBGMUmschalten(TDruOptForm& f) {
-    const bool mbgm = DateiExistiert(kMBGMMarker);
+    const bool mbgm = MbgmModusAktiv();
     if (mbgm) {
-        f.ELDASatzartComboBox.Show();
-        f.ELDASatzartComboBox.Items().Clear();
-        f.ELDASatzartComboBox.Items().Add("Storno mBGM");
-        f.ELDASatzartComboBox.Items().Add(" ");
-        f.ELDASatzartComboBox.SetItemIndex(-1);
-        f.VorschreiberCB.Show();
+        if (AktuelleEdition().mbgmStornoUndVorschreiber) {
+            f.ELDASatzartComboBox.Show();
+            f.ELDASatzartComboBox.Items().Clear();
+            f.ELDASatzartComboBox.Items().Add("Storno mBGM");
+            f.ELDASatzartComboBox.Items().Add(" ");
+            f.ELDASatzartComboBox.SetItemIndex(-1);
+            f.VorschreiberCB.Show();
+        } else {
+            // The list keeps its kinds: "Storno Beitragsnachweisung" chosen
+            // for the contribution statement makes the writer's cancellation.
+            f.ELDASatzartComboBox.Hide();
+        }
         PersNrPaar(f, true);
     }
     Zeigen({&f.AnzMalusArbEdit, &f.MalusArbEdit, &f.AnzMalusAngEdit, &f.MalusAngEdit, &f.MalusArbLabel, &f.MalusAngLabel,

@@ -16,10 +16,7 @@
 namespace qz {
 namespace {
 
-void AdresseOeffnen(const char* schluessel) {
-    const std::string adresse = HerstellerAdresse(schluessel);
-    if (!adresse.empty()) SystemShell().Oeffnen(adresse);
-}
+void AdresseOeffnen(const char* schluessel) { HerstellerAdresseOeffnen(schluessel); }
 
 TDGAdatenForm* instanz = nullptr;
 
@@ -62,7 +59,7 @@ std::string DGAOptionenDateiName(std::string_view dienstgeber) {
     return name;
 }
 
-long double DGAGrenzwert() { return AktuelleEdition().jahr >= 2018 ? 657.08L : 638.55L; }
+long double DGAGrenzwert() { return AktuelleEdition().dgaGrenzwert; }
 
 TDGAdatenForm::TDGAdatenForm() : Form("TDGAdatenForm") {
     SetCaption("  DGA-Daten erfassen");

@@ -21,7 +21,6 @@ const char* const kPER = "PER";
 const char* const kQuerHinweis =
     "HINWEIS: Für diesen Bericht wird die Druckereinrichtung (Button \"Drucker einrichten\" links oben) mit \"A4 "
     "Querformat (Landscape)\" empfohlen!";
-constexpr int kLetztesBerichtsjahr = 2200;
 
 Berichtsprozeduren& P() { return BerichtsprozedurenRegister(); }
 
@@ -36,7 +35,6 @@ int VT(const TDruOptForm& f) { return Zahl(f.vonTagEdit); }
 int BT(const TDruOptForm& f) { return Zahl(f.bisTagEdit); }
 const std::string& B() { return AktuellerDienstgeber; }
 
-bool MBGMModus() { return DateiExistiert(kMBGMMarker); }
 
 template <class... Fn>
 std::function<bool()> Braucht(Fn Berichtsprozeduren::*... slots) {
@@ -56,7 +54,8 @@ std::vector<Dispatchzeile> TabelleBauen() {
     t.push_back({{kBerichtLohnkontenDetails}, true, FP::Keine, BA::Standard, Braucht(&BP::LohnkontenDetailsBericht), {},
                  [](TDruOptForm& f) {
                      P().LohnkontenDetailsBericht(B(), kABR, F(f), T(f), J(f), Personalfilter(f));
-                 }});
+                 },
+                 &Edition::lohnkontenDetails});
     t.push_back({{kBerichtUeberweisungsliste}, true, FP::Zeitraum, BA::Standard,
                  Braucht(&BP::FehlendeAbrechnungenPruefen, &BP::UeberweisungBestaetigungBericht), {},
                  [](TDruOptForm& f) {
@@ -112,12 +111,12 @@ std::vector<Dispatchzeile> TabelleBauen() {
     t.push_back({{kBerichtBeitragsnachweisung, kBerichtMBGM}, true, FP::Zeitraum, BA::Standard,
                  [] {
                      return static_cast<bool>(P().FehlendeAbrechnungenPruefen) &&
-                            (MBGMModus() ? static_cast<bool>(P().mBGMErstellen)
+                            (MbgmModusAktiv() ? static_cast<bool>(P().mBGMErstellen)
                                          : static_cast<bool>(P().BeitragsnachweisungErstellen));
                  },
                  {},
                  [](TDruOptForm& f) {
-                     if (MBGMModus()) {
+                     if (MbgmModusAktiv()) {
                          P().mBGMErstellen(B(), kABR, F(f), T(f), J(f), Personalfilter(f), 1);
                          P().mBGMErstellen(B(), kABR, F(f), T(f), J(f), Personalfilter(f), 0);
                      } else {
@@ -149,8 +148,11 @@ std::vector<Dispatchzeile> TabelleBauen() {
     return t;
 }
 
+bool InEdition(const Dispatchzeile& z) { return !z.nurInEdition || AktuelleEdition().*z.nurInEdition; }
+
 const Dispatchzeile* ZeileFuer(const std::string& schluessel) {
     for (const Dispatchzeile& z : DispatchTabelle()) {
+        if (!InEdition(z)) continue;
         for (const std::string& s : z.schluessel) {
             if (s == schluessel) return &z;
         }
@@ -180,7 +182,8 @@ void ZeileAusfuehren(const Dispatchzeile& z, TDruOptForm& f, const std::string& 
     if (!z.verfuegbar()) {
         throw Fehler("Der Bericht \"" + schluessel + "\" ist in dieser Programmversion nicht verfügbar.");
     }
-    if (z.jahresHinweise && J(f) > kBerichtAusgabeJahr && !DateiExistiert(kEntwicklerMarker)) {
+    const Edition& e = AktuelleEdition();
+    if (z.jahresHinweise && J(f) > e.jahr && !(e.updateHinweisEntwicklerStill && DateiExistiert(kEntwicklerMarker))) {
         UpdateHinweiseZeigen(f.AbfrageJahrEdit.Text());
         return;
     }
@@ -217,8 +220,9 @@ int Personalfilter(const TDruOptForm& f) {
 }
 
 bool BerichtszeitraumGueltig(int von, int bis, int jahr) {
-    return !(von > bis || von < 1 || von > 12 || bis < 1 || bis > 12 || jahr < kBerichtVorjahr ||
-             jahr > kLetztesBerichtsjahr);
+    const Edition& e = AktuelleEdition();
+    return !(von > bis || von < 1 || von > 12 || bis < 1 || bis > 12 || jahr < e.berichtErstesJahr ||
+             jahr > e.berichtLetztesJahr);
 }
 
 void BerichtDispatch(TDruOptForm& f) {
@@ -249,12 +253,13 @@ void BerichtDispatch(TDruOptForm& f) {
     }
     if (!gueltig) {
         Dialog().Meldung("Die Felder müssen folgende Daten enthalten: \"Monat\" 1 - 12 / \"Jahr\" ab " +
-                         IntToStr(kBerichtAusgabeJahr));
+                         IntToStr(AktuelleEdition().jahr));
         return;
     }
 
     f.StatusBar1.SetSimpleText("Die Daten für den Bericht werden vorbereitet ...");
     for (const Dispatchzeile& z : DispatchTabelle()) {
+        if (!InEdition(z)) continue;
         for (const std::string& s : z.schluessel) {
             if (s == schluessel) ZeileAusfuehren(z, f, schluessel);
         }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/real48.h"
+#include "editions/edition.h"
 
 namespace qz {
 
@@ -47,8 +48,8 @@ inline constexpr const char* kBerichtBeitragsgrundlagennachweis = "Beitragsgrund
 inline constexpr const char* kBerichtLohnsteuer = "Lohnsteuer DB DZ Kommunalsteuer";
 inline constexpr const char* kBerichtKommunalsteuer = "Kommunalsteuererklaerung";
 
-// Marker file: when it exists, reports of years after this edition's are
-// made without the update notices.
+// Marker file: when it exists (and the edition lets it), reports of years
+// after this edition's are made without the update notices.
 inline constexpr const char* kEntwicklerMarker = "DevelopmentTools.cfg";
 
 using TextArg = const std::string&;
@@ -122,6 +123,9 @@ struct Dispatchzeile {
     std::function<bool(TDruOptForm&)> voraussetzung;
     // Calls the report procedure(s) with the dialog's values.
     std::function<void(TDruOptForm&)> bericht;
+    // Optional: the Edition switch without which the edition has no such
+    // report (its key then matches no row).
+    bool Edition::*nurInEdition = nullptr;
 };
 
 // Every row, in the order the dispatcher compares them.
@@ -137,7 +141,7 @@ bool BerichtVerfuegbar(const std::string& schluessel);
 int Personalfilter(const TDruOptForm& form);
 
 // The period a report over months accepts: 1 <= from <= to <= 12, the
-// year from the year before this edition's up to 2200.
+// year from the edition's lowest report year up to its last one.
 bool BerichtszeitraumGueltig(int von, int bis, int jahr);
 
 // Period check, dispatch by the report key and the viewer (without the

@@ -15,7 +15,7 @@ namespace {
 constexpr int kZoomObergrenze = 3200;
 constexpr int kZoomUntergrenze = 400;
 
-void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
+void Oeffnen(const std::string& ziel) { DokumentOeffnen(ziel); }
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "data/aktueller_dienstgeber.h"
+#include "editions/edition.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
 
@@ -82,7 +83,7 @@ void DruckOptionenLaden(TDruOptForm& f) {
             }
         }
     }
-    f.DBedit.SetText("3,9");
+    f.DBedit.SetText(AktuelleEdition().dbSatz);
     if (ersterWertLeer || f.KommunalstEdit.Text().empty()) {
         Dialog().Meldung("Prüfen Sie bitte die Optionen für den Bericht!");
     }

@@ -26,7 +26,7 @@ std::string DateiText(const std::string& name) {
     return std::string(b.begin(), b.end());
 }
 
-void Oeffnen(const std::string& name) { SystemShell().Oeffnen(name); }
+void Oeffnen(const std::string& name) { DokumentOeffnen(name); }
 
 }  // namespace
 
@@ -192,7 +192,7 @@ void TDruckShowForm::SpeedButton13Click() {
             Dialog().Meldung("HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt.");
         }
     }
-    const int s = StrToInt(SchriftgradComboBox.Text());
+    const int s = DruckSchriftgroesse(SchriftgradComboBox.Text());
     if (!vorhanden_) return;
 
     DruckLayout layout;

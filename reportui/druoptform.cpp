@@ -10,6 +10,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/begleitprogramme.h"
 #include "data/dsgvo.h"
+#include "editions/edition.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/dispatch.h"
 #include "reportui/druckoptionen.h"
@@ -48,10 +49,11 @@ TDruOptForm& DruOptForm() {
 bool DruOptFormVorhanden() { return instanz != nullptr; }
 
 std::string JahrRegel(const std::string& ziffern) {
+    const Edition& e = AktuelleEdition();
     const long long jahr = Ziffernwert(ziffern);
     std::string r = ziffern;
-    if (jahr != kBerichtVorjahr && jahr < kBerichtAusgabeJahr && ziffern.size() == 4) r = IntToStr(kBerichtAusgabeJahr);
-    if (Ziffernwert(r) > 2030) r = IntToStr(kBerichtAusgabeJahr);
+    if (jahr != e.berichtErstesJahr && jahr < e.jahr && ziffern.size() == 4) r = IntToStr(e.jahr);
+    if (Ziffernwert(r) > e.berichtJahrObergrenze) r = IntToStr(e.jahr);
     return r;
 }
 
@@ -212,10 +214,11 @@ void TDruOptForm::FormCreate() {
         AbfrageMonatVonEdit.SetText("1");
         AbfrageMonatBisEdit.SetText("1");
         const int jahr = Heute().jahr;
-        AbfrageJahrEdit.SetText(IntToStr(jahr < kBerichtVorjahr ? kBerichtAusgabeJahr : jahr));
+        const Edition& e = AktuelleEdition();
+        AbfrageJahrEdit.SetText(IntToStr(jahr < e.berichtErstesJahr ? e.jahr : jahr));
     }
 
-    DBedit.SetText("3,9");
+    DBedit.SetText(AktuelleEdition().dbSatz);
     DZedit.SetText("0,42");
     KommunalstEdit.SetText("3");
 
@@ -237,9 +240,12 @@ void TDruOptForm::FormCreate() {
 }
 
 void TDruOptForm::FormShow() {
-    Image3.SetWidth(ClientWidth());
-    Image2.SetLeft(ClientWidth() - Image2.Width());
-    Zeigen({&VorschreiberCB, &Label12, &Label13, &SVvonEdit, &SVbisEdit}, false);
+    if (AktuelleEdition().optionenKopfAnpassen) {
+        Image3.SetWidth(ClientWidth());
+        Image2.SetLeft(ClientWidth() - Image2.Width());
+        VorschreiberCB.Hide();
+    }
+    Zeigen({&Label12, &Label13, &SVvonEdit, &SVbisEdit}, false);
     AufloesAbgEdit.SetText("0,00");
     if (!ELDADateiCheckBox.Checked()) Zeigen({&ELDASatzartComboBox, &ELDASatzartLabel, &ELDATestDatenCheckBox}, false);
     DZButton.SetEnabled(static_cast<bool>(DZTabelleZeigen));
@@ -259,7 +265,7 @@ void TDruOptForm::BerichtsschluesselSetzen(const std::string& schluessel) {
 
 void TDruOptForm::druckOKClick() {
     // Data-protection log; skipped silently while another entry is written.
-    DsgvoProtokollieren(AktuellerDienstgeber, "Bericht " + Berichtsschluessel());
+    if (AktuelleEdition().dsgvoProtokoll) DsgvoProtokollieren(AktuellerDienstgeber, "Bericht " + Berichtsschluessel());
 
     auto reinigen = [](std::initializer_list<ui::Control*> felder, std::string (*regel)(std::string_view)) {
         for (ui::Control* f : felder) f->SetText(regel(f->Text()));
@@ -345,7 +351,7 @@ void TDruOptForm::KostenstelleEditChange() {
 void TDruOptForm::CheckBox1Click() { ExcelExport = CheckBox1.Checked(); }
 
 void TDruOptForm::ELDADateiCheckBoxClick() {
-    if (DateiExistiert(kMBGMMarker)) return;
+    if (MbgmModusAktiv()) return;
     if (ELDADateiCheckBox.Checked()) {
         if (Berichtsschluessel() == "Beitragsnachweisung") {
             Zeigen({&ELDASatzartComboBox, &ELDASatzartLabel, &ELDATestDatenCheckBox}, true);
@@ -374,7 +380,7 @@ void TDruOptForm::ZeilenEditExit() {
 
 // Buttons -------------------------------------------------------------------------
 
-void TDruOptForm::SpeedButton1Click() { SystemShell().Oeffnen("QZ_Handbuch.pdf"); }
+void TDruOptForm::SpeedButton1Click() { DokumentOeffnen("QZ_Handbuch.pdf"); }
 
 void TDruOptForm::SpeedButton3Click() {
     Status("Hinweis: " + SpeedButton3.Hint());
@@ -400,12 +406,7 @@ void TDruOptForm::AuslandstaetHilfeLabelClick() {
         "Tätigkeit ein eigener Lohnzettel auszustellen.");
 }
 
-void TDruOptForm::SpeedButton4Click() {
-    Dialog().Meldung(
-        "Diese Abgabe haben Dienstgeber grundsätzlich dann zu entrichten, wenn ein arbeitslosenversicherungspflichtiges "
-        "(\"echtes\" oder freies) Dienstverhältnis beendet wird. (Höhe = EUR " +
-        FloatToStr(128) + ")");
-}
+void TDruOptForm::SpeedButton4Click() { Dialog().Meldung(AufloesungsabgabeHinweis()); }
 
 void TDruOptForm::Label10Click() {
     Dialog().Meldung(

@@ -26,15 +26,9 @@
 
 namespace qz {
 
-// The payroll year of this edition; the year before it is still accepted
-// as a report year.
-inline constexpr int kBerichtAusgabeJahr = 2018;
-inline constexpr int kBerichtVorjahr = 2017;
-
 // Texts of the dialog that other modules compare against.
 inline constexpr const char* kELDADateiText = "ELDA-Datenträger erstellen";
 inline constexpr const char* kXMLDateiText = "XML-Datei erstellen";
-inline constexpr const char* kMBGMMarker = "mBGMaktiv.cfg";
 
 class TDruOptForm : public ui::Form {
 public:
@@ -207,8 +201,9 @@ TDruOptForm& DruOptForm();
 bool DruOptFormVorhanden();
 
 // The year rule of the year field and of the cleaning before a report: a
-// four-digit year below this edition's year other than the year before it,
-// and any year above 2030, become this edition's year; shorter entries stay.
+// four-digit year below this edition's year other than its lowest report
+// year, and any year above its upper bound, become this edition's year;
+// shorter entries stay (see Edition).
 std::string JahrRegel(const std::string& ziffern);
 
 }  // namespace qz

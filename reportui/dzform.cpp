@@ -5,6 +5,8 @@
 #include "reportui/druoptform.h"
 #include "ui/application.h"
 #include "ui/shell.h"
+#include "data/hersteller.h"
+#include "ui/dialogs.h"
 
 namespace qz {
 namespace {
@@ -49,7 +51,9 @@ void TDZForm::BundeslandClick(int zeile) {
     Close();
 }
 
-void TDZForm::Label23Click() { SystemShell().Oeffnen(kWKOAdresse); }
+void TDZForm::Label23Click() {
+    if (!SystemShell().Oeffnen(kWKOAdresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(kWKOAdresse));
+}
 
 TDZForm& DZForm() { return instanz ? *instanz : ui::Anwendung().CreateForm<TDZForm>(); }
 

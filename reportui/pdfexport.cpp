@@ -11,6 +11,7 @@
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -78,8 +79,7 @@ void TPDFAuswahlForm::Label1Click() {
 
 void TPDFAuswahlForm::BitBtn1Click() {
     Dialog().Meldung("Stellen Sie bitte eine Internetverbindung her und klicken dann auf OK um mehr Infos zu erhalten ...");
-    const std::string seite = HerstellerAdresse(kPdfDruckerSeiteSchluessel);
-    if (!seite.empty()) SystemShell().Oeffnen(seite);
+    HerstellerAdresseOeffnen(kPdfDruckerSeiteSchluessel);
     Close();
 }
 
@@ -246,7 +246,7 @@ void PdfExportieren(TDruckShowForm& viewer) {
         fortschritt.ZeileLabel.SetCaption("fertigstellen ...");
         fortschritt.ZeileLabel.Repaint();
         pdf.FinishDocument();
-        SystemShell().Oeffnen(pdf.FileName);
+        DokumentOeffnen(pdf.FileName);
     } catch (...) {
         ui::Anwendung().FreeForm(fortschritt);
         throw;

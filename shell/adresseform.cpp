@@ -4,6 +4,7 @@
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/begleitprogramme.h"
+#include "data/hersteller.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -152,9 +153,12 @@ void TAdresseForm::Button3Click() {
     if (HilfeOeffnen) HilfeOeffnen("VersicherungsTraeger.txt", "INFO: Versicherungsträger", 5, 5);
 }
 
-void TAdresseForm::Label7Click() { SystemShell().Oeffnen(kGemeindekennzifferAdresse); }
+void TAdresseForm::Label7Click() {
+    if (!SystemShell().Oeffnen(kGemeindekennzifferAdresse))
+        Dialog().Meldung(AdresseNichtGeoeffnetText(kGemeindekennzifferAdresse));
+}
 
-void TAdresseForm::SpeedButton1Click() { SystemShell().Oeffnen(kHandbuchDatei); }
+void TAdresseForm::SpeedButton1Click() { DokumentOeffnen(kHandbuchDatei); }
 
 void TAdresseForm::SpeedButton3Click() { StandortpflegeStarten(AktuellerDienstgeber); }
 

@@ -42,9 +42,9 @@ TDatenForm::TDatenForm() : Form("TDatenForm") {
         if (Dialog().Frage("Ändern Sie das Ziellaufwerk in der Datei " + std::string(kKopierSkript) +
                                " nur, wenn Sie wissen, was Sie tun. Wollen Sie die Datei jetzt bearbeiten?",
                            Meldungsart::Warnung, tJa | tNein) == Antwort::Ja)
-            SystemShell().Oeffnen(kKopierSkript);
+            DokumentOeffnen(kKopierSkript);
     };
-    HandbuchButton.OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    HandbuchButton.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     SchliessenButton.OnClick = [this](ui::Control&) { Close(); };
     instanz = this;
 }

@@ -11,6 +11,7 @@
 #include "shell/adresseform.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
+#include "data/begleitprogramme.h"
 
 namespace qz {
 namespace {
@@ -55,7 +56,7 @@ TDatOpenForm::TDatOpenForm() : Form("TDatOpenForm") {
     Button1.OnClick = [this](ui::Control&) { Button1Click(); };
     Button3.OnClick = [this](ui::Control&) { Button3Click(); };
     Button4.OnClick = [this](ui::Control&) { Button4Click(); };
-    SpeedButton1.OnClick = [](ui::Control&) { SystemShell().Oeffnen(kHandbuchDatei); };
+    SpeedButton1.OnClick = [](ui::Control&) { DokumentOeffnen(kHandbuchDatei); };
     SpeedButton2.OnClick = [this](ui::Control&) { Close(); };
 
     // FormCreate
@@ -83,7 +84,7 @@ void TDatOpenForm::Edit1Change() {
 }
 
 void TDatOpenForm::Edit1Exit() {
-    if (AktuelleEdition().jahr >= 2018) Edit1.SetText(Getrimmt(Edit1.Text()));  // the 2017 edition keeps the blanks
+    if (AktuelleEdition().dienstgeberNameTrimmen) Edit1.SetText(Getrimmt(Edit1.Text()));
 }
 
 void TDatOpenForm::Button1Click() {

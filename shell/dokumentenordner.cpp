@@ -76,7 +76,7 @@ TBuchgBelegForm::TBuchgBelegForm() : Form("TBuchgBelegForm"), dienstgeber_(Aktue
     SpeedButton1.OnClick = [this](ui::Control&) { SpeedButton1Click(); };
     Image1.OnClick = [this](ui::Control&) { SpeedButton1Click(); };
     SpeedButton3.OnClick = [this](ui::Control&) { FileListBox1.Update(); };
-    SpeedButton2.OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
+    SpeedButton2.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     SpeedButton4.OnClick = [this](ui::Control&) { Close(); };
 }
 
@@ -86,7 +86,7 @@ void TBuchgBelegForm::AnzeigenButtonClick() {
         Dialog().Meldung("Kein Dokument mit dieser Personalnummer verfügbar!");
         return;
     }
-    SystemShell().Oeffnen(beleg);
+    DokumentOeffnen(beleg);
 }
 
 void TBuchgBelegForm::OeffnenButtonClick() {
@@ -97,7 +97,7 @@ void TBuchgBelegForm::OeffnenButtonClick() {
     }
     const std::size_t pos = pfad.find_last_of("\\/");
     const std::string name = pos == std::string::npos ? pfad : pfad.substr(pos + 1);
-    SystemShell().Oeffnen(DokumentenordnerName(dienstgeber_) + "\\" + name);
+    DokumentOeffnen(DokumentenordnerName(dienstgeber_) + "\\" + name);
 }
 
 void TBuchgBelegForm::SpeedButton1Click() { OrdnerOeffnen(PfadEdit.Text()); }

@@ -22,10 +22,6 @@ namespace {
 
 THauptmenue* instanz = nullptr;
 
-// The 2018 edition and later; the 2017 edition differs in the points
-// marked with it.
-bool NeueEdition() { return AktuelleEdition().jahr >= 2018; }
-
 constexpr int kEintragsHoehe = 25;
 constexpr int kSeitenOben = 8;
 constexpr ui::Color kBlau = ui::Rgb(0, 70, 140);
@@ -114,14 +110,21 @@ THauptmenue::THauptmenue() : Form("THauptmenue") {
     JahreslohnzettelaufFormular1.SetVisible(false);
     N5.SetVisible(false);
     VorJahrBearbeiten.SetVisible(false);
-    if (!NeueEdition()) {
-        // Not in the 2017 edition.
-        for (ui::MenuItem* m : {&LohnkontenDetails1, &N8, &DSGVODatenlschen1, &DSGVOProtokoll1, &InfoszurmBGM1,
-                                &BeispieleMapping1, &BeispieleClearingsystemFehlermeldungen1, &MappingtabelleExcel1,
-                                &MappingtabelleCSV1, &DSGVOHandbuch1}) {
-            m->SetVisible(false);
+    {
+        const Edition& e = AktuelleEdition();
+        if (!e.lohnkontenDetails) {
+            LohnkontenDetails1.SetVisible(false);
+            Label43.Hide();
         }
-        Label43.Hide();
+        if (!e.dsgvoProtokoll) {
+            for (ui::MenuItem* m : {&N8, &DSGVODatenlschen1, &DSGVOProtokoll1, &DSGVOHandbuch1}) m->SetVisible(false);
+        }
+        if (!e.mbgmHilfemenue) {
+            for (ui::MenuItem* m : {&InfoszurmBGM1, &BeispieleMapping1, &BeispieleClearingsystemFehlermeldungen1,
+                                    &MappingtabelleExcel1, &MappingtabelleCSV1}) {
+                m->SetVisible(false);
+            }
+        }
     }
 
     // Toolbar, employer line and start page.
@@ -241,10 +244,9 @@ void THauptmenue::FormCreate() {
 
 void THauptmenue::FormShow() {
     const Edition& e = AktuelleEdition();
-    const bool neu = NeueEdition();
     const bool entwicklung = DateiExistiert(kDevelopmentToosDatei);
 
-    if (neu && entwicklung) {
+    if (e.erstelldatumZeitreise && entwicklung) {
         std::string eingabe = "TTMM" + IntToStr(e.jahr + 1);
         Dialog().Eingabe("Erstelldatum Zeitreise", "Erstelldatum: ", eingabe);  // cancelled: the proposal stays
         Erstelldatum = eingabe;
@@ -253,14 +255,14 @@ void THauptmenue::FormShow() {
         Erstelldatum = ErstelldatumText(Heute());
     }
 
-    if (DateiExistiert(kMbgmAktivDatei)) {
+    if (MbgmModusAktiv()) {
         Label10.SetCaption(std::string("· ") + kMbgmBezeichnung);
         Beitragsnachweisung1.SetCaption(kMbgmBezeichnung);
         SpeedButton25.SetHint(kMbgmBezeichnung);
-        if (neu) Dialog().Meldung(kMbgmTestversionMeldung);
+        if (e.mbgmTestversionMeldung) Dialog().Meldung(kMbgmTestversionMeldung);
     }
 
-    SetCaption("brelixon Lohnverrechnung - Version " + IntToStr(e.jahr) + (neu ? "-ZUZ" : ""));
+    SetCaption("brelixon Lohnverrechnung - Version " + IntToStr(e.jahr) + e.titelZusatz);
 
     if (entwicklung) {
         for (ui::Control* c : std::initializer_list<ui::Control*>{&checkStringLengthLabel, &checkStringLengthEdit,
@@ -278,14 +280,13 @@ void THauptmenue::FormShow() {
 
     const Datum heute = Heute();
     if (NeujahrsHinweisFaellig(e.jahr, heute)) {
-        if (neu) {
+        if (e.neujahrFrage) {
             if (Dialog().Frage(NeujahrsFrage(e.jahr), Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
                 const std::string email = HerstellerEMail();
                 Dialog().Meldung("Für die Information über ein Update ist eine Verbindung zum Internet erforderlich. "
                                  "Sie erreichen uns unter " +
                                  HerstellerWebAdresse() + (email.empty() ? "" : " und per E-Mail an " + email) + ".");
-                const std::string seite = HerstellerUpdateSeite();
-                if (!seite.empty()) SystemShell().Oeffnen(seite);
+                HerstellerAdresseOeffnen("Update");
             }
         } else {
             Dialog().Meldung("HINWEIS: Aufgrund gesetzlicher Bestimmungen haben sich die Berechnungsgrundlagen und "
@@ -294,7 +295,7 @@ void THauptmenue::FormShow() {
         }
     }
     if (AktualisierungsMonat(heute.monat)) {
-        if (neu) Panel3.SetColor(kAktualisierungFarbe);
+        if (e.aktualisierungFarbig) Panel3.SetColor(kAktualisierungFarbe);
         Dialog().Meldung(kAktualisierungMeldung);
     }
 
@@ -307,7 +308,7 @@ void THauptmenue::FormShow() {
     }
 
     if (MitDsgvoProtokoll()) DsgvoProtokollBereinigen(AktuellerDienstgeber, true);
-    if (!neu && !DateiExistiert(kKeinStartAssistent2017Datei)) StarterPanel.Show();
+    if (e.willkommenPanel && !DateiExistiert(e.keinStartAssistentDatei)) StarterPanel.Show();
 }
 
 void THauptmenue::FormClose() {

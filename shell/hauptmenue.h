@@ -17,15 +17,15 @@
 
 #include "core/numconv.h"
 #include "data/dsgvo_panel.h"
+#include "editions/edition.h"
 #include "ui/form.h"
 
 namespace qz {
 
 inline constexpr const char* kDevelopmentToosDatei = "developmentToos.cfg";
-inline constexpr const char* kMbgmAktivDatei = "mBGMaktiv.cfg";
+inline constexpr const char* kMbgmAktivDatei = kMbgmAktivMarker;
 inline constexpr const char* kOhneStartbildDatei = "itsvamoPic.dat";
 inline constexpr const char* kVersDeDatei = "Vers_De.cfg";
-inline constexpr const char* kKeinStartAssistent2017Datei = "keinStartAssistent.opt";
 
 inline constexpr const char* kMbgmBezeichnung = "mBGM - Monatliche Beitragsgrundlagenmeldung";
 inline constexpr const char* kMbgmTestversionMeldung =

@@ -44,17 +44,15 @@
 namespace qz {
 namespace {
 
-bool NeueEdition() { return AktuelleEdition().jahr >= 2018; }
-
 // The log entry of a command (the 2017 edition keeps no log).
 void Protokoll(const std::string& vorgang) {
-    if (MitDsgvoProtokoll() && NeueEdition()) DsgvoProtokollieren(AktuellerDienstgeber, vorgang);
+    if (MitDsgvoProtokoll() && AktuelleEdition().dsgvoProtokoll) DsgvoProtokollieren(AktuellerDienstgeber, vorgang);
 }
 
 // Before a companion tool works on the employer's files: a name with
 // leading or trailing blanks cannot be handled by the tools.
 void LeerzeichenWarnung() {
-    if (!NeueEdition()) return;
+    if (!AktuelleEdition().leerzeichenWarnung) return;
     const std::string& n = AktuellerDienstgeber;
     if (!n.empty() && (n.front() == ' ' || n.back() == ' ')) {
         Dialog().Meldung(
@@ -63,10 +61,12 @@ void LeerzeichenWarnung() {
     }
 }
 
-void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
+void Oeffnen(const std::string& ziel) { DokumentOeffnen(ziel); }
 
-// Opens the address set under `schluessel` in "Hersteller.cfg"; nothing
-// while none is set. Returns the address. The keys of the main window:
+// Opens the address set under `schluessel` in "Hersteller.cfg" (only a web
+// or mail address; a missing one or one that cannot be opened is named in a
+// message). Returns the address when it was opened. The keys of the main
+// window:
 //   ELDA          the ELDA web portal ("ELDA Online", logged with the address)
 //   USP, SozDok   the authorities' form search and the social-insurance documentation
 //   SVmBGM        the social insurance's mBGM information page
@@ -76,28 +76,7 @@ void Oeffnen(const std::string& ziel) { SystemShell().Oeffnen(ziel); }
 //   Korrekturen   the maker's corrections page, opened as <address>_<year>.htm
 //   VertriebEMail the maker's sales address (else EMail)
 std::string AdresseOeffnen(std::string_view schluessel) {
-    const std::string adresse = HerstellerAdresse(schluessel);
-    if (!adresse.empty()) Oeffnen(adresse);
-    return adresse;
-}
-
-// A mail address with subject and body as a "mailto:" address.
-std::string MailAdresse(const std::string& an, const std::string& betreff, const std::string& text) {
-    const auto kodieren = [](const std::string& s) {
-        static const char* ziffern = "0123456789ABCDEF";
-        std::string r;
-        for (const unsigned char c : s) {
-            if (std::isalnum(c) || c == '-' || c == '.' || c == '_' || c == '~' || c == ':' || c == '(' || c == ')') {
-                r += static_cast<char>(c);
-            } else {
-                r += '%';
-                r += ziffern[c >> 4];
-                r += ziffern[c & 15];
-            }
-        }
-        return r;
-    };
-    return "mailto:" + an + "?subject=" + kodieren(betreff) + "&body=" + kodieren(text);
+    return HerstellerAdresseOeffnen(schluessel) ? HerstellerAdresse(schluessel) : std::string();
 }
 
 // The support and the sales address: their own settings, else the
@@ -116,10 +95,10 @@ void HandbuchOeffnen() { Oeffnen(kHandbuchDatei); }
 void MbgmHandbuchOeffnen() { Oeffnen("HTML\\mBGM.pdf"); }
 void VersichertenmeldungOeffnen() { Oeffnen("HTML\\VersichertenMeldungElda.pdf"); }
 
-// "mBGM ab 1.1.2019": a menu of its own in this edition; the 2017 edition
-// opens the mBGM manual.
+// "mBGM ab 1.1.2019": a menu of its own where the edition has the mBGM help
+// items; otherwise it opens the mBGM manual.
 void MbgmAb2019() {
-    if (!NeueEdition()) MbgmHandbuchOeffnen();
+    if (!AktuelleEdition().mbgmHilfemenue) MbgmHandbuchOeffnen();
 }
 
 void HilfeZuElda() {
@@ -129,9 +108,14 @@ void HilfeZuElda() {
 
 void UpdatePerMail() {
     const std::string an = Mail("VertriebEMail");
-    Dialog().Meldung("Senden Sie bitte eine Mail an" + an + " mit Angabe Ihrer Rechnungs-Adresse ...");
+    if (an.empty()) {
+        Dialog().Meldung(KeineAdresseText("VertriebEMail") + " (Ohne diese Zeile gilt die Zeile \"EMail=<Adresse>\".)");
+        return;
+    }
+    Dialog().Meldung("Senden Sie bitte eine Mail an " + an + " mit Angabe Ihrer Rechnungs-Adresse ...");
     const std::string betreff = "Bestellung Update QZ " + IntToStr(AktuelleEdition().jahr + 1);
-    if (!an.empty()) Oeffnen(MailAdresse(an, betreff, "Meine-Adresse:"));
+    const std::string adresse = MailtoAdresse(an, betreff, "Meine-Adresse:");
+    if (!SystemShell().Oeffnen(adresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(adresse));
 }
 
 void MeineNotizen() {
@@ -180,7 +164,7 @@ std::vector<ui::Label*> THauptmenue::HoverLabels() {
 }
 
 void THauptmenue::MbgmBeschriftungen() {
-    const bool mbgm = DateiExistiert(kMbgmAktivDatei);
+    const bool mbgm = MbgmModusAktiv();
     Label10.SetCaption(mbgm ? std::string("· ") + kMbgmBezeichnung : std::string("· Beitragsnachweisung"));
     Beitragsnachweisung1.SetCaption(mbgm ? std::string(kMbgmBezeichnung) : std::string("Beitragsnachweisung"));
 }
@@ -221,7 +205,7 @@ void THauptmenue::MbgmUmschalten() {
         }
     }
     MbgmBeschriftungen();
-    if (NeueEdition()) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
+    if (AktuelleEdition().mbgmTestversionMeldung) Dialog().Meldung("Starten Sie brelixon jetzt neu!");
 }
 
 void THauptmenue::StartbildAusblenden() {
@@ -234,8 +218,7 @@ void THauptmenue::StartbildAusblenden() {
 }
 
 void THauptmenue::AktualisierungenPruefen() {
-    const std::string seite = HerstellerAdresse("Korrekturen");
-    if (!seite.empty()) Oeffnen(seite + "_" + IntToStr(AktuelleEdition().jahr) + ".htm");
+    HerstellerAdresseOeffnen("Korrekturen", "_" + IntToStr(AktuelleEdition().jahr) + ".htm");
     Panel3.Hide();
 }
 
@@ -250,7 +233,6 @@ void THauptmenue::OrdnerInfo() {
 
 void THauptmenue::BefehleVerbinden() {
     const Edition& e = AktuelleEdition();
-    const bool neu = NeueEdition();
 
     // Employer menu.
     Befehl(neu1, [] { DienstgeberDialogZeigen(true); });
@@ -378,7 +360,7 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(meinOrdner1, MeinOrdner);
     Befehl(wasistmBGM1, MbgmHandbuchOeffnen);
     Befehl(mBGMaktivierendeaktivieren1, [this] { MbgmUmschalten(); });
-    if (neu) {
+    if (e.dsgvoProtokoll) {
         Befehl(DSGVODatenlschen1, [this] { DsgvoPanel.DSGVODatenlschen1Click(); });
         Befehl(DSGVOProtokoll1, [] { DsgvoProtokollAbfragen(AktuellerDienstgeber); });
     }
@@ -390,25 +372,22 @@ void THauptmenue::BefehleVerbinden() {
     });
     Befehl(SchulungsVideos1, VideosZeigen);
     Befehl(Handbuch1, HandbuchOeffnen);
-    if (neu) {
+    if (e.mbgmHilfemenue) {
         Befehl(InfoszurmBGM1, MbgmHandbuchOeffnen);
         Befehl(BeispieleMapping1, [] { Oeffnen("HTML\\BEISPIELE_Mapping.pdf"); });
         Befehl(BeispieleClearingsystemFehlermeldungen1, [] { Oeffnen("HTML\\BEISPIELE_Fehlermeldungen.pdf"); });
         Befehl(MappingtabelleExcel1, [] { Oeffnen("MappingTabelleExcel.xls"); });
         Befehl(MappingtabelleCSV1, [] { Oeffnen("HTML\\MappingTabelle.pdf"); });
-        Befehl(DSGVOHandbuch1, [] { Oeffnen("HTML\\DSGVO_Handbuch.pdf"); });
     } else {
         Befehl(HilfezurmBGM1, MbgmAb2019);
     }
+    if (e.dsgvoProtokoll) Befehl(DSGVOHandbuch1, [] { Oeffnen("HTML\\DSGVO_Handbuch.pdf"); });
     Befehl(HilfezurelektronischenbermittlungELDA1, HilfeZuElda);
     Befehl(Versichertenmeldungen1, VersichertenmeldungOeffnen);
     Befehl(HilfezuHandbuchffnen1, [] { AdresseOeffnen("Support"); });
     Befehl(BestellungperInternet1, [] { AdresseOeffnen("Bestellung"); });
     Befehl(auflaufendeAktualisierungprfen1, [this] { AktualisierungenPruefen(); });
-    Befehl(UpdatesOnlineInformieren1, [] {
-        const std::string seite = HerstellerUpdateSeite();
-        if (!seite.empty()) Oeffnen(seite);
-    });
+    Befehl(UpdatesOnlineInformieren1, [] { HerstellerAdresseOeffnen("Update"); });
     Befehl(InformationenberUpdatespereMailanfordern1, UpdatePerMail);
     Befehl(Versionsinfo1, [&e] { Dialog().Meldung("Sie arbeiten mit Version: " + e.versionstext); });
     Befehl(OrdnerInfo1, [this] { OrdnerInfo(); });
@@ -445,7 +424,7 @@ void THauptmenue::BefehleVerbinden() {
     Befehl(Label37, [this] { Panel3.Hide(); });
     Befehl(ModulNaviImage, [this] { WegweiserStarten(Width(), Height()); });
 
-    // Welcome panel (2017 edition).
+    // Welcome panel (where the edition shows it).
     Befehl(Label41, [] { StartAssistentZeigen(false); });
     Befehl(Label42, [this] { StarterPanel.Hide(); });
     Befehl(Label39, VideosZeigen);
@@ -474,14 +453,11 @@ void THauptmenue::BefehleVerbinden() {
     });
     // Rounding and the signed digit field on sample amounts.
     Befehl(Button6, [] {
-        if (AktuelleEdition().jahr == 2017) {
-            Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(123.456L)))));
-            Dialog().Meldung(BetragZiffernMitVorzeichen(123.456L, 2, 11));
-            return;
+        const std::vector<long double>& beispiele = AktuelleEdition().rundungsbeispiele;
+        for (std::size_t i = 0; i < beispiele.size(); ++i) {
+            if (i == 0) Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(beispiele[0])))));
+            Dialog().Meldung(BetragZiffernMitVorzeichen(beispiele[i], 2, 11));
         }
-        Dialog().Meldung(FloatToStr(static_cast<long double>(AufZweiStellenRunden(Real48(290.195L)))));
-        Dialog().Meldung(BetragZiffernMitVorzeichen(290.195L, 2, 11));
-        Dialog().Meldung(BetragZiffernMitVorzeichen(290.2L, 2, 11));
     });
 }
 

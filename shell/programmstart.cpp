@@ -33,7 +33,7 @@ std::string LaeuftBereitsMeldung(int jahr) {
            "werden!";
 }
 
-bool MehrfachstartErlaubt() { return AktuelleEdition().jahr >= 2018 && DateiExistiert(kMehrfachstartDatei); }
+bool MehrfachstartErlaubt() { return AktuelleEdition().mehrfachstartMarker && DateiExistiert(kMehrfachstartDatei); }
 
 void BerichteRegistrieren() {
     LohnberichteRegistrieren();

@@ -21,7 +21,6 @@ constexpr ui::Color kBlau = ui::Rgb(0, 70, 140);
 constexpr int kBildLinks = 16;
 constexpr int kBildOben = 328;
 
-bool NeueEdition() { return AktuelleEdition().jahr >= 2018; }
 
 // What a step shows and does.
 enum class Aktion { Nichts, Abrechnung, Videos, Video };
@@ -78,7 +77,7 @@ std::vector<std::string> SchrittText(int schritt) {
         case 4:
             return {"Den Lohn- Gehaltszettel erstellen Sie mit dem Bericht \"Lohn- Gehaltszettel\": Sie sehen ihn "
                     "zuerst am Bildschirm und drucken ihn von dort aus.",
-                    NeueEdition() ? "Monatlich melden Sie die Beitragsgrundlagen mit der mBGM an die "
+                    AktuelleEdition().startAssistentMbgmText ? "Monatlich melden Sie die Beitragsgrundlagen mit der mBGM an die "
                                     "Sozialversicherung, jährlich übermitteln Sie den Jahreslohnzettel."
                                   : "Monatlich senden Sie die Beitragsnachweisung an die Sozialversicherung, jährlich "
                                     "übermitteln Sie den Jahreslohnzettel.",
@@ -115,8 +114,7 @@ void WillkommenAusblenden() {
 }  // namespace
 
 std::string KeinStartAssistentDatei() {
-    return NeueEdition() ? "keinStartAssistent" + IntToStr(AktuelleEdition().jahr) + ".opt"
-                         : std::string(kKeinStartAssistent2017Datei);
+    return AktuelleEdition().keinStartAssistentDatei;
 }
 
 StartAssistentPlatz StartAssistentPlatzieren(int hauptLinks, int hauptOben, int hauptBreite, int hauptHoehe) {

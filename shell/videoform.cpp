@@ -33,7 +33,7 @@ TVideosForm::TVideosForm() : Form("TVideosForm") {
         f.bold = true;
         l->SetFont(f);
     }
-    const bool mbgm = AktuelleEdition().jahr >= 2018;
+    const bool mbgm = AktuelleEdition().videosMbgm;
     if (!mbgm) Label5.SetCaption("Beitragsnachweisung");
 
     const auto video = [](ui::Label& l, const char* thema) {
@@ -50,8 +50,8 @@ TVideosForm::TVideosForm() : Form("TVideosForm") {
     video(Label8, "Jahreslohnzettel");
     video(Label9, "Jahreslohnzettel_elektronisch");
     video(Label11, "Kommunalsteuererklaerung");
-    Label29.OnClick = [](ui::Control&) { SystemShell().Oeffnen("QZ_Handbuch.pdf"); };
-    Label34.OnClick = [](ui::Control&) { SystemShell().Oeffnen("HTML\\VersichertenMeldungElda.pdf"); };
+    Label29.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
+    Label34.OnClick = [](ui::Control&) { DokumentOeffnen("HTML\\VersichertenMeldungElda.pdf"); };
     SchliessenButton.OnClick = [this](ui::Control&) { Close(); };
     instanz = this;
 }

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include "lesbarer_testname.h"
 
 namespace qz {
 namespace {
@@ -70,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Fall{"N14", 0, true, "1,30", "0,00"},
                       Fall{"X1e", 0, true, "12,81", "12,15"},
                       Fall{"A11", 0, true, "1,83", "1,82"},
-                      Fall{"A3z", 0, true, "9,16", "7,99"}));
+                      Fall{"A3z", 0, true, "9,16", "7,99"}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.gruppe) + (i.param.halbPv ? "_halbPV" : "")); });
 
 TEST(AlteBeitragsgruppen, PvHalbierungAusnahmen) {
     for (const char* g : {"N13e", "N21r", "N22u", "N22r", "N23a", "N23u"}) {

@@ -4,6 +4,7 @@
 
 #include <set>
 #include <string>
+#include "lesbarer_testname.h"
 
 namespace qz {
 namespace {
@@ -112,7 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{"B156", "", true, {17.82L, 19.28L, 17.82L, 19.28L}},
         Fall{"B916", "", false, {18.12L, 21.13L, 17.12L, 20.63L}},
         Fall{"B274", "", true, {17.87L, 20.63L, 17.87L, 20.63L}},
-        Fall{"B262", "", true, {18.37L, 21.13L, 17.87L, 20.63L}}));
+        Fall{"B262", "", true, {18.37L, 21.13L, 17.87L, 20.63L}}),
+    [](const ::testing::TestParamInfo<Fall>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.code) + "_" + i.param.ergaenzungen + (i.param.kaernten ? "_Kaernten" : "")); });
 
 TEST(Beitragssaetze2018, UnbekannterCodeLaesstMarkeUndSonderzahlungssaetze) {
     const Saetze vorher{1, 2, 3.5L, 4.25L};

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/errors.h"
+#include "lesbarer_testname.h"
 
 namespace qz {
 namespace {
@@ -52,7 +53,11 @@ INSTANTIATE_TEST_SUITE_P(
         Fall{2600, false, "0", (6300 + 8 * 0.42L - 400) / 12},     // A = 31008: 42 % bracket
         Fall{7516, false, "0", (32880.0L - 400) / 12},          // A = 90000
         Fall{100000, false, "0", 49781.2L},                     // A = 1199808: 55 % bracket
-        Fall{1200, true, "20", 0}));                            // floored after the children
+        Fall{1200, true, "20", 0}),
+    [](const ::testing::TestParamInfo<Fall>& i) {
+        return qz::testing::LesbarerTestname(i.index, std::to_string(static_cast<long long>(i.param.grundlage)) +
+                                                          (i.param.absetzbetrag ? "_AVAB_" : "_") + i.param.kinder);
+    });                            // floored after the children
 
 TEST(LohnsteuerTarif, KinderzahlWirdNurMitAbsetzbetragGelesen) {
     EXPECT_NEAR(Tarif(2000, false, "abc"), 281.9L, kGenau);

@@ -81,23 +81,24 @@ TEST(Helpers, DateiNameOhnePfad) {
 
 TEST(Helpers, KrankenkassenName) {
     const TextFall faelle[] = {
-        {"", "0 - (kein gültiger Code gespeichert)"},
+        {"", " - (kein gültiger Code gespeichert)"},
         {"15", "15 - Steiermärkische Gebietskrankenkasse"},
         {"20", "20 - (kein gültiger Code gespeichert)"},
         {"011", "011 - Wiener Gebietskrankenkasse"},
         {"GKK 13", "13 - Burgenländische Gebietskrankenkasse"},
         {"74", "74 - KFG \x96 Kranken- und Unfallfürsorgeträger der OÖ Gemeinden"},
         {"4", "4 - Versicherungsanstalt des österreichischen Bergbaues"},
+        {"0", "0 - (kein gültiger Code gespeichert)"},
+        {"GKK", " - (kein gültiger Code gespeichert)"},
+        // Codes too long for a number are no carrier's code, not an error.
+        {"2147483647", "2147483647 - (kein gültiger Code gespeichert)"},
+        {"2147483648", "2147483648 - (kein gültiger Code gespeichert)"},
+        {"12345678901", "12345678901 - (kein gültiger Code gespeichert)"},
+        {"00000000000000000011", "00000000000000000011 - Wiener Gebietskrankenkasse"},
     };
     for (const auto& f : faelle) EXPECT_EQ(KrankenkassenName(f.ein), f.aus) << f.ein;
     // Only the first 50 characters of the code count.
-    EXPECT_EQ(KrankenkassenName(std::string(50, 'x') + "11"), "0 - (kein gültiger Code gespeichert)");
-    try {
-        KrankenkassenName("12345678901");
-        FAIL();
-    } catch (const EConvertError& e) {
-        EXPECT_STREQ(e.what(), "'12345678901' ist kein gültiger Integerwert");
-    }
+    EXPECT_EQ(KrankenkassenName(std::string(50, 'x') + "11"), " - (kein gültiger Code gespeichert)");
 }
 
 }  // namespace

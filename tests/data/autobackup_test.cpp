@@ -1,6 +1,7 @@
 #include "data/autobackup.h"
 
 #include "arbeitsordner_fixture.h"
+#include "lesbarer_testname.h"
 
 namespace qz {
 namespace {
@@ -27,7 +28,8 @@ INSTANTIATE_TEST_SUITE_P(Faelle, AutoBackupPraefixTest,
                                            PraefixFall{"C:\\A;D:\\B\\\n", "D:\\B\\"},
                                            PraefixFall{"C:\\A;D:\\B\\;\r\n", "D:\\B\\"},
                                            PraefixFall{"C:\\A\r\n;D:\\B\\", "D:\\B\\"},
-                                           PraefixFall{"\\\\server\\freigabe\\", "\\\\server\\freigabe\\"}));
+                                           PraefixFall{"\\\\server\\freigabe\\", "\\\\server\\freigabe\\"}),
+    [](const ::testing::TestParamInfo<PraefixFall>& i) { return qz::testing::LesbarerTestname(i.index, i.param.inhalt); });
 
 TEST(AutoBackupOrdnerNameTest, DateTimeAndFirstTwoMillisecondDigits) {
     EXPECT_EQ(AutoBackupOrdnerName("FIRMA", Zeit(2018, 3, 5, 9, 7, 45, 123)), "QZ-FIRMA-20180305-0907-4512");

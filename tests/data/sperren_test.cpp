@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "arbeitsordner_fixture.h"
+#include "lesbarer_testname.h"
 
 namespace qz {
 namespace {
@@ -113,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                       GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true},
                       GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false},
                       GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true},
-                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}));
+                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}),
+    [](const ::testing::TestParamInfo<GehalteneSperre>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.vorhanden) + (i.param.genommen ? "_geht_weiter" : "_verweigert")); });
 
 TEST_F(SperrenTest, HeldLogLockRefusesSilently) {
     Schreiben("FIRMA.SDP", "DSGVO-Protokoll");

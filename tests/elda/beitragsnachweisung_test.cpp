@@ -3,10 +3,14 @@
 // bases dialog.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
+#include <optional>
 #include <string>
 
 #include "core/errors.h"
 #include "data/programmstatus.h"
+#include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "elda/beitragsnachweisung.h"
 #include "elda/eldarahmen.h"
@@ -204,14 +208,77 @@ TEST_F(Nachweis, OhneELDAKeineFrageUndDreiMonate) {
 
 TEST_F(Nachweis, OhneAbrechnungsdateiNurKopf) {
     dlg->ELDADateiCheckBox.SetChecked(true);
-    dialoge.Antworten({Antwort::Nein});
     Lauf(3, 3);
     const std::string b = Bericht();
     EXPECT_NE(b.find("Beitrags Summe d.allgem."), std::string::npos);
     EXPECT_EQ(b.find("GESAMTSUMME"), std::string::npos);
-    // No half-written ELDA file; the folder is still offered.
+    // No half-written ELDA file, and no offer of the folder.
     EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA20180303.BN"));
     ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+}
+
+// A statement that stops early (payroll file missing or held by another
+// program, an amount field of the dialog that is not a number) leaves no ".BN" of that
+// period: an earlier run's complete file is gone, so last month's data
+// cannot be sent as this month's, and instead of the folder offer the user
+// is told that no ELDA file was created.
+TEST_F(Nachweis, AbgebrochenerLaufHinterlaesstKeineVollstaendigeDatei) {
+    const std::string name = "ELDA/FIRMA20180303.BN";
+    const std::string keineAbr = ELDAKeineDateiText(
+        "Die Abrechnungsdatei \"FIRMA.ABR\" ist nicht vorhanden oder wird gerade von einem anderen Programm "
+        "verwendet.");
+    struct Fall {
+        const char* was;
+        std::function<void()> stoeren;
+        std::string meldung;  // the message, or the text of the error box
+        bool fehlerbox;
+    };
+    const std::vector<Fall> faelle = {
+        {"ohne Abrechnungsdatei", [] { std::filesystem::remove("FIRMA.ABR"); }, keineAbr, false},
+        {"Abrechnungsdatei gehalten", [] {}, keineAbr, false},
+        {"N64Edit", [this] { dlg->N64Edit.SetText(",,"); },
+         ELDAKeineDateiText("',,' ist kein gültiger Fließkommawert"), true},
+        {"AufloesAbgEdit", [this] { dlg->AufloesAbgEdit.SetText("1,2,3"); },
+         ELDAKeineDateiText("'1,2,3' ist kein gültiger Fließkommawert"), true},
+        {"unbezUrlEdit", [this] { dlg->unbezUrlEdit.SetText("1-2"); },
+         ELDAKeineDateiText("'1-2' ist kein gültiger Fließkommawert"), true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        Personal({Dn(1)});
+        Abrechnungen({A(1, "A1", 2000)});
+        dlg->N64Edit.SetText("0");
+        dlg->AufloesAbgEdit.SetText("0");
+        dlg->unbezUrlEdit.SetText("0");
+        dlg->ELDADateiCheckBox.SetChecked(true);
+        // last month's complete run
+        dialoge.Antworten({Antwort::Nein});
+        Lauf(3, 3);
+        ASSERT_EQ(Lesen(name).size(), 3u * 1300 + 4);
+        dialoge.log.clear();
+
+        f.stoeren();
+        std::optional<DateiSperre> gehalten;
+        if (std::string(f.was) == "Abrechnungsdatei gehalten") gehalten.emplace("FIRMA.ABR");
+        if (f.fehlerbox) {
+            try {
+                Lauf(3, 3);
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(std::string(e.what()), f.meldung);
+            }
+            EXPECT_TRUE(dialoge.log.empty());
+        } else {
+            Lauf(3, 3);
+            ASSERT_EQ(dialoge.log.size(), 1u);
+            EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+            EXPECT_EQ(dialoge.log[0].text, f.meldung);
+        }
+        gehalten.reset();
+        EXPECT_FALSE(std::filesystem::exists(name));
+        dialoge.log.clear();
+    }
 }
 
 TEST_F(Nachweis, LeererZeitraumUndN64) {

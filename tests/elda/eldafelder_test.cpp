@@ -8,6 +8,7 @@
 #include "editions/edition.h"
 #include "elda/eldafelder.h"
 #include "reportui/druoptform.h"
+#include "lesbarer_testname.h"
 
 namespace qz::test {
 namespace {
@@ -49,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(
                       // the sign test uses the unrounded amount
                       BetragFall{-0.004L, 2, 5, "00000", "-0000"},
                       // digits in exponent form would not be the amount
-                      BetragFall{1.0e13L, 2, 20, "                    ", "                    "}));
+                      BetragFall{1.0e13L, 2, 20, "                    ", "                    "}),
+    [](const ::testing::TestParamInfo<BetragFall>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.mitVorzeichen) + "_" + std::to_string(i.param.stellen) + "_" + std::to_string(i.param.breite)); });
 
 TEST(BetragSpalteExcel, RechtsbuendigMitKomma) {
     EXPECT_EQ(BetragSpalteExcel(-0.5L, 2, 11), "      -0,50");

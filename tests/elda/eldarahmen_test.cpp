@@ -179,7 +179,10 @@ TEST_F(Rahmen, DateiMitKopfRumpfUndEndesatzOhneZeilenende) {
     EXPECT_NE(inhalt.back(), '\n');
 }
 
-TEST_F(Rahmen, DateiErsetztAlteErstBeimAbschluss) {
+// An older file of the name goes when the new one is begun, so a run that
+// stops early leaves neither a half-written file nor the older complete one;
+// the new file goes to disk whole at the end.
+TEST_F(Rahmen, AlteDateiGehtBeimBeginnNeueErstBeimAbschluss) {
     std::filesystem::create_directory("ELDA");
     { std::ofstream("ELDA/X.BN") << "alt"; }
     {
@@ -187,7 +190,7 @@ TEST_F(Rahmen, DateiErsetztAlteErstBeimAbschluss) {
         abgebrochen.Satz("01", "rumpf");
         // stops early: never closed
     }
-    EXPECT_EQ(Lesen("ELDA/X.BN"), "alt");
+    EXPECT_FALSE(std::filesystem::exists("ELDA/X.BN"));
     ELDADatei datei("ELDA\\X.BN", kELDABeitragsnachweisung, "19", true);
     datei.Satz("01", "rumpf");
     datei.Abschliessen();

@@ -497,14 +497,15 @@ TEST_F(Lohnzettel, DateiNichtVerfuegbarLaesstLeereDateien) {
     // An older file of the same name is replaced by an empty one.
     std::filesystem::create_directory("ELDA");
     std::ofstream("ELDA/FIRMA20180112.BG") << "alt";
-    dialoge.Antworten({Antwort::Nein});
     ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
     EXPECT_EQ(std::filesystem::file_size("ELDA/FIRMA20180112.BG"), 0u);
     EXPECT_EQ(std::filesystem::file_size("ELDA/FIRMA20180112.LF"), 0u);
     bool gemeldet = false;
     for (const auto& e : dialoge.log) gemeldet = gemeldet || e.text == "Abrechnungsdatei wird gerade verwendet";
     EXPECT_TRUE(gemeldet);
-    EXPECT_EQ(dialoge.log.back().text, kELDAFrageLohnzettel);
+    // No offer of the folder: the user learns that no file was created.
+    for (const auto& e : dialoge.log) EXPECT_NE(e.art, ScriptedDialogs::Eintrag::Art::Frage);
+    EXPECT_EQ(dialoge.log.back().text, kELDAKeineDatei);
 }
 
 TEST_F(Lohnzettel, AlsBerichtsprozedurRegistriert) {

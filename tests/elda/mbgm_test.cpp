@@ -264,6 +264,39 @@ TEST_F(mBGMTest, PersonaldateiFehltLaesstDieDateiLeer) {
     EXPECT_EQ(Bericht().rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
 }
 
+// With "ELDA-Datenträger erstellen" ticked, a run that stopped leaves an
+// empty file in place of last month's complete one and, instead of the
+// folder offer, says that no ELDA file was created.
+TEST_F(mBGMTest, AbgebrochenerLaufBietetKeinenOrdnerAn) {
+    struct Fall {
+        const char* was;
+        bool personal;
+        bool abrechnungen;
+        const char* grund;
+    };
+    for (const Fall& f : {Fall{"ohne Abrechnungsdatei", true, false, kAbrechnungsdateiVerwendet},
+                          Fall{"ohne Personaldatei", false, true, kPersonaldateiVerwendet}}) {
+        SCOPED_TRACE(f.was);
+        Personal({Dn(1, "A")});
+        Abrechnungen({Lohn(1, 3, 1000, 12)});
+        dlg->ELDADateiCheckBox.SetChecked(true);
+        dialoge.Antworten({Antwort::Nein});
+        Lauf();
+        ASSERT_EQ(Arten(Saetze(kDatei)), "00 PS G1 T1 BS V1 PE 99");
+        dialoge.log.clear();
+
+        if (!f.personal) std::filesystem::remove("FIRMA.PER");
+        if (!f.abrechnungen) std::filesystem::remove("FIRMA.ABR");
+        Lauf();
+        EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
+        for (const auto& e : dialoge.log) EXPECT_NE(e.art, ScriptedDialogs::Eintrag::Art::Frage);
+        ASSERT_GE(dialoge.log.size(), 2u);
+        EXPECT_EQ(dialoge.log[dialoge.log.size() - 2].text, f.grund);
+        EXPECT_EQ(dialoge.log.back().text, kELDAKeineDatei);
+        dialoge.log.clear();
+    }
+}
+
 TEST_F(mBGMTest, LaeuftUeberDenOptionsdialogImMbgmModus) {
     LohnberichteRegistrieren();
     Schreiben("mBGMaktiv.cfg", "");

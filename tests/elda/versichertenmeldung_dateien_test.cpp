@@ -400,9 +400,84 @@ TEST_F(Dateien, VROhneGeburtsjahrLaesstKeineDatei) {
     MbgmMarker();
     T("DN_Satzart", "M4");
     T("SVNrEdit", "12340101.80");  // ten digits, but the year is shifted
+    // an earlier notice of the same name does not stay to be taken for this one
+    std::filesystem::create_directory("ELDA");
+    { std::ofstream("ELDA/FIRMA_P_12_Muste_M4.VR") << "frühere Meldung"; }
     panel.BitBtn2Click();
     EXPECT_EQ(dialoge.Texte().back(), kMeldungErstellenFehler);
     EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA_P_12_Muste_M4.VR"));
+}
+
+// With "mBGMaktiv.cfg" present: the 2018 edition turns the panel into the
+// reduced notice (".VR"), the 2017 edition keeps the full panel, its kinds
+// and categories, its own deregistration texts, leaves ZUGE/AGRD alone on
+// the empty entry and writes a ".VM" with its record kind.
+TEST_F(Dateien, MbgmModusJeEdition) {
+    struct Fall {
+        int edition;
+        const char* titel;
+        const char* ersteArt;
+        int kategorien;
+        const char* zugeNachLeer;  // after "02" and then the empty entry
+        const char* grund17;
+        const char* grund21;
+        const char* grund24;
+        const char* grund25;
+        const char* datei;  // written by the create button with the first kind
+    };
+    const Fall faelle[] = {
+        {2018, " Versichertenmeldung reduziert", "M3 Anmeldung", 12, "  ",
+         "17 - Ende freier Dienstvertrag gemäß § 4 Abs. 4 ASVG",
+         "21 - Kündigung durch den Dienstnehmer während einer Elternteilzeit nach dem MSchG oder VKG",
+         "24 - Vorzeitiger Austritt gemäß § 25 IO durch Dienstnehmer",
+         "25 - Kündigung gemäß § 25 IO durch Insolvenzverwalter/in", "ELDA/FIRMA_P_12_Muste_M3.VR"},
+        {2017, " Versicherten-Meldung", "03 Anmeldung", 24, "02", "17 - Ende freier Dienstvertrag",
+         "21 - Kündigung des Teilzeitb. Karenz", "24 - Vorzeitiger Austritt durch DN",
+         "25 - Kündigung gemäß § 25 IO durch Insolvenzv.", "ELDA/FIRMA_P_12_Muste_03.VM"},
+    };
+    MbgmMarker();
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.edition);
+        EditionGewaehlt gewaehlt(f.edition == 2017 ? Edition2017() : Edition2018());
+        Bildschirm bildschirm;
+        Versichertenmeldungspanel p{bildschirm};
+        p.ListenFuellen(MbgmModusAktiv());
+        p.Zeigen(MbgmModusAktiv());
+        EXPECT_EQ(p.TitelLabel.Caption(), f.titel);
+        EXPECT_EQ(p.ComboBox1.Items()[1], f.ersteArt);
+        EXPECT_EQ(p.ComboBox4.Items().Count(), f.kategorien);
+        EXPECT_EQ(bildschirm.Get<ui::Control>("BETR").Visible(), f.edition == 2017);
+
+        const auto& gruende = p.ComboBox5.Items();
+        ASSERT_EQ(gruende.Count(), 34);
+        const std::vector<std::string> abweichend{gruende[17], gruende[21], gruende[24], gruende[25]};
+        EXPECT_EQ(abweichend, (std::vector<std::string>{f.grund17, f.grund21, f.grund24, f.grund25}));
+        EXPECT_EQ(gruende[33], "00 - sonstiger Grund mit Ende des Beschäftigungsverhältnisses");
+
+        p.ComboBox4.UserSelect(2);
+        EXPECT_EQ(p.Feld("ZUGE").Text(), "02");
+        p.ComboBox4.UserSelect(0);
+        EXPECT_EQ(p.Feld("ZUGE").Text(), f.zugeNachLeer);
+        p.ComboBox5.UserSelect(3);
+        EXPECT_EQ(p.Feld("AGRD").Text(), "03");
+        p.ComboBox5.UserSelect(0);
+        EXPECT_EQ(p.Feld("AGRD").Text(), f.edition == 2017 ? "03" : "  ");
+
+        p.ComboBox1.UserSelect(1);
+        p.Feld("SVNrEdit").SetText("1234010180");
+        p.Feld("FamNameEdit").SetText("Musterfrau");
+        p.Feld("GeburtsdatenEdit").SetText("01.01.1980");
+        p.Feld("ADAT").SetText("01.03.2018");
+        dialoge.Antworten({Antwort::Nein});
+        p.BitBtn2Click();
+        const std::string inhalt = Lesen(f.datei);
+        ASSERT_FALSE(inhalt.empty()) << f.datei;
+        if (f.edition == 2017) {
+            // header, then the notice record with the 2017 kind
+            EXPECT_EQ(inhalt.substr(20, 4), "DMVM");
+            EXPECT_EQ(inhalt.substr(1402, 2), "03");
+        }
+    }
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "persform_umgebung.h"
 #include "seite_zeigen.h"
 #include "ui/testing/recording_shell.h"
+#include "data/hersteller.h"
+#include "programmordner_umgebung.h"
 
 namespace qz::test {
 namespace {
@@ -149,6 +151,7 @@ TEST_F(PlausibilitaetTest, AmpfgGruppen) {
 
 TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     RecordingShell shell;
+    const testing::Programmordner programme({"Stellenpflege.exe"});
     Oeffnen();
     // Additional wage types need name, month and year.
     form->FamNameEdit.SetText("Huber");
@@ -184,8 +187,10 @@ TEST_F(PlausibilitaetTest, KnoepfeNebenDenFeldern) {
     for (const auto& a : shell.aufrufe) geoeffnet.push_back(a.ziel);
     EXPECT_EQ(geoeffnet, (std::vector<std::string>{"HTML\\Beitragsgruppen.pdf", "HTML\\Beitragsgruppen.pdf",
                                                    "MappingTabelleExcel.xls", "https://rechner.example"}));
+    // Yes without the setting names it and "Hersteller.cfg".
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{kFrageEService, kFrageEService, kMeldungMappingTabelle,
-                                                         kFrageEService, kFrageEService}));
+                                                         kFrageEService, KeineAdresseText(kAdresseBeitragsgruppenRechner),
+                                                         kFrageEService}));
 
     shell.aufrufe.clear();
     Z("SpeedButton28").UserClick();

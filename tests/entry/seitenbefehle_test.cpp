@@ -13,6 +13,7 @@
 #include "ui/application.h"
 #include "ui/clipboard.h"
 #include "ui/testing/recording_shell.h"
+#include "programmordner_umgebung.h"
 
 namespace qz::test {
 namespace {
@@ -41,6 +42,7 @@ TEST_F(SeitenbefehleTest, NotizenOrdnerUndFreieTexteJeDienstnehmer) {
     AktuellerDienstgeber = "MUSTER";
     Schreiben("MUSTER.PER", "");
     Schreiben("MUSTER.ABR", "");
+    const testing::Programmordner programme({"vamoTEdit.exe"});
     Oeffnen();
     form->PersNrEdit.SetText("7");
     EXPECT_EQ(form->LabelNotizen.GetFont().color, ui::Rgb(128, 128, 128));
@@ -228,6 +230,7 @@ TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
     PersFormVideosOeffnen = [&] { ++videos; };
     std::string vorgabe;
     PersFormDienstgeberdatenOeffnen = [&] { vorgabe = AdresseNameVorgabe; };
+    const testing::Programmordner programme({"S-Videos\\Dienstgeber_anlegen.exe", "S-Videos\\ELDA-Übermittlung.exe"});
     Oeffnen();
     for (const char* knopf : {"SpeedButton34", "SpeedButton35", "SpeedButton36", "SpeedButton33", "Label169",
                               "SpeedButton7", "SpeedButton1", "Label10", "Label176", "Label173", "Label178"})
@@ -239,7 +242,7 @@ TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
     EXPECT_EQ(videos, 2);
     EXPECT_EQ(vorgabe, "FIRMA");
     std::vector<std::string> ziele;
-    for (const auto& a : shell.aufrufe) ziele.push_back(a.ziel);
+    for (const auto& a : programme.OhneOrdner(shell.aufrufe)) ziele.push_back(a.ziel);
     EXPECT_EQ(ziele, (std::vector<std::string>{"QZ_Handbuch.pdf", "HTML\\Beitragsgruppen.pdf",
                                                "HTML\\VersichertenMeldungElda.pdf",
                                                "S-Videos\\Dienstgeber_anlegen.exe",

@@ -257,11 +257,27 @@ TEST_F(EinExcelZettel, PersonalTextsCarryTheAmount) {
     EXPECT_EQ(*(a + 3), "Vorschuss: März;;;; -      100.00");
 }
 
+// Ctrl-Z ends an expenses or advance text here too.
+TEST_F(EinExcelZettel, PersonalTextsEndAtCtrlZ) {
+    Abrechnungssatz r = Abr(1, 3, 2018);
+    r.Spesenersatz = 45.8L;
+    r.Vorschuss = 100;
+    Schreiben("FIRMA_1_Spesen.TXT", "Spesenersatz:\r\nFahrt Linz\r\n\x1a" "alter Text\r\n");
+    Schreiben("FIRMA_1_Vorschuss.TXT", "Vorschuss: März\x1a\x1a");
+    const auto z = Zeilen({r});
+    const auto a = std::find(z.begin(), z.end(), "Spesenersatz:");
+    ASSERT_NE(a, z.end());
+    ASSERT_LT(a + 3, z.end());
+    EXPECT_EQ(*(a + 1), "Fahrt Linz");
+    EXPECT_EQ(*(a + 2), " ;;;;       45.80");
+    EXPECT_EQ(*(a + 3), "Vorschuss: März;;;; -      100.00");
+}
+
 TEST_F(EinExcelZettel, MbgmModeShowsTheEmploymentGroup) {
     Abrechnungssatz r = Abr(1, 3, 2018);
     r.mBSGR = "B001";
     r.Beitragsgruppe = "D1";
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     const auto z = Zeilen({r});
     EXPECT_TRUE(Hat(z, "Beschäftigtengruppe ;B001"));
     EXPECT_FALSE(Hat(z, "BeitragsGruppe ;D1"));
@@ -284,7 +300,7 @@ TEST_F(EinExcelZettel, PartialPayrollBeforeMainPayrollHasTheAddressHead) {
 }
 
 TEST_F(EinExcelZettel, Edition2017Slip) {
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     Abrechnungssatz h = Abr(1, 3, 2017);
     h.Beitragsgruppe = "D1";
     h.mBSGR = "B001";

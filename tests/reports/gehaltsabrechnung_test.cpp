@@ -268,7 +268,7 @@ TEST_F(EinZettel, MbgmModeShowsTheEmploymentGroup) {
     Abrechnungssatz r = Abr(1, 3, 2018);
     r.mBSGR = "B001";
     r.Beitragsgruppe = "D1";
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     auto z = Zeilen(r);
     EXPECT_TRUE(Hat(z, "Beschäftigtengruppe: B001"));
     EXPECT_FALSE(Hat(z, "BeitragsGruppe: D1"));
@@ -278,7 +278,7 @@ TEST_F(EinZettel, Edition2017Slip) {
     Personalsatz p = Dn(1, "Berger", false, "01.01.2018-");
     p.SVNr = "1234010180";
     Personal({p});
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     Abrechnungssatz h = Abr(1, 3, 2017);
     h.Beitragsgruppe = "D1";
     h.mBSGR = "B001";
@@ -352,6 +352,28 @@ TEST_F(EinZettel, AdvanceTextIsCopiedWithTheAmountBelow) {
     EXPECT_EQ(*(v + 2), std::string(43, ' ') + "-       50.00");
     // without its text the expenses get their label
     EXPECT_TRUE(Hat(z, "Spesenersatz:                                      10.00"));
+}
+
+// The expenses and advance texts are read like the legend files: an editor's
+// end-of-file mark (Ctrl-Z) ends them, and nothing after it reaches the slip.
+TEST_F(EinZettel, PersonalTextsEndAtCtrlZ) {
+    Abrechnungssatz r = Abr(1, 3, 2018);
+    r.Vorschuss = 50;
+    r.Spesenersatz = 10;
+    Schreiben("FIRMA_1_Spesen.TXT", std::string("Spesenersatz: Fahrt\x1aRest") + "\x1a");
+    Schreiben("FIRMA_1_Vorschuss.TXT", std::string("\x1aVorschuss: alt"));
+    const auto z = Zeilen(r);
+    EXPECT_TRUE(Hat(z, "Spesenersatz: Fahrt"));
+    const auto s = std::find(z.begin(), z.end(), "Spesenersatz: Fahrt");
+    ASSERT_NE(s, z.end());
+    EXPECT_EQ(*(s + 1), std::string(44, ' ') + "       10.00");
+    EXPECT_EQ(*(s + 2), "");
+    EXPECT_EQ(*(s + 3), std::string(43, ' ') + "-       50.00");
+    for (const std::string& zeile : z) {
+        EXPECT_EQ(zeile.find('\x1a'), std::string::npos);
+        EXPECT_EQ(zeile.find("Rest"), std::string::npos);
+        EXPECT_EQ(zeile.find("alt"), std::string::npos);
+    }
 }
 
 }  // namespace

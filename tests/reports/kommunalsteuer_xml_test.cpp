@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <libxml/parser.h>
+#include <libxml/tree.h>
+
+#include <climits>
 #include <filesystem>
 
 #include "berichte_umgebung.h"
+#include "core/cp1252.h"
 #include "core/errors.h"
 #include "data/satzdatei.h"
 #include "ui/testing/recording_shell.h"
@@ -127,6 +132,105 @@ TEST_F(KommunalsteuerXml, Paketzaehler) {
         EXPECT_THROW(PaketNrErhoehen(), EInOutError);
     }
     EXPECT_EQ(Lesen(kPaketNrDatei), "7");
+}
+
+// The counter stops at the largest 32-bit value and refuses a negative
+// one: a clear message, no wrap, the file unchanged and no XML file.
+TEST_F(KommunalsteuerXml, PaketzaehlerAmRandWirdNichtUebergelaufen) {
+    struct Fall {
+        const char* inhalt;
+        bool gueltig;
+        long long naechste;
+    };
+    const Fall faelle[] = {
+        {"2147483646", true, 2147483647LL},
+        {"2147483647", false, 0},
+        {"-1", false, 0},
+        {"-2147483648", false, 0},
+        {"0", true, 1},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.inhalt);
+        Schreiben(kPaketNrDatei, f.inhalt);
+        if (f.gueltig) {
+            EXPECT_EQ(PaketNrErhoehen(), f.naechste);
+            EXPECT_EQ(Lesen(kPaketNrDatei), std::to_string(f.naechste));
+            continue;
+        }
+        try {
+            PaketNrErhoehen();
+            ADD_FAILURE() << "kein Fehler";
+        } catch (const EConvertError&) {
+            ADD_FAILURE() << "Konvertierungsfehler statt Meldung";
+        } catch (const Fehler& e) {
+            EXPECT_EQ(std::string(e.what()), PaketNrUngueltigText(std::stoi(f.inhalt)));
+        }
+        EXPECT_EQ(Lesen(kPaketNrDatei), f.inhalt);
+        KommunalsteuerErgebnis e = Ergebnis();
+        EXPECT_THROW(KommunalsteuerXmlErstellen(e), Fehler);
+        EXPECT_FALSE(std::filesystem::exists("XML/DEMO_KommSt20180.XML"));
+    }
+    EXPECT_NE(PaketNrUngueltigText(INT_MAX).find("PaketNr.dat"), std::string::npos);
+}
+
+namespace {
+
+// The text of every element `name` below `knoten`, in document order.
+void ElementTexte(xmlNode* knoten, const char* name, std::vector<std::string>& texte) {
+    for (xmlNode* k = knoten; k; k = k->next) {
+        if (k->type == XML_ELEMENT_NODE && std::string(reinterpret_cast<const char*>(k->name)) == name) {
+            xmlChar* inhalt = xmlNodeGetContent(k);
+            texte.emplace_back(inhalt ? reinterpret_cast<const char*>(inhalt) : "");
+            xmlFree(inhalt);
+        }
+        ElementTexte(k->children, name, texte);
+    }
+}
+
+}  // namespace
+
+// Outside input in the location fields (a shared data folder, a location file
+// written by another program): whatever the municipality code, postcode and
+// town hold, the file is well-formed XML for a standard parser, the fields
+// come back as they were (control characters as blanks), and the declaration
+// carries exactly one tax base and one tax amount.
+TEST_F(KommunalsteuerXml, FeindlicheStandorttexteBleibenText) {
+    struct Fall {
+        const char* feld;  // GD, PLZ or GEM
+        std::string wert;
+        std::string gelesen;  // what the parser returns (UTF-8)
+    };
+    const std::vector<Fall> faelle = {
+        {"GEM", "Wien & Umgebung", "Wien & Umgebung"},
+        {"GEM", "Wien</GEM><BMG type=\"kz\">0,00</BMG><GEM>", "Wien</GEM><BMG type=\"kz\">0,00</BMG><GEM>"},
+        {"GEM", "St. \"Pölten\" <Land> & 'Umland'", Cp1252ZuUtf8("St. \"Pölten\" <Land> & 'Umland'")},
+        {"GEM", "Zeile\r\nZwei\x01", "Zeile  Zwei "},
+        {"GEM", "\x80-Stadt \x96 Süd", Cp1252ZuUtf8("\x80-Stadt \x96 Süd")},
+        {"GEM", "]]><!-- &amp;", "]]><!-- &amp;"},
+        {"GD", "9<0>0&1", "9<0>0&1"},
+        {"PLZ", "1010\"/><X a=\"", "1010\"/><X a=\""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.feld + std::string(": ") + f.wert);
+        KommunalsteuerErgebnis e = Ergebnis();
+        std::string& ziel = std::string(f.feld) == "GD" ? e.gemeindekennziffer
+                            : std::string(f.feld) == "PLZ" ? e.plz
+                                                            : e.ort;
+        ziel = f.wert;
+        const std::string text = KommunalsteuerXmlText(e, 5, "2018-03-07", "09:05:00");
+        xmlDoc* doc = xmlReadMemory(text.data(), static_cast<int>(text.size()), "kommst.xml", nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+        ASSERT_NE(doc, nullptr) << "nicht wohlgeformt:\n" << text;
+        xmlNode* wurzel = xmlDocGetRootElement(doc);
+        std::vector<std::string> bmg, steuer, wert;
+        ElementTexte(wurzel, "BMG", bmg);
+        ElementTexte(wurzel, "STEUER", steuer);
+        ElementTexte(wurzel, f.feld, wert);
+        xmlFreeDoc(doc);
+        EXPECT_EQ(bmg, std::vector<std::string>{"19670.68"});
+        EXPECT_EQ(steuer, std::vector<std::string>{"590.12"});
+        EXPECT_EQ(wert, std::vector<std::string>{f.gelesen});
+    }
 }
 
 // Every run writes the file (replacing the old one) and raises the counter;

@@ -207,7 +207,7 @@ TEST_F(Lohnkonto, ExcelLayout) {
 TEST_F(Lohnkonto, GroupLineAndEntryLineByModeAndEdition) {
     Personal({Huber()});
     Abrechnungen({});
-    Schreiben(kMBGMMarker, "");
+    Schreiben(kMbgmAktivMarker, "");
     const struct {
         int jahr;
         const char* gruppe;

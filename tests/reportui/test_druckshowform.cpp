@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "data/begleitprogramme.h"
 #include "reportui/berichtanzeigen.h"
+#include "reportui/berichtdruck.h"
 #include "reportui/druckshowform.h"
 #include "ui/application.h"
 #include "ui/testing/recording_canvas.h"
@@ -409,6 +410,37 @@ TEST_F(Drucken, SizeBoxSetsTheLayout) {
     v.SpeedButton13.UserClick();
     EXPECT_TRUE(drucker.Calls().empty());
     EXPECT_EQ(dialoge.log.back().text, "'x' ist kein gültiger Integerwert");
+}
+
+// A size that is not a whole number from 1 to 999 ends the print command
+// with a message naming it: nothing reaches the printer, the program and the
+// viewer stay open, and the next print with a usable size works.
+TEST_F(Drucken, SizeOutsideTheRangeEndsThePrintCommandWithAMessage) {
+    auto& v = Oeffnen(Zeilen(1, 100));
+    for (const char* groesse : {"0", "-8", "-2147483648", "1000", "2147483647"}) {
+        SCOPED_TRACE(groesse);
+        drucker.Leeren();
+        dialoge.log.clear();
+        v.SchriftgradComboBox.UserInput(groesse);  // the list itself takes any number
+        v.SpeedButton13.UserClick();
+        EXPECT_TRUE(drucker.Calls().empty());
+        ASSERT_FALSE(dialoge.log.empty());
+        EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
+        EXPECT_EQ(dialoge.log.back().text, DruckSchriftgroesseText(groesse));
+        EXPECT_TRUE(v.Visible());
+    }
+    for (const char* groesse : {"1", "999"}) {
+        SCOPED_TRACE(groesse);
+        drucker.Leeren();
+        v.SchriftgradComboBox.UserInput(groesse);
+        v.SpeedButton13.UserClick();
+        EXPECT_GE(drucker.Seiten(), 1);
+        EXPECT_EQ(drucker.Calls().back().kind, Kind::EndDoc);
+    }
+    EXPECT_THROW(DruckSeitenumbruch(0, true), Fehler);
+    EXPECT_EQ(DruckSchriftgroesseText("0"),
+              "Mit der Schriftgröße \"0\" kann der Bericht nicht gedruckt werden. Geben Sie bitte eine ganze Zahl "
+              "von 1 bis 999 ein (z.B. 8).");
 }
 
 TEST_F(Drucken, UserNameIsAskedOnce) {

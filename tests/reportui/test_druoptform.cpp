@@ -6,6 +6,7 @@
 #include "druopt_umgebung.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckoptionen.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -335,6 +336,7 @@ TEST_F(DruOptEingabe, EnteringAFieldShowsItsHint) {
 }
 
 TEST_F(DruOptEingabe, ButtonsAndHelpLabels) {
+    const testing::Programmordner programme({"Filialpflege.exe", "Stellenpflege.exe"});
     D().SpeedButton1.UserClick();
     D().SpeedButton3.UserClick();
     EXPECT_EQ(D().StatusBar1.SimpleText(), "Hinweis: Standort-Daten bearbeiten");
@@ -343,7 +345,7 @@ TEST_F(DruOptEingabe, ButtonsAndHelpLabels) {
     const std::vector<Aufruf> erwartet{{Aufruf::Art::Oeffnen, "QZ_Handbuch.pdf", {}},
                                        {Aufruf::Art::Starten, "Filialpflege.exe", {"DEMO"}},
                                        {Aufruf::Art::Starten, "Stellenpflege.exe", {"DEMO"}}};
-    EXPECT_EQ(shell.aufrufe, erwartet);
+    EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), erwartet);
 
     D().SpeedButton4.UserClick();
     D().AuslandstaetHilfeLabel.UserClick();

@@ -15,6 +15,7 @@
 #include "core/cp1252.h"
 #include "qt/umgebung.h"
 #include "reportui/berichtanzeigen.h"
+#include "reportui/berichtdruck.h"
 #include "reportui/druckshowform.h"
 #include "ui/testing/scripted_dialogs.h"
 
@@ -131,6 +132,32 @@ TEST_F(DruckShowQt, PrintingToAPdfFileGivesReadableText) {
     const std::size_t ff = text.find('\f');
     ASSERT_NE(ff, std::string::npos);
     EXPECT_NE(text.find("Lohnart", ff), std::string::npos);
+}
+
+// Size "0" (and others outside 1 to 999) on the real window: the list takes
+// it, the window still draws, and printing ends with a message instead of
+// dividing by it; nothing is printed and the viewer stays open.
+TEST_F(DruckShowQt, SizeZeroOnScreenAndOnPaper) {
+    Schreiben("vamo.doc", Bericht());
+    TDruckShowForm* v = BerichtAnzeigen();
+    ASSERT_NE(v, nullptr);
+    qt::FormFenster* fenster = umgebung->Ablauf().Fenster(*v);
+    ASSERT_NE(fenster, nullptr);
+    const std::filesystem::path pdf = std::filesystem::current_path() / "null.pdf";
+    umgebung->Drucker().PdfDatei(QString::fromStdString(pdf.string()));
+    for (const char* groesse : {"0", "-5", "100000"}) {
+        SCOPED_TRACE(groesse);
+        dialoge.log.clear();
+        v->SchriftgradComboBox.UserInput(groesse);
+        QApplication::processEvents();
+        EXPECT_FALSE(fenster->grab().isNull());
+        v->SpeedButton13.UserClick();
+        QApplication::processEvents();
+        ASSERT_FALSE(dialoge.log.empty());
+        EXPECT_EQ(dialoge.log.back().text, DruckSchriftgroesseText(groesse));
+        EXPECT_FALSE(std::filesystem::exists(pdf));
+        EXPECT_TRUE(fenster->isVisible());
+    }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "core/files.h"
 #include "shell/adresseform.h"
 #include "shell_fixture.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -177,6 +178,7 @@ TEST_F(AdresseForm, FehlendeDateiBeendetDasOeffnen) {
 
 TEST_F(AdresseForm, NebenbefehleUeberDieShell) {
     DienstgeberDateien("FIRMA", "X");
+    const testing::Programmordner programme({"Filialpflege.exe"});
     ablauf.BeiModal("TAdresseForm", [](ui::Form& form) {
         auto& f = F(form);
         EXPECT_FALSE(f.Button3.Enabled());  // no help window installed
@@ -187,7 +189,7 @@ TEST_F(AdresseForm, NebenbefehleUeberDieShell) {
     });
     AdresseBearbeiten();
     using A = RecordingShell::Aufruf;
-    EXPECT_EQ(shell.aufrufe, (std::vector<A>{{A::Art::Oeffnen, "QZ_Handbuch.pdf", {}},
+    EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), (std::vector<A>{{A::Art::Oeffnen, "QZ_Handbuch.pdf", {}},
                                              {A::Art::Starten, "Filialpflege.exe", {"FIRMA"}},
                                              {A::Art::Oeffnen, kGemeindekennzifferAdresse, {}}}));
 

@@ -12,6 +12,8 @@
 #include "shell/videoform.h"
 #include "start_fixture.h"
 #include "ui/clipboard.h"
+#include "data/hersteller.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -152,7 +154,7 @@ TEST_F(Befehle, JederBefehlOeffnetSeinFensterOderSeinZielUndProtokolliertDanach)
          {}, "", ""},
         {"Update per Mail", M(InformationenberUpdatespereMailanfordern1),
          {Auf("mailto:verkauf@hersteller.example?subject=Bestellung%20Update%20QZ%202019&body=Meine-Adresse:")},
-         {"Senden Sie bitte eine Mail anverkauf@hersteller.example mit Angabe Ihrer Rechnungs-Adresse ..."}, "", ""},
+         {"Senden Sie bitte eine Mail an verkauf@hersteller.example mit Angabe Ihrer Rechnungs-Adresse ..."}, "", ""},
         {"Versions-Info", M(Versionsinfo1), {}, {"Sie arbeiten mit Version: 2018.11.28 - ZUZ"}, "", ""},
         {"Ordner-Info", M(OrdnerInfo1), {}, {"/opt/qz/"}, "", ""},
         {"Videos", M(SchulungsVideos1), {}, {}, "*TVideosForm", ""},
@@ -301,7 +303,8 @@ TEST_F(Befehle, MbgmSchalterMitZweiFragenMarkerDateiUndBeschriftungen) {
 
 TEST_F(Befehle, NotizdateiEinmalAngelegtUndEigenerOrdner) {
     THauptmenue& h = Zeigen();
-    const A notizen{A::Art::Starten, "vamoTEdit.exe", {"DEMO_QZ_Notizen.TXT"}};
+    const testing::Programmordner programme({"vamoTEdit.exe"});
+    const A notizen{A::Art::Starten, programme.Datei("vamoTEdit.exe"), {"DEMO_QZ_Notizen.TXT"}};
     h.meineNotizen1.UserClick();
     EXPECT_EQ(Lesen("DEMO_QZ_Notizen.TXT"), "Meine Notizen zu QZ \"DEMO\": \r\n");
     Schreiben("DEMO_QZ_Notizen.TXT", "meine Zeilen");
@@ -334,6 +337,7 @@ private:
 
 TEST_F(Befehle, LeerzeichenWarnungKommtVorDemStartDesWerkzeugs) {
     THauptmenue& h = Zeigen();
+    const testing::Programmordner programme({"Filialpflege.exe", "Stellenpflege.exe", "Buchvorschlag.exe"});
     ZaehlendeShell zaehler(dialoge);
     AktuellerDienstgeber = " DEMO";
     for (ui::MenuItem* m : {&h.StandortDatenbearbeiten1, &h.Kostenstellendatenbearbeiten1, &h.Vorkonierungbearbeiten1}) {
@@ -420,6 +424,93 @@ TEST_F(Befehle, EntwicklerFelder) {
     EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);  // the conversion error
     h.Button4.UserClick();
     EXPECT_EQ(h.checkStringLengthEdit.Text(), "");
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// "Hersteller.cfg" lies in the data folder, often shared: only web and mail
+// addresses are opened, encoded; anything else, and a missing line, is
+// named in a message, and so is an address or document that no program
+// could open.
+TEST_F(Befehle, HerstellerAdressenNurWebUndMailKodiert) {
+    THauptmenue& h = Zeigen();
+    struct Fall {
+        std::string zeile;      // the line for "Support" ("" : none)
+        std::string geoeffnet;  // "" : nothing opened
+        std::string meldung;    // "" : none
+    };
+    const std::vector<Fall> faelle{
+        {"Support=https://hersteller.example/hilfe", "https://hersteller.example/hilfe", ""},
+        {"Support=HTTP://hersteller.example", "HTTP://hersteller.example", ""},
+        {"Support=www.hersteller.example", "https://www.hersteller.example", ""},
+        {"Support=https://hersteller.example/a b\"<x>\x01\xFC", "https://hersteller.example/a%20b%22%3Cx%3E%01%FC", ""},
+        {"Support=mailto:hilfe@hersteller.example", "mailto:hilfe@hersteller.example", ""},
+        {"Support=file:///etc/passwd", "", AdresseAbgelehntText("file:///etc/passwd", "Support")},
+        {"Support=/usr/bin/xterm", "", AdresseAbgelehntText("/usr/bin/xterm", "Support")},
+        {"Support=Filialpflege.exe", "", AdresseAbgelehntText("Filialpflege.exe", "Support")},
+        {"Support=javascript:alert(1)", "", AdresseAbgelehntText("javascript:alert(1)", "Support")},
+        {"Support=smb://server/freigabe", "", AdresseAbgelehntText("smb://server/freigabe", "Support")},
+        {"", "", KeineAdresseText("Support")},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.zeile);
+        Schreiben("Hersteller.cfg", f.zeile + "\r\n");
+        dialoge.log.clear();
+        shell.aufrufe.clear();
+        h.Label35.UserClick();
+        EXPECT_EQ(shell.aufrufe, f.geoeffnet.empty() ? std::vector<A>{} : std::vector<A>{Auf(f.geoeffnet)});
+        EXPECT_EQ(dialoge.Texte(), f.meldung.empty() ? std::vector<std::string>{}
+                                                     : std::vector<std::string>{f.meldung});
+    }
+    EXPECT_NE(KeineAdresseText("Support").find("\"Hersteller.cfg\""), std::string::npos);
+    EXPECT_NE(KeineAdresseText("Support").find("\"Support=<Adresse>\""), std::string::npos);
+
+    // The mail recipient cannot add recipients or header fields.
+    Schreiben("Hersteller.cfg", "VertriebEMail=verkauf@hersteller.example?cc=x@y.example&bcc=z@y.example\r\n");
+    shell.aufrufe.clear();
+    dialoge.log.clear();
+    h.InformationenberUpdatespereMailanfordern1.UserClick();
+    ASSERT_EQ(shell.aufrufe.size(), 1u);
+    const std::string mail = shell.aufrufe[0].ziel;
+    EXPECT_EQ(mail.substr(0, mail.find("?subject=")),
+              "mailto:verkauf@hersteller.example%3Fcc%3Dx@y.example%26bcc%3Dz@y.example");
+    EXPECT_EQ(mail.find("?", mail.find("?subject=") + 1), std::string::npos);
+
+    // No address at all: the setting is named, nothing is opened.
+    Schreiben("Hersteller.cfg", "Web=hersteller.example\r\n");
+    shell.aufrufe.clear();
+    dialoge.log.clear();
+    h.InformationenberUpdatespereMailanfordern1.UserClick();
+    EXPECT_TRUE(shell.aufrufe.empty());
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_NE(dialoge.log[0].text.find("VertriebEMail=<Adresse>"), std::string::npos);
+    EXPECT_EQ(dialoge.log[0].text.find("Mail an mit"), std::string::npos);
+
+    // Nothing to open it with: the address or the document's full path.
+    shell.ergebnis = false;
+    Schreiben("Hersteller.cfg", "Support=https://hersteller.example\r\n");
+    dialoge.log.clear();
+    h.Label35.UserClick();
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{AdresseNichtGeoeffnetText("https://hersteller.example")});
+    dialoge.log.clear();
+    h.ELDAFehlercodes1.UserClick();
+    const std::string voll = (std::filesystem::current_path() / "EldaFehlerCodes.xls").string();
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].text, DokumentNichtGeoeffnetText("EldaFehlerCodes.xls"));
+    EXPECT_NE(dialoge.log[0].text.find(voll), std::string::npos);
+    EXPECT_NE(dialoge.log[0].text.find("nicht vorhanden"), std::string::npos);
+    Schreiben("EldaFehlerCodes.xls", "x");
+    dialoge.log.clear();
+    h.Explorerffnen1.UserClick();
+    h.ELDAFehlercodes1.UserClick();
+    ASSERT_EQ(dialoge.log.size(), 2u);
+    EXPECT_NE(dialoge.log[0].text.find("kein Programm"), std::string::npos);
+    EXPECT_NE(dialoge.log[1].text.find("kein Programm"), std::string::npos);
+    shell.ergebnis = true;
 }
 
 }  // namespace

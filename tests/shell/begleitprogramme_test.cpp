@@ -3,8 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <optional>
+
 #include "data/begleitprogramme.h"
 #include "shell/einzelinstanz.h"
+#include "programmordner_umgebung.h"
 #include "start_fixture.h"
 
 namespace qz {
@@ -14,6 +18,10 @@ using Begleitprogramme = testing::StartTest;
 using A = RecordingShell::Aufruf;
 
 TEST_F(Begleitprogramme, JedesProgrammMitSeinenArgumenten) {
+    const testing::Programmordner programme({"Filialpflege.exe", "Stellenpflege.exe", "Buchvorschlag.exe",
+                                             "Wegweiser.exe", "vamoBackup.exe", "vamoTEdit.exe",
+                                             "TeamViewerQS_de.exe", "QZ201407.exe", "QZ2017.exe", "QZ2016.exe",
+                                             "S-Videos\\mBGM.exe"});
     struct Fall {
         std::function<bool()> starten;
         A aufruf;
@@ -37,7 +45,8 @@ TEST_F(Begleitprogramme, JedesProgrammMitSeinenArgumenten) {
         SCOPED_TRACE(f.aufruf.ziel);
         shell.aufrufe.clear();
         EXPECT_TRUE(f.starten());
-        EXPECT_EQ(shell.aufrufe, std::vector<A>{f.aufruf});
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), std::vector<A>{f.aufruf});
+        if (f.aufruf.art == A::Art::Starten) EXPECT_EQ(shell.aufrufe.at(0).ziel, programme.Datei(f.aufruf.ziel));
     }
     // A name with characters a command line would interpret stays one argument.
     shell.aufrufe.clear();
@@ -45,27 +54,70 @@ TEST_F(Begleitprogramme, JedesProgrammMitSeinenArgumenten) {
     EXPECT_EQ(shell.aufrufe.at(0).argumente, std::vector<std::string>{"A B;C"});
 }
 
-TEST_F(Begleitprogramme, ProgrammordnerVorArbeitsordnerUndNameOhneExe) {
-    std::filesystem::create_directories("bin/S-Videos");
-    const std::string bin = (std::filesystem::current_path() / "bin").string();
-    ui::Anwendung().SetExeName(bin + "/QZ2018");
-    for (const char* d : {"bin/QZ2017", "Filialpflege.exe", "bin/Filialpflege.exe", "Stellenpflege", "bin/S-Videos/ELDA.exe"}) {
-        Schreiben(d, "");
-    }
-    std::filesystem::create_directory("Buchvorschlag.exe");  // a folder is no program
+TEST_F(Begleitprogramme, NurAusDemProgrammordnerUndNameOhneExe) {
+    const testing::Programmordner programme({"QZ2017", "Filialpflege.exe", "S-Videos\\ELDA.exe"});
+    const std::string bin = programme.Ordner();
+    std::filesystem::create_directory(bin + "/Buchvorschlag.exe");  // a folder is no program
     EXPECT_EQ(BegleitprogrammPfad("QZ2017.exe"), bin + "/QZ2017");
     EXPECT_EQ(BegleitprogrammPfad("Filialpflege.exe"), bin + "/Filialpflege.exe");
-    EXPECT_EQ(BegleitprogrammPfad("Stellenpflege.exe"), "./Stellenpflege");
-    EXPECT_EQ(BegleitprogrammPfad("Buchvorschlag.exe"), "Buchvorschlag.exe");
+    EXPECT_EQ(BegleitprogrammPfad("Buchvorschlag.exe"), "");
     EXPECT_EQ(BegleitprogrammPfad("S-Videos\\ELDA.exe"), bin + "/S-Videos\\ELDA.exe");
-    EXPECT_EQ(BegleitprogrammPfad("Wegweiser.exe"), "Wegweiser.exe");
-    ui::Anwendung().SetExeName("");
+    EXPECT_EQ(BegleitprogrammPfad("Wegweiser.exe"), "");
 
-    // A program that does not start is no error.
+    // A program that does not start, or is missing, is no error.
     shell.ergebnis = false;
     EXPECT_FALSE(VorjahrStarten(2018));
     EXPECT_FALSE(RechnerStarten());
     EXPECT_EQ(shell.aufrufe.size(), 1u + kRechnerProgramme.size());
+    shell.aufrufe.clear();
+    shell.ergebnis = true;
+    EXPECT_FALSE(KostenstellenpflegeStarten("FIRMA"));
+    EXPECT_TRUE(shell.aufrufe.empty());
+}
+
+// The working folder holds the data and is often shared: a file planted
+// there under a companion program's name is never started, whether the
+// program's own folder lacks the program or is not known at all (then
+// nothing is started).
+TEST_F(Begleitprogramme, ArbeitsordnerDateienWerdenNieGestartet) {
+    struct Fall {
+        const char* gepflanzt;  // below the working folder
+        std::function<bool()> starten;
+    };
+    const std::vector<Fall> faelle{
+        {"Filialpflege.exe", [] { return StandortpflegeStarten("FIRMA"); }},
+        {"Filialpflege", [] { return StandortpflegeStarten("FIRMA"); }},
+        {"Stellenpflege.exe", [] { return KostenstellenpflegeStarten("FIRMA"); }},
+        {"Buchvorschlag", [] { return BuchvorschlagStarten("FIRMA"); }},
+        {"Wegweiser.exe", [] { return WegweiserStarten(1024, 768); }},
+        {"vamoBackup.exe", [] { return DatensicherungStarten(); }},
+        {"vamoTEdit", [] { return NotizenStarten("ElUeNoti.TXT"); }},
+        {"TeamViewerQS_de.exe", [] { return FernwartungStarten("FIRMA"); }},
+        {"QZ201407.exe", [] { return Abrechnung201407Starten(); }},
+        {"QZ2017", [] { return VorjahrStarten(2018); }},
+        {"S-Videos/Einfuehrung.exe", [] { return SchulungsVideoStarten("Einfuehrung"); }},
+        {"S-Videos/mBGM", [] { return SchulungsVideoStarten("mBGM"); }},
+    };
+    for (const char* programmname : {"", "QZ2018", "./QZ2018", "programm/QZ2018"}) {
+        std::optional<testing::Programmordner> mitOrdner;
+        if (std::string(programmname) == "programm/QZ2018") {
+            mitOrdner.emplace();  // a program folder without the programs
+        } else {
+            ui::Anwendung().SetExeName(programmname);
+        }
+        for (const Fall& f : faelle) {
+            SCOPED_TRACE(std::string(programmname) + " / " + f.gepflanzt);
+            std::filesystem::create_directories(std::filesystem::path(f.gepflanzt).parent_path().empty()
+                                                    ? std::filesystem::path(".")
+                                                    : std::filesystem::path(f.gepflanzt).parent_path());
+            Schreiben(f.gepflanzt, "#!/bin/sh\n");
+            shell.aufrufe.clear();
+            EXPECT_FALSE(f.starten());
+            EXPECT_TRUE(shell.aufrufe.empty());
+            std::filesystem::remove(f.gepflanzt);
+        }
+    }
+    ui::Anwendung().SetExeName("");
 }
 
 TEST_F(Begleitprogramme, EinzelinstanzJeNameBisZumEnde) {

@@ -7,6 +7,8 @@
 #include "shell/hauptmenue.h"
 #include "shell/programmstart.h"
 #include "start_fixture.h"
+#include "data/hersteller.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -90,8 +92,10 @@ TEST_F(Hauptfenster, NeujahrsFrageJaOeffnetDieUpdateSeiteAusDenEinstellungen) {
         if (mitSeite) Schreiben("Hersteller.cfg", "Web=hersteller.example\r\nEMail=info@hersteller.example\r\nUpdate=https://hersteller.example/update\r\n");
         dialoge.Antworten({Antwort::Ja});
         Zeigen();
-        ASSERT_EQ(dialoge.log.size(), 2u);
+        // Without a page the user is told which setting is missing.
+        ASSERT_EQ(dialoge.log.size(), mitSeite ? 2u : 3u);
         EXPECT_NE(dialoge.log[1].text.find("Internet"), std::string::npos);
+        if (!mitSeite) EXPECT_EQ(dialoge.log[2].text, KeineAdresseText("Update"));
         if (mitSeite) {
             EXPECT_NE(dialoge.log[1].text.find("hersteller.example und per E-Mail an info@hersteller.example"),
                       std::string::npos);
@@ -136,7 +140,7 @@ TEST_F(Hauptfenster, TitelMenueUndUnterschiedeDerEditionen) {
     EXPECT_EQ(Erstelldatum, "05112018");
     EXPECT_TRUE(alt.DevTestPanel.Visible());
     Neu();
-    Schreiben(kKeinStartAssistent2017Datei, "");
+    Schreiben(Edition2017().keinStartAssistentDatei.c_str(), "");
     EXPECT_FALSE(Zeigen().StarterPanel.Visible());
 }
 
@@ -309,13 +313,16 @@ TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
         {"Explorer", [&] { h.Explorerffnen1.UserClick(); },
          {A::Art::Oeffnen, std::filesystem::current_path().string(), {}}, {}, ""},
     };
+    const testing::Programmordner programme({"vamoBackup.exe", "Filialpflege.exe", "Stellenpflege.exe",
+                                             "Buchvorschlag.exe", "QZ2017.exe", "vamoTEdit.exe",
+                                             "TeamViewerQS_de.exe", "Wegweiser.exe"});
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.name);
         std::filesystem::remove("DEMO.DSP");
         dialoge.log.clear();
         shell.aufrufe.clear();
         f.klick();
-        EXPECT_EQ(shell.aufrufe, std::vector<A>{f.aufruf});
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), std::vector<A>{f.aufruf});
         EXPECT_EQ(dialoge.Texte(), f.meldungen);
         EXPECT_EQ(Protokoll("DEMO"), f.protokoll.empty() ? std::vector<std::string>{}
                                                           : std::vector<std::string>{f.protokoll});
@@ -323,6 +330,7 @@ TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
 }
 
 TEST_F(Hauptfenster, LeerzeichenImNamenWarntVorDenWerkzeugen) {
+    const testing::Programmordner programme({"Filialpflege.exe", "Stellenpflege.exe", "Buchvorschlag.exe"});
     const std::string warnung =
         "Hinweis: die Daten können wegen eines Leerzeichens im Dateinamen der Datenbank nicht korrekt bearbeitet "
         "werden!";

@@ -15,6 +15,7 @@
 #include "shell/videoform.h"
 #include "start_fixture.h"
 #include "ui/testing/recording_canvas.h"
+#include "programmordner_umgebung.h"
 
 namespace qz {
 namespace {
@@ -262,6 +263,8 @@ TEST_F(Hilfsfenster, AssistentPositionBeiFensterbreiten1280Und1024) {
 }
 
 TEST_F(Hilfsfenster, AssistentSchritteMitBildLinkUndVideo) {
+    const testing::Programmordner programme({"S-Videos\\NeuenDN-anlegen.exe", "S-Videos\\Abrechnung_erstellen_QZ.exe",
+                                             "S-Videos\\Dienstgeber_anlegen.exe"});
     TStartAssistentForm& w = StartAssistentForm();
     w.Show();
     EXPECT_EQ(w.Schritt(), 1);
@@ -305,7 +308,7 @@ TEST_F(Hilfsfenster, AssistentSchritteMitBildLinkUndVideo) {
         EXPECT_EQ(f.bild->GetBounds(), f.bounds);
         EXPECT_FALSE(w.Memo1.Lines().Count() == 0);
         w.Label11.UserClick();
-        EXPECT_EQ(shell.aufrufe, f.video);
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), f.video);
         EXPECT_EQ(ablauf.gezeigt, f.gezeigt);
         w.Label9.UserClick();  // "<< zurück"
         EXPECT_FALSE(w.Panel1.Visible() || f.bild->Visible());
@@ -384,6 +387,12 @@ TEST_F(Hilfsfenster, AssistentNichtMehrAnzeigenSchreibtDieMarkerdatei) {
 // Training videos ----------------------------------------------------------------------------
 
 TEST_F(Hilfsfenster, VideolisteStartetDieVideoprogramme) {
+    testing::Programmordner programme;
+    for (const char* t : {"NeuenDN-anlegen", "Dienstgeber_anlegen", "Abrechnung_erstellen_QZ",
+                          "Ueberweisungs-Buchungsliste", "mBGM", "Beitragsnachweisung", "ELDA-Übermittlung",
+                          "Bericht_Steuern_DB_DZ", "Jahreslohnzettel", "Jahreslohnzettel_elektronisch",
+                          "Kommunalsteuererklaerung"})
+        programme.Anlegen(std::string("S-Videos\\") + t + ".exe");
     for (const int edition : {2018, 2017}) {
         SCOPED_TRACE(edition);
         ui::Anwendung().FreeAll();
@@ -396,7 +405,7 @@ TEST_F(Hilfsfenster, VideolisteStartetDieVideoprogramme) {
             l->UserClick();
         }
         const auto s = [](const std::string& t) { return A{A::Art::Starten, "S-Videos\\" + t + ".exe", {}}; };
-        EXPECT_EQ(shell.aufrufe,
+        EXPECT_EQ(programme.OhneOrdner(shell.aufrufe),
                   (std::vector<A>{s("NeuenDN-anlegen"), s("Dienstgeber_anlegen"), s("Abrechnung_erstellen_QZ"),
                                   s("Ueberweisungs-Buchungsliste"), s(edition == 2018 ? "mBGM" : "Beitragsnachweisung"),
                                   s("ELDA-Übermittlung"), s("ELDA-Übermittlung"), s("Bericht_Steuern_DB_DZ"),
