@@ -20,6 +20,13 @@ namespace {
 
 constexpr long double kMindestTagNKand = 75.24L;
 constexpr long double kBMVGSatz = 1.53L;
+// Employee levies in percent of the contribution basis: chamber levy (KU),
+// housing contribution (WF), agricultural chamber levy (LK, on special
+// payments only in Carinthia) and bad-weather compensation (SW).
+constexpr long double kSatzKU = 0.5L;
+constexpr long double kSatzWF = 0.5L;
+constexpr long double kSatzLK = 0.75L;
+constexpr long double kSatzSW = 0.7L;
 // Wage tax on special payments.
 constexpr long double kLstFreibetragSZ = 620;
 constexpr long double kJ6Freigrenze = 2100;
@@ -28,13 +35,6 @@ constexpr long double kEinZwoelftel = 1.0L / 12.0L;
 
 bool IstEines(std::string_view text, std::initializer_list<std::string_view> liste) {
     return std::find(liste.begin(), liste.end(), text) != liste.end();
-}
-
-// Blanks and control characters off both ends.
-std::string_view Getrimmt(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) <= ' ') s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) <= ' ') s.remove_suffix(1);
-    return s;
 }
 
 // One run of the calculation: the working values live here, everything
@@ -384,8 +384,8 @@ private:
         const Real48 kuwf = kuwfBasisSzUeberSechstel_;
         const Real48 ueberMax = z_.ueberMaxSVBeitrGrdlSZ;
         if (!mbgm_ && K("KU")) {
-            B("DN_KU_Edit", (Basis() - kuwf + ueberMax) * 0.5L * 0.01L);
-            if (VorAltersteilzeit(vorAlt)) B("DN_KU_Edit", (vorAlt - kuwf + ueberMax) * 0.5L * 0.01L);
+            B("DN_KU_Edit", (Basis() - kuwf + ueberMax) * kSatzKU * 0.01L);
+            if (VorAltersteilzeit(vorAlt)) B("DN_KU_Edit", (vorAlt - kuwf + ueberMax) * kSatzKU * 0.01L);
         }
         B("TempEdit", kuwf);
         if (!mbgm_) {
@@ -398,15 +398,15 @@ private:
                     v_ = I("TageMaxSV") * kHoechstTag;
                     B("SVBeitragsgrundlageEdit", v_);
                 }
-                if (K("WF")) B("DN_WF_Edit", (v_ - kuwf) * 0.5L * 0.01L);
+                if (K("WF")) B("DN_WF_Edit", (v_ - kuwf) * kSatzWF * 0.01L);
             } else if (K("WF")) {
-                B("DN_WF_Edit", (Basis() - kuwf + ueberMax) * 0.5L * 0.01L);
-                if (VorAltersteilzeit(vorAlt)) B("DN_WF_Edit", (vorAlt - kuwf + ueberMax) * 0.5L * 0.01L);
+                B("DN_WF_Edit", (Basis() - kuwf + ueberMax) * kSatzWF * 0.01L);
+                if (VorAltersteilzeit(vorAlt)) B("DN_WF_Edit", (vorAlt - kuwf + ueberMax) * kSatzWF * 0.01L);
             }
-            if (K("LK")) B("DN_LK_Edit", Basis() * 0.75L * 0.01L);
-            if (K("SW")) B("DN_SW_Edit", Basis() * 0.7L * 0.01L);
+            if (K("LK")) B("DN_LK_Edit", Basis() * kSatzLK * 0.01L);
+            if (K("SW")) B("DN_SW_Edit", Basis() * kSatzSW * 0.01L);
         } else if (j_.swLfdImMbgm && K("SW")) {
-            B("DN_SW_Edit", Basis() * 0.7L * 0.01L);
+            B("DN_SW_Edit", Basis() * kSatzSW * 0.01L);
         }
         SVGesamtLfd();
 
@@ -419,8 +419,8 @@ private:
             B("BetragDNAnteilSonderZEdit", BasisSZ() * satz * 0.01L);
         }
         if (!mbgm_ || j_.szAbgabenImMbgm) {
-            if (K("LK") && K("KaerntenCheckBox")) B("DN_LK_SZ_Edit", BasisSZ() * 0.75L * 0.01L);
-            if (K("SW")) B("DN_SW_SZ_Edit", BasisSZ() * 0.7L * 0.01L);
+            if (K("LK") && K("KaerntenCheckBox")) B("DN_LK_SZ_Edit", BasisSZ() * kSatzLK * 0.01L);
+            if (K("SW")) B("DN_SW_SZ_Edit", BasisSZ() * kSatzSW * 0.01L);
         }
         long double sz = Z("BetragDNAnteilSonderZEdit");
         sz += Z("DN_LK_SZ_Edit");
@@ -670,8 +670,23 @@ const Abrechnungsjahr& Abrechnungsjahr2018() {
         {1798, 1948, "N25c", 1, "", 0},
     };
     static const Abrechnungsjahr jahr{
-        2018, 171, 5130, 5985, 10260, korrekturen, bisJuni, abJuli, &AlteBeitragsgruppen2018(),
-        nullptr, false, false, false, false, false, kHoechsteTeilabrechnung, kMeldungStundenlohnUebernommen,
+        .jahr = 2018,
+        .hoechstTag = 171,
+        .hoechstMonat = 5130,
+        .hoechstFreierDNohneSZ = 5985,
+        .hoechstSZJahr = 10260,
+        .korrekturen = korrekturen,
+        .ampfgStufen = bisJuni,
+        .ampfgStufenAbJuli2018 = abJuli,
+        .alteGruppen = &AlteBeitragsgruppen2018(),
+        .beitragssaetze = nullptr,
+        .szAltersteilzeit = false,
+        .bmvgOhneFiktiveBasis = false,
+        .szAbgabenImMbgm = false,
+        .swLfdImMbgm = false,
+        .ampfgNurAlteGruppe = false,
+        .hoechsteTeilabrechnung = kHoechsteTeilabrechnung,
+        .meldungStundenlohn = kMeldungStundenlohnUebernommen,
     };
     return jahr;
 }

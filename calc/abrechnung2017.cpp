@@ -34,8 +34,23 @@ const Abrechnungsjahr& Abrechnungsjahr2017() {
         {1464, 1648, "N25c", 1, "", 0},
     };
     static const Abrechnungsjahr jahr{
-        2017, 166, 4980, 5810, 9960, korrekturen, stufen, {}, &AlteBeitragsgruppen2017(),
-        &Beitragssaetze2017(), true, true, true, true, true, 1, kMeldungStundenlohnUebernommen2017,
+        .jahr = 2017,
+        .hoechstTag = 166,
+        .hoechstMonat = 4980,
+        .hoechstFreierDNohneSZ = 5810,
+        .hoechstSZJahr = 9960,
+        .korrekturen = korrekturen,
+        .ampfgStufen = stufen,
+        .ampfgStufenAbJuli2018 = {},
+        .alteGruppen = &AlteBeitragsgruppen2017(),
+        .beitragssaetze = &Beitragssaetze2017(),
+        .szAltersteilzeit = true,
+        .bmvgOhneFiktiveBasis = true,
+        .szAbgabenImMbgm = true,
+        .swLfdImMbgm = true,
+        .ampfgNurAlteGruppe = true,
+        .hoechsteTeilabrechnung = 1,
+        .meldungStundenlohn = kMeldungStundenlohnUebernommen2017,
     };
     return jahr;
 }

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/helpers.h"
 #include "editions/edition.h"
 
 namespace qz {
@@ -171,17 +172,7 @@ constexpr std::array<BeitragssatzZeile, 158> kSaetze2018{{
     {"B999", 0.00L, 0.00L, 0.00L, 0.00L, {}},
 }};
 
-constexpr BeitragssatzTabelle kTabelle2018{2018, kSaetze2018, true, false};
-
-std::string_view CodeBereinigen(std::string_view code, bool steuerzeichen) {
-    auto wegnehmen = [steuerzeichen](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return steuerzeichen ? u <= ' ' : c == ' ';
-    };
-    while (!code.empty() && wegnehmen(code.front())) code.remove_prefix(1);
-    while (!code.empty() && wegnehmen(code.back())) code.remove_suffix(1);
-    return code;
-}
+constexpr BeitragssatzTabelle kTabelle2018{2018, kSaetze2018, true};
 
 }  // namespace
 
@@ -200,7 +191,7 @@ void BeitragssaetzeErmitteln(const BeitragssatzTabelle& tabelle, std::string_vie
     dnLfd = kBeitragsgruppeUnbekannt;
     dgLfd = kBeitragsgruppeUnbekannt;
 
-    if (const auto* zeile = BeitragssatzSuchen(tabelle, CodeBereinigen(code, tabelle.steuerzeichenEntfernen))) {
+    if (const auto* zeile = BeitragssatzSuchen(tabelle, Getrimmt(code))) {
         dnLfd = zeile->dnLfd;
         dgLfd = zeile->dgLfd;
         dnSZ = (kaernten && zeile->dnSZKaernten) ? *zeile->dnSZKaernten : zeile->dnSZ;

@@ -27,9 +27,6 @@ struct BeitragssatzTabelle {
     std::span<const BeitragssatzZeile> zeilen;
     // The supplement codes "E01" / "E02" / "E01E02" raise the rates.
     bool mitErgaenzungen;
-    // The code is stripped of control characters as well as blanks at both
-    // ends (otherwise blanks only).
-    bool steuerzeichenEntfernen;
 };
 
 // The marker in both current-pay rates for a code that is not in the table;
@@ -40,14 +37,15 @@ inline constexpr long double kBeitragsgruppeUnbekanntGrenze = -99.0L;
 // The 2018 table: 158 codes, 22 of them with a Carinthia rate.
 const BeitragssatzTabelle& Beitragssaetze2018();
 // The 2017 table: 157 codes (no "B511"), 22 with a Carinthia rate, no
-// supplements, codes trimmed of control characters too.
+// supplements.
 const BeitragssatzTabelle& Beitragssaetze2017();
 
 // The row of `code`, compared exactly (no trimming, case-sensitive);
 // nullptr when the table does not hold it.
 const BeitragssatzZeile* BeitragssatzSuchen(const BeitragssatzTabelle& tabelle, std::string_view code);
 
-// Sets dnLfd and dgLfd to -999, trims the code and, when the table holds it,
+// Sets dnLfd and dgLfd to -999, trims the code of blanks and control
+// characters (Getrimmt, as every check of the group code does) and, when the table holds it,
 // sets all four rates from its row (dnSZ from the Carinthia column when
 // `kaernten` is set and the row has one). A code not in the table leaves
 // -999 in the current-pay rates and dnSZ/dgSZ as the caller passed them.

@@ -170,7 +170,7 @@ constexpr std::array<BeitragssatzZeile, 157> kSaetze2017{{
 }};
 
 // Codes are trimmed of blanks and control characters.
-constexpr BeitragssatzTabelle kTabelle2017{2017, kSaetze2017, false, true};
+constexpr BeitragssatzTabelle kTabelle2017{2017, kSaetze2017, false};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "core/helpers.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/numconv.h"
 
@@ -94,6 +95,29 @@ std::string TextFeldFesteBreite(std::string_view text, int breite) {
 Real48 AufZweiStellenRunden(Real48 betrag) {
     const std::int32_t cent = Round32(static_cast<long double>(betrag) * 100.0L);
     return Real48(static_cast<long double>(cent) * 0.01L);
+}
+
+long double AufCentRunden(long double betrag) {
+    return static_cast<long double>(Round64(betrag * 100.0L)) / 100.0L;
+}
+
+long double AufCentRundenUngeprueft(long double betrag) { return std::nearbyint(betrag * 100.0L) * 0.01L; }
+
+std::string_view Getrimmt(std::string_view text, Rand rand) {
+    auto weg = [rand](char c) {
+        switch (rand) {
+            case Rand::Steuerzeichen:
+                return static_cast<unsigned char>(c) <= ' ';
+            case Rand::LeerzeichenUndTab:
+                return c == ' ' || c == '\t';
+            case Rand::Leerzeichen:
+                break;
+        }
+        return c == ' ';
+    };
+    while (!text.empty() && weg(text.front())) text.remove_prefix(1);
+    while (!text.empty() && weg(text.back())) text.remove_suffix(1);
+    return text;
 }
 
 std::string DateiNameOhnePfad(std::string_view pfad) {

@@ -7,19 +7,10 @@ namespace {
 
 constexpr std::size_t kZeilenlaenge = 50;
 
-// Removes leading and trailing blanks and control characters.
-std::string Getrimmt(std::string_view s) {
-    std::size_t a = 0;
-    std::size_t e = s.size();
-    while (a < e && static_cast<unsigned char>(s[a]) <= ' ') ++a;
-    while (e > a && static_cast<unsigned char>(s[e - 1]) <= ' ') --e;
-    return std::string(s.substr(a, e - a));
-}
-
 std::string Zahlfeld(std::string_view roh) {
     std::string z = ZahlText(Getrimmt(roh));
     if (!z.empty() && z.back() == '-') z.back() = ' ';
-    return Getrimmt(z);
+    return std::string(Getrimmt(z));
 }
 
 void LeerZuNull(std::string& s) {

@@ -207,8 +207,7 @@ const BNPosition kPositionen[] = {
 
 long double R(const Real48& r) { return static_cast<long double>(r); }
 
-// Rounded to cents, halves to the even cent.
-long double Cent(long double betrag) { return static_cast<long double>(Round64(betrag * 100)) / 100; }
+long double Cent(long double betrag) { return AufCentRunden(betrag); }
 
 std::string Feld(long double betrag, int stellen, int breite) {
     return BetragZiffernMitVorzeichen(betrag, stellen, breite);
@@ -224,13 +223,6 @@ std::string Label5(const std::string& code) {
 
 bool NurLeer(std::string_view s) {
     return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
-
-std::string Getrimmt(std::string_view s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const auto e = s.find_last_not_of(' ');
-    return std::string(s.substr(a, e - a + 1));
 }
 
 struct Umlage {
@@ -406,7 +398,7 @@ void Nachweisung::Kopf() {
     const std::string kombi = o_.ELDASatzartComboBox.Text();
     const std::string titel = "BEITRAGSNACHWEISUNG für den Beitragszeitraum: " + std::to_string(von_) + " bis " +
                               std::to_string(bis_) + "/" + std::to_string(jahr_);
-    const bool typ = Getrimmt(kombi) != "Beitragsnachweisung";
+    const bool typ = Getrimmt(kombi, Rand::Leerzeichen) != "Beitragsnachweisung";
     a.Zeile(dg.DGVersicherungstraeger);
     a.Zeile();
     if (excel_) {

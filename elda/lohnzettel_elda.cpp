@@ -33,7 +33,7 @@ std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); 
 
 std::string Nummer(std::int64_t wert, int breite) { return ELDANummernfeld(IntToStr(wert), breite); }
 
-long double R(long double x) { return AufCentRunden(x); }
+long double R(long double x) { return AufCentRundenUngeprueft(x); }
 
 // The number formed by the digits of an edit text (at most nine of them).
 int ZiffernWert(std::string_view text) {
@@ -68,8 +68,6 @@ std::string LohnzettelArtSuffix(LohnzettelArt art) {
             return "";
     }
 }
-
-long double AufCentRunden(long double betrag) { return std::nearbyint(betrag * 100.0L) * 0.01L; }
 
 void LohnzettelSummen::Addieren(const Abrechnungssatz& r) {
     brutto += R(r.Brutto);

@@ -23,9 +23,6 @@ LohnzettelArt LohnzettelArtAusText(std::string_view text);
 // "", "_STO" or "_FI".
 std::string LohnzettelArtSuffix(LohnzettelArt art);
 
-// An amount rounded to cents, halves to even.
-long double AufCentRunden(long double betrag);
-
 // The annual sums of one employee, each the sum of the rounded amounts of
 // the payroll records in file order.
 struct LohnzettelSummen {

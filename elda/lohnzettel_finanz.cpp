@@ -125,9 +125,9 @@ std::string LohnzettelL1Rest(LohnzettelArt art, const Personalsatz& dn, const Lo
     const long double prei = dn.PREI;
     std::string r;
     r += LohnzettelBetrag(
-        storno ? 0.0L : AufCentRunden(s.brutto + s.sonderzahlung + s.szSVfrei + s.sonstSZ + s.sachbezuege));  // 296
-    r += LohnzettelBetrag(AufCentRunden(s.sonstFreibetraege));                                                 // 307
-    r += LohnzettelBetrag(AufCentRunden(s.sonderzahlung + s.szSVfrei - s.sechstelUeberschreitung));           // 318
+        storno ? 0.0L : AufCentRundenUngeprueft(s.brutto + s.sonderzahlung + s.szSVfrei + s.sonstSZ + s.sachbezuege));  // 296
+    r += LohnzettelBetrag(AufCentRundenUngeprueft(s.sonstFreibetraege));                                                 // 307
+    r += LohnzettelBetrag(AufCentRundenUngeprueft(s.sonderzahlung + s.szSVfrei - s.sechstelUeberschreitung));           // 318
     r += LohnzettelBetrag(s.svAbzuege);                                                                        // 329
     r += LohnzettelBetrag(s.svDNSZ);                                                                           // 340
     r += LohnzettelBetrag(s.sonstSZSV);                                                                        // 351

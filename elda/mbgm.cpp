@@ -49,8 +49,6 @@ std::string Ueberschrift(const std::string& text) {
     return s;
 }
 
-long double Cent(long double b) { return static_cast<long double>(AufZweiStellenRunden(Real48(b))); }
-
 const char* Basislabel(const std::string& code) {
     static const std::pair<const char*, const char*> k[] = {
         {"AB", "AB allgemeine Beitragsgrundlage                           "},
@@ -219,7 +217,7 @@ public:
                     aus_.Zeile(kBeitragZeile + BetragSpalteExcel(p.betrag, 2, 11));
                 } else if (p.code == "V01" || p.code == "Z04") {
                     aus_.Zeile(label + BetragSpalteExcel(p.satz, 3, 21));
-                    aus_.Zeile(kBeitragZeile + BetragSpalteExcel(Cent(p.betrag), 2, 11));
+                    aus_.Zeile(kBeitragZeile + BetragSpalteExcel(mBGMSummenbeitrag(p), 2, 11));
                 } else {
                     aus_.Zeile(label + BetragSpalteExcel(p.betrag, 2, 11));
                 }

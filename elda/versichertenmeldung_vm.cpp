@@ -11,13 +11,6 @@ namespace qz {
 
 namespace {
 
-std::string Trimmen(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    const auto b = s.find_last_not_of(" \t");
-    return std::string(s.substr(a, b - a + 1));
-}
-
 const std::string& T(const ui::Form& f, const char* name) { return f.Get<ui::Control>(name).Text(); }
 bool B(const ui::Form& f, const char* name) { return f.Get<ui::CheckBox>(name).Checked(); }
 std::string JN(const ui::Form& f, const char* name) { return B(f, name) ? "J" : "N"; }
@@ -27,7 +20,7 @@ std::string JN(const ui::Form& f, const char* name) { return B(f, name) ? "J" : 
 std::string MeldungDateiName(std::string_view dienstgeber, std::string_view persNr, std::string_view famName,
                              std::string_view satzart, std::string_view endung) {
     std::string name = std::string(kELDAOrdner) + "\\" + std::string(dienstgeber) + "_P_" + std::string(persNr);
-    name += "_" + TextAufBreite(Trimmen(famName), 5, true, '_');
+    name += "_" + TextAufBreite(Getrimmt(famName, Rand::LeerzeichenUndTab), 5, true, '_');
     name += "_" + std::string(satzart) + std::string(endung);
     return name;
 }

@@ -89,13 +89,6 @@ constexpr const char* kHilfeKEUE =
 constexpr const char* kHilfeAltersteilzeit =
     "Wird bei Altersteilzeit (Feld BMGvAltTZ > 0) mit dem Betrag aus dem Feld \"Sonderzahlung\" automatisch befüllt.";
 
-std::string Trimmen(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
 // A day field: its digits as an integer, an empty field 0; digits beyond
 // the integer range count as a day above 31.
 int Tag(const ui::Edit& e) {
@@ -253,11 +246,11 @@ void mERGBeditExit(TPersForm& f) {
             if (c == 'E' || (c >= '0' && c <= '9')) neu += c;
         e.SetText(neu);
         if (neu.size() != vorher.size()) Dialog().Meldung(kMeldungErgaenzungZeichen);
-        const std::string getrimmt = Trimmen(e.Text());
+        const std::string getrimmt(Getrimmt(e.Text(), Rand::Leerzeichen));
         if (!getrimmt.empty() && (getrimmt.size() % 3 != 0 || getrimmt.size() > 18))
             Dialog().Meldung(kMeldungErgaenzungLaenge);
     }
-    e.SetText(Trimmen(e.Text()));
+    e.SetText(std::string(Getrimmt(e.Text(), Rand::Leerzeichen)));
     f.K("SW").SetChecked(false);
     f.K("NB").SetChecked(false);
     const std::string t = e.Text();

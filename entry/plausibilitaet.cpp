@@ -19,13 +19,6 @@ namespace qz {
 
 namespace {
 
-std::string Trimmen(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
 constexpr const char* kAmpfgFelder[] = {"AMPFG_RueckVerrGruppeEdit", "AMPFG_RueckVerrGruppe_SZEdit",
                                         "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit",
                                         "AMPFG_SVGrundlageEdit",     "AMPFG_SVGrundlage_SZEdit"};
@@ -77,7 +70,7 @@ void ArbeiterCheckBoxNeuExit(TPersForm& f) {
 
 void AmpfgGruppeExit(TPersForm& f, const char* feld) {
     ui::Edit& e = f.E(feld);
-    e.SetText(Trimmen(e.Text()));
+    e.SetText(std::string(Getrimmt(e.Text(), Rand::Leerzeichen)));
     if (e.Text().empty()) return;
     for (const char* g : kAmpfgGruppen)
         if (e.Text() == g) return;
@@ -91,7 +84,8 @@ void AMPFGautoCheckBoxClick(TPersForm& f) {
 }
 
 void SpeedButton26Click(TPersForm&) {
-    if (AktuelleEdition().leerzeichenWarnung && AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
+    if (AktuelleEdition().leerzeichenWarnung &&
+        AktuellerDienstgeber != Getrimmt(AktuellerDienstgeber, Rand::Leerzeichen))
         Dialog().Meldung(kMeldungLeerzeichenDateiname);
     KostenstellenpflegeStarten(AktuellerDienstgeber);
 }

@@ -41,15 +41,8 @@ std::string Abgeschnitten(std::string s, std::size_t laenge) {
 std::string PersNrPrefix() { return Abgeschnitten(AktuellerDienstgeber + "_PersNr_", 21); }
 std::string DienstgeberPrefix() { return Abgeschnitten(AktuellerDienstgeber + "_", 14); }
 
-std::string Trimmen(std::string_view s) {
-    const std::size_t a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const std::size_t b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
 void LeerzeichenWarnen() {
-    if (AktuellerDienstgeber != Trimmen(AktuellerDienstgeber))
+    if (AktuellerDienstgeber != Getrimmt(AktuellerDienstgeber, Rand::Leerzeichen))
         Dialog().Meldung(
             "Hinweis: die Daten können wegen eines Leerzeichens im Dateinamen der Datenbank nicht korrekt bearbeitet "
             "werden!");

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
 #include "data/dienstgebersatz.h"
@@ -28,10 +29,6 @@ const std::string kKalkulatorisch = "NUR FÜR KALKULATORISCHE ZWECKE";
 
 constexpr long double kFreibetragsgrenze = 1460.00L;
 constexpr long double kFreibetrag = 1095.00L;
-
-// Cents, halves to the even cent. Counted in 64 bits, so sums far beyond
-// what a 32-bit count holds round as well.
-long double AufCentRunden(long double betrag) { return static_cast<long double>(Round64(betrag * 100.0L)) / 100.0L; }
 
 std::string Rechts(std::string_view text, std::size_t breite) {
     std::string s(text.size() < breite ? breite - text.size() : 0, ' ');

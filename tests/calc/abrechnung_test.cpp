@@ -5,8 +5,10 @@
 #include <algorithm>
 
 #include "calc/abrechnung.h"
+#include "calc/beitragssaetze.h"
 #include "abrechnung_umgebung.h"
 #include "core/errors.h"
+#include "editions/edition.h"
 
 namespace qz::test {
 namespace {
@@ -524,6 +526,29 @@ TEST_F(AbrechnungTest, AmpfgMinderungZulaessigNachMarkerdatei) {
     }
     Setzen(f, {"+A15_CB"});
     EXPECT_TRUE(AmpfgMinderungZulaessig(f));
+}
+
+// A group code padded with a tab or line end is the same code for the
+// reduction check and for the rate table of either edition (the 2018 rate
+// table once trimmed blanks only and did not know "\tB030").
+TEST_F(AbrechnungTest, GruppencodeMitTabGiltUeberallAlsDerselbeCode) {
+    std::fclose(std::fopen("mBGMaktiv.cfg", "w"));
+    for (const char* code : {"\tB030", "B030\r\n", " \tB030 "}) {
+        SCOPED_TRACE(std::string("'") + code + "'");
+        SpeicherFelder f;
+        Setzen(f, {"BeitragsgruppeComboBox=D1"});
+        f.TextSetzen("mBSGRedit", code);
+        EXPECT_FALSE(AmpfgMinderungZulaessig(f));  // B030 is excluded
+        for (const int jahr : {2018, 2017}) {
+            EditionWaehlen(jahr);
+            Real48 dnLfd = 0, dgLfd = 0, dnSZ = 0, dgSZ = 0, dnB030 = 0, dgB030 = 0;
+            BeitragssaetzeErmitteln(code, "", false, dnLfd, dgLfd, dnSZ, dgSZ);
+            BeitragssaetzeErmitteln("B030", "", false, dnB030, dgB030, dnSZ, dgSZ);
+            EXPECT_EQ(static_cast<long double>(dgLfd), static_cast<long double>(dgB030)) << jahr;
+            EXPECT_GT(static_cast<long double>(dgLfd), 0.0L) << jahr;
+        }
+        EditionWaehlen(2018);
+    }
 }
 
 // ---- Wage tax, net amount and payout ----

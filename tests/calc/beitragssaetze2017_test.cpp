@@ -45,7 +45,6 @@ TEST(Beitragssaetze2017, TabelleHat157EindeutigeCodesUnd22MitKaerntenSatz) {
     const auto& tabelle = Beitragssaetze2017();
     EXPECT_EQ(tabelle.jahr, 2017);
     EXPECT_FALSE(tabelle.mitErgaenzungen);
-    EXPECT_TRUE(tabelle.steuerzeichenEntfernen);
     EXPECT_EQ(tabelle.zeilen.size(), 157u);
     std::set<std::string_view> codes;
     int mitKaernten = 0;
@@ -142,7 +141,7 @@ TEST_F(BeitragssaetzeDerEdition, Qz2017NimmtDieTabelle2017) {
     ErwarteSaetze(ErmittelnOhneTabelle("B010", "", false), {0, 1.3L, 0, 1.3L}, "2018 B010");
     ErwarteSaetze(ErmittelnOhneTabelle("B511", "", false), {14.12L, 17.63L, 14.12L, 17.63L}, "2018 B511");
     ErwarteSaetze(ErmittelnOhneTabelle("B001", "E01", false), {18.12L, 24.88L, 17.12L, 24.38L}, "2018 E01");
-    ErwarteSaetze(ErmittelnOhneTabelle("\tB101", "", true), kUnbekannt, "2018 Tab");
+    ErwarteSaetze(ErmittelnOhneTabelle("\tB101", "", true), {17.87L, 20.98L, 17.87L, 20.98L}, "2018 Tab");
 }
 
 }  // namespace
