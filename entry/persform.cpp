@@ -65,9 +65,6 @@ constexpr std::array<const char*, 5> kPendlerEuro = {
     "Veranlagungsverfahrens (Arbeitnehmerveranlagung L1) geltend gemacht werden.",
 };
 
-constexpr std::array<const char*, 12> kZuAbschlaege = {"A07_CB", "A08_CB", "A09_CB", "A10_CB", "A11_CB", "A12_CB",
-                                                       "A13_CB", "A14_CB", "A15_CB", "Z01_CB", "Z05_CB", "Z10_CB"};
-
 }  // namespace
 
 // Builds the controls column by column: a caption label and its field per

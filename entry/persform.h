@@ -17,6 +17,7 @@
 // at the right. `mBGMPanel`, `SonderFaellePanel`, `ZuAbschlaegePanel`,
 // `mehrPanel`, `PendlerEuroInfo`, the notice panel and the two info pictures
 // are panels placed where they open.
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -35,6 +36,12 @@
 namespace qz {
 
 inline constexpr const char* kMbgmMarker = kMbgmAktivMarker;
+
+// The twelve surcharge/deduction boxes, in the order of their flags in the
+// stored payroll record ("1" at position k: box k checked).
+inline constexpr std::array<const char*, 12> kZuAbschlaege = {"A07_CB", "A08_CB", "A09_CB", "A10_CB",
+                                                              "A11_CB", "A12_CB", "A13_CB", "A14_CB",
+                                                              "A15_CB", "Z01_CB", "Z05_CB", "Z10_CB"};
 
 // Messages of the screen.
 inline constexpr const char* kMeldungMbgmTestversion =

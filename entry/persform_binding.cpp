@@ -23,9 +23,6 @@ namespace qz {
 
 namespace {
 
-constexpr std::array<const char*, 12> kZuAbschlaege = {"A07_CB", "A08_CB", "A09_CB", "A10_CB", "A11_CB", "A12_CB",
-                                                       "A13_CB", "A14_CB", "A15_CB", "Z01_CB", "Z05_CB", "Z10_CB"};
-
 // The per-period controls that get "0" (the last six are emptied after the
 // wage-type rows).
 constexpr std::array<const char*, 73> kPeriodenNullen = {
