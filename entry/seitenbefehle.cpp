@@ -388,6 +388,9 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         spesen.SetFont(klein);
         spesen.SetWordWrap(true);
         spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
+        // The advance's caption takes the few pixels of the gap to its left.
+        ui::Label& vorschuss = f.Get<ui::Label>("Label56");
+        vorschuss.SetBounds(vorschuss.Left() - 4, vorschuss.Top(), vorschuss.Width() + 4, vorschuss.Height());
     }
 
     // Hover underline of the links.

@@ -76,7 +76,9 @@ inline std::vector<std::string> Befunde(const Stand& alt, const Stand& neu, cons
                 befunde.push_back(rel + ": zurückgeblieben");
             else
                 befunde.push_back(rel + ": weder alt noch neu (" + std::to_string(x->second.size()) + " Bytes)");
-        } else if (inAlt && inNeu) {
+        } else if (inAlt && inNeu && rel.rfind("ELDA/", 0) != 0) {
+            // An ELDA run that stops removes the earlier file of that name,
+            // so that it is never taken for this run's: gone is sound there.
             befunde.push_back(rel + ": fehlt");
         }
     }

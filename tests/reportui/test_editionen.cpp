@@ -60,7 +60,7 @@ TEST_F(DruOptEditionen, YearRuleWhileTyping) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(std::to_string(f.edition) + ": " + f.getippt);
         Unter(f.edition);
-        D().AbfrageJahrEdit.UserInput(f.getippt);
+        D().AbfrageJahrEdit.UserEnterText(f.getippt);
         EXPECT_EQ(D().AbfrageJahrEdit.Text(), f.ergebnis);
         EXPECT_EQ(JahrRegel(f.getippt), f.ergebnis);
     }

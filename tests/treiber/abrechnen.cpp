@@ -62,8 +62,8 @@ int main(int argc, char** argv) {
         TPersForm form(lohnarten, zustand);
         form.Show();
         form.DienstnehmerLaden(1);
-        form.JahrComboBox.UserInput(jahr);
-        form.MonatComboBox.UserInput(monat);
+        form.JahrComboBox.UserEnterText(jahr);
+        form.MonatComboBox.UserEnterText(monat);
         if (was == "berechnen") form.BerechnenButon.UserClick();
         for (const std::string& t : dialoge.Texte()) std::cerr << t << "\n";
         std::cout << "Jahr=" << form.JahrComboBox.Text() << " Geladen=" << (form.AbrechnungGeladen ? 1 : 0)
