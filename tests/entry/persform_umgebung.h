@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "beispiel_dienstnehmer.h"
 #include "core/clock.h"
 #include "core/fields.h"
 #include "data/abrechnungsdatei.h"
@@ -64,20 +65,7 @@ protected:
     }
 
     static Personalsatz Dienstnehmer(std::int32_t nr, const std::string& name) {
-        Personalsatz s;
-        s.PersonalNr = nr;
-        s.FamName = name;
-        s.Beitragsgruppe = "D1";
-        s.BezugGehalt = true;
-        s.Gehalt = 2000;
-        s.mBSGR = "B001";
-        s.mVERG = "1";
-        s.SozialeStellung = 3;
-        s.AdresseLand = "A";
-        s.Staat = "A";
-        s.ArtDesLohnzettels = 1;
-        s.ZuAbschlaege = std::string(50, '0');
-        return s;
+        return testing::BeispielDienstnehmer(nr, name);
     }
     static void Einfuegen(const Personalsatz& s) { ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", s, false)); }
     static Abrechnungssatz Abrechnung(std::int32_t nr, int monat, int jahr, int teil = 0) {

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "beispiel_dienstnehmer.h"
 #include "core/clock.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
@@ -80,22 +81,7 @@ struct Befehl {
 
 void PrintTo(const Befehl& b, std::ostream* os) { *os << b.name; }
 
-Personalsatz Dienstnehmer(std::int32_t nr, const std::string& name) {
-    Personalsatz s;
-    s.PersonalNr = nr;
-    s.FamName = name;
-    s.Beitragsgruppe = "D1";
-    s.BezugGehalt = true;
-    s.Gehalt = 2000;
-    s.mBSGR = "B001";
-    s.mVERG = "1";
-    s.SozialeStellung = 3;
-    s.AdresseLand = "A";
-    s.Staat = "A";
-    s.ArtDesLohnzettels = 1;
-    s.ZuAbschlaege = std::string(50, '0');
-    return s;
-}
+Personalsatz Dienstnehmer(std::int32_t nr, const std::string& name) { return testing::BeispielDienstnehmer(nr, name); }
 
 Abrechnungssatz Abrechnung(std::int32_t nr, int monat) {
     Abrechnungssatz a;

@@ -14,6 +14,7 @@
 #include <iostream>
 #include <string>
 
+#include "beispiel_dienstnehmer.h"
 #include "calc/abrechnung.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/personaldatei.h"
@@ -41,20 +42,8 @@ int main(int argc, char** argv) {
         ui::TestAblauf ablauf;
         AktuellerDienstgeber = dienstgeber;
         if (PersonalsaetzeLesen(dienstgeber + ".PER").empty()) {
-            Personalsatz s;
-            s.PersonalNr = 1;
-            s.FamName = "Berger";
-            s.Beitragsgruppe = "D1";
-            s.BezugGehalt = true;
-            s.Gehalt = 2000;
-            s.mBSGR = "B001";
-            s.mVERG = "1";
-            s.SozialeStellung = 3;
-            s.AdresseLand = "A";
-            s.Staat = "A";
-            s.ArtDesLohnzettels = 1;
+            Personalsatz s = testing::BeispielDienstnehmer(1, "Berger");
             s.KU = s.WF = s.IE = true;
-            s.ZuAbschlaege = std::string(50, '0');
             if (!PersonalsatzEinfuegen(dienstgeber, "PER", s, false)) return 3;
         }
         Berechnungszustand zustand;
