@@ -283,7 +283,6 @@ private:
     void Zaehlen(const std::vector<Abrechnungssatz>& saetze);
     void Zusammenfassung();
     void Kontierung();
-    void Ende();
 
     std::string base_, suffix_;
     int von_, bis_, jahr_;
@@ -386,7 +385,6 @@ void Nachweisung::Rumpf() {
         Zaehlen(saetze);
         Zusammenfassung();
         if (!excel_ && o_.KontierungCheckBox.Checked()) Kontierung();
-        Ende();
         vollstaendig_ = true;
     }
     aus_->Schliessen();
@@ -734,7 +732,6 @@ void Nachweisung::Kontierung() {
     a.Zeile(kLinie);
 }
 
-void Nachweisung::Ende() {}
 
 }  // namespace
 

@@ -177,10 +177,11 @@ public:
         else
             aus_.Zeile("BSGR Beschäftigtengruppe       " + TextAufBreite(a.mBSGR, 4, true, ' '));
         aus_.Zeile("ERGB Block für 5 Ergänzungen   " + TextAufBreite(a.mERGB, 15, true, ' '));
-        if (art == 1 && !j2017_) {
-            aus_.Zeile("VVON Beginn der Verrechnung    " + ELDANummernfeld(std::to_string(a.VVON), 2));
-            aus_.Zeile(a.KEUE ? "KEUE – Verrechng enthält KE/UE J" : "KEUE – Verrechng enthält KE/UE N");
-        } else if (art == 1) {
+        if (art == 1) {
+            if (!j2017_) {
+                aus_.Zeile("VVON Beginn der Verrechnung    " + ELDANummernfeld(std::to_string(a.VVON), 2));
+                aus_.Zeile(a.KEUE ? "KEUE – Verrechng enthält KE/UE J" : "KEUE – Verrechng enthält KE/UE N");
+            }
         } else if (art == 2) {
             aus_.Zeile("FTAG Beschäft.Tag der fallw.Bs." + ELDANummernfeld(std::to_string(a.VonDatum), 2));
         } else {

@@ -2,9 +2,9 @@
 // The company totals sheet ("BETRIEBSSUMMENBLATT"): the payrolls of all
 // employees of a period summed month by month and for the whole period,
 // with the employer levies DB and DZ derived from the sums under the
-// monthly allowance rule. It is the wage-account procedure's kind 1: the
-// sums are fed from the wage account's first pass over each employee's
-// payrolls, and the sheet is written after the last employee.
+// monthly allowance rule. It is the wage-account procedure's kind 1, which
+// hands the whole run to `BetriebssummenblattBericht`: that reads the files
+// itself and feeds every taken payroll of the period into the sums.
 #include <array>
 #include <cstdint>
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
-// Registers the pay slip and the missing-payroll check with the report
-// dispatcher; called once at program start, before the main window enables
-// its report commands.
+// Registers every report procedure and ELDA writer of this program with the
+// report dispatcher; called once at program start, before the main window
+// enables its report commands.
 namespace qz {
 
 void LohnberichteRegistrieren();

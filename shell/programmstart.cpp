@@ -50,15 +50,14 @@ TPasswordDlg& ErsteFenstergruppeErzeugen() {
     a.CreateForm<TDGAdatenForm>();
     a.CreateForm<TUrlaubsAbfindungForm>();
     a.CreateForm<TTagesLohnsteuerForm>();
-    // TPDFSpeichernUnterForm and TPDFvorbereitenForm follow here once they
-    // exist; TsendenAnDruckerForm is created for each print job.
+    // The PDF export's windows (TPDFAuswahlForm, TPDFSpeichernUnterForm,
+    // TPDFvorbereitenForm) are created for each export, TsendenAnDruckerForm
+    // for each print job and the L16 previews for each wage slip.
     a.CreateForm<TPersFormLohnarten>();
     TPasswordDlg& anmeldung = a.CreateForm<TPasswordDlg>();
-    // TDruckansichtL16_2007Form follows here once it exists.
     a.CreateForm<TRueckVerrAV56Form>();
     a.CreateForm<TTeilGehaltForm>();
     a.CreateForm<TSonderzahlungForm>();
-    // TPDFAuswahlForm follows here once it exists.
     a.CreateForm<TVideosForm>();
     a.CreateForm<TStartAssistentForm>();
     HilfsfensterVerbinden();
@@ -73,7 +72,8 @@ void ZweiteFenstergruppeErzeugen() {
     // opening.
     a.CreateForm<TDruOptForm>();
     a.CreateForm<TPersForm>(*PersFormLohnarten);
-    // TEditElUeForm follows here once it exists.
+    // The second group of the original also held an editor window that no
+    // command of this program opens; it has no counterpart here.
 }
 
 int ProgrammAusfuehren(const std::function<void()>& hauptschleife) {
