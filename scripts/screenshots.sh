@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # Starts QZ2018 under a virtual X display (Xvfb) in a fresh working folder,
-# works it with the keyboard and the mouse as a clerk would (xdotool) and
-# takes screenshots (ImageMagick's import) of the main window, the payroll
-# screen, the report options dialog and a report viewer.
+# works it with the keyboard as a clerk would (xdotool) and takes screenshots
+# (ImageMagick's import) of the main window, the payroll screen, the report
+# options dialog and a report viewer.
 #
 #   scripts/screenshots.sh [build folder] [output folder]
 #
 # Defaults: build, screenshots. Needs xvfb, xdotool and imagemagick
-# (scripts/setup.sh installs them). Look at the PNGs it writes.
+# (scripts/setup.sh installs them). Look at the PNGs it writes:
+#   1-hauptfenster.png  2-abrechnung.png  3-optionen.png  4-bericht.png
+# Set QZ_SCREENSHOT_DEBUG=1 to see every step and the visible windows.
+#
+# There is no window manager on the virtual display: the program's newest
+# window has the keyboard focus, so the keys go to it. Every wait has a time
+# limit; when a window does not come, the script names the windows that are
+# there, keeps a picture of the screen as fehler.png in the output folder and
+# exits with status 1. The program is always ended.
 set -euo pipefail
 
 hier="$(cd "$(dirname "$0")/.." && pwd)"
@@ -25,99 +33,189 @@ if [ -z "${QZ_SCREENSHOT_DISPLAY:-}" ]; then
   exec env QZ_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$aus"
 fi
 
+HAUPTTITEL="Lohnverrechnung - Version"
+
+schritt() { [ -z "${QZ_SCREENSHOT_DEBUG:-}" ] || echo "# $*" >&2; }
+
+# Lists the visible named windows: id, size and title.
+sichtbare_fenster() {
+  local id name
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    name="$(xdotool getwindowname "$id" 2>/dev/null || true)"
+    [ -n "$name" ] || continue
+    echo "  $id $(xdotool getwindowgeometry "$id" 2>/dev/null | sed -n 's/.*Geometry: //p') \"$name\""
+  done
+}
+
+# Stops with a clear message, the list of windows and a picture of the screen.
+abbruch() {
+  echo "screenshots.sh: $1" >&2
+  echo "sichtbare Fenster:" >&2
+  sichtbare_fenster >&2
+  import -window root "$aus/fehler.png" 2>/dev/null && echo "Bildschirm: $aus/fehler.png" >&2
+  if [ -s "$ordner/ausgabe.txt" ]; then
+    echo "Ausgabe des Programms:" >&2
+    sed 's/^/  /' "$ordner/ausgabe.txt" >&2
+  fi
+  exit 1
+}
+
 ordner="$(mktemp -d)"
 mkdir -p "$ordner/laufzeit"
 chmod 700 "$ordner/laufzeit"
-
+rm -f "$aus/fehler.png"
 cd "$ordner"
 
 XDG_RUNTIME_DIR="$ordner/laufzeit" "$programm" >"$ordner/ausgabe.txt" 2>&1 &
 pid=$!
+
+# Ends the program (politely, then by force) and removes the working folder.
 ende() {
-  kill "$pid" 2>/dev/null || true
+  if kill -0 "$pid" 2>/dev/null; then
+    kill "$pid" 2>/dev/null || true
+    for _ in $(seq 1 25); do
+      kill -0 "$pid" 2>/dev/null || break
+      sleep 0.2
+    done
+    kill -9 "$pid" 2>/dev/null || true
+  fi
   wait "$pid" 2>/dev/null || true
   rm -rf "$ordner"
 }
 trap ende EXIT
 
-# Waits for a visible window whose title contains $1; prints its id.
-fenster() {
-  local id=""
-  for _ in $(seq 1 100); do
-    id="$(xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true)"
-    [ -n "$id" ] && { echo "$id"; return 0; }
+lebt() { kill -0 "$pid" 2>/dev/null || abbruch "das Programm hat sich beendet"; }
+
+# The newest visible window whose title contains $1 (a pattern), or nothing.
+suche() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true; }
+
+# Waits up to 10 seconds until the window $1 is gone.
+weg() {
+  local grenze=$((SECONDS + 10))
+  while [ "$SECONDS" -lt "$grenze" ]; do
+    xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
     sleep 0.2
   done
-  echo "Fenster \"$1\" erscheint nicht" >&2
-  return 1
+  abbruch "Fenster $1 ($2) schließt sich nicht"
 }
 
-# Closes message boxes the start may show (Enter on the active one).
-meldungen_schliessen() {
-  for _ in 1 2 3 4 5; do
-    local aktiv
-    aktiv="$(xdotool getactivewindow getwindowname 2>/dev/null || true)"
-    case "$aktiv" in
-      *Lohnverrechnung\ -\ Version*|"") return 0 ;;
-    esac
-    xdotool key --clearmodifiers Return
+# The window that has the keyboard focus if it is a visible window with a
+# title (not the root window, not a menu), or nothing.
+fokus() {
+  local id
+  id="$(xdotool getwindowfocus 2>/dev/null || true)"
+  [ -n "$id" ] || return 0
+  xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$id" || return 0
+  [ -n "$(xdotool getwindowname "$id" 2>/dev/null || true)" ] || return 0
+  echo "$id"
+}
+
+# Answers a message box that has the focus with Escape: OK on a message,
+# "Nein" or "Abbrechen" on a question (no update search, no changes). The
+# window $1 and windows whose title contains $2 are not message boxes.
+meldung_beantworten() {
+  local id name
+  id="$(fokus)"
+  [ -n "$id" ] && [ "$id" != "$1" ] || return 0
+  name="$(xdotool getwindowname "$id" 2>/dev/null || true)"
+  [ -n "${2:-}" ] && grep -q -- "$2" <<<"$name" && return 0
+  schritt "Meldung \"$name\" mit Escape beantwortet"
+  xdotool key --clearmodifiers Escape
+}
+
+# Waits up to $2 seconds (default 15) for a visible window whose title
+# contains $1, answering the messages that come first (the program tells
+# and asks a few things on its way); prints the window's id or stops.
+fenster() {
+  local id grenze=$((SECONDS + ${2:-15}))
+  while [ "$SECONDS" -lt "$grenze" ]; do
+    lebt
+    id="$(suche "$1")"
+    [ -n "$id" ] && { schritt "Fenster \"$1\": $id"; echo "$id"; return 0; }
+    meldung_beantworten "$haupt" "$1"
     sleep 0.5
   done
+  abbruch "Fenster \"$1\" erscheint nicht (nach ${2:-15} s)"
 }
 
+# Answers messages until no other window than $1 has had the focus for two
+# seconds (a message may follow shortly after a window opens or closes; when
+# a window closes, the focus may go nowhere). Stops after 30 s.
+ruhe() {
+  local grenze=$((SECONDS + 30)) ruhig=0 id
+  while [ "$SECONDS" -lt "$grenze" ]; do
+    lebt
+    id="$(fokus)"
+    if [ -z "$id" ] || [ "$id" = "$1" ]; then
+      ruhig=$((ruhig + 1))
+      [ "$ruhig" -ge 4 ] && return 0
+    else
+      ruhig=0
+      meldung_beantworten "$haupt"
+    fi
+    sleep 0.5
+  done
+  abbruch "Meldungen vor Fenster $1 hören nicht auf"
+}
+
+# Takes a picture of the window $2 (its client area: there is no frame).
 foto() {
-  sleep 0.8
-  import -window root "$aus/$1.png"
+  sleep 1
+  import -window "$2" "$aus/$1.png"
   echo "$aus/$1.png"
 }
 
-# The first start in an empty folder may ask or tell something first (a
-# message box): Enter answers it, until the main window is there.
-haupt=""
-for _ in $(seq 1 40); do
-  haupt="$(xdotool search --onlyvisible --name "Lohnverrechnung - Version" 2>/dev/null | tail -1 || true)"
-  [ -n "$haupt" ] && break
-  modal="$(xdotool search --onlyvisible --name "QZ2018" 2>/dev/null | tail -1 || true)"
-  if [ -n "$modal" ]; then
-    xdotool windowfocus --sync "$modal" 2>/dev/null || true
-    xdotool key --clearmodifiers Return
-  fi
+# Clicks at $2,$3 inside the window $1.
+klick() {
+  local X Y
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=[0-9]+$')"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click 1
+}
+
+# Opens a menu command of the main window with its access keys: Alt+$1, $2.
+menue() {
+  xdotool windowfocus --sync "$haupt" 2>/dev/null || true
+  xdotool key --clearmodifiers "alt+$1"
   sleep 0.5
-done
-[ -n "$haupt" ] || { echo "Hauptfenster erscheint nicht" >&2; exit 1; }
-sleep 1.5
-meldungen_schliessen
-xdotool windowfocus --sync "$haupt" 2>/dev/null || true
-foto 1-hauptfenster
+  xdotool key --clearmodifiers "$2"
+}
 
-# The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung.
-xdotool key --clearmodifiers alt+b
-sleep 0.4
-xdotool key --clearmodifiers a
+# 1. The main window. The first start in an empty folder creates a demo
+# employer and tells and asks a few things first (message boxes).
+schritt "Start: $programm in $ordner"
+haupt=""
+haupt="$(fenster "$HAUPTTITEL" 60)"
+ruhe "$haupt"
+foto 1-hauptfenster "$haupt"
+
+# 2. The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung (with the
+# demo employer a tip comes first).
+menue b a
 pers="$(fenster "Dienstnehmer und Abrechnungsdaten")"
-foto 2-abrechnung
-# Its "Ende" tool button (right-hand tool column) closes it.
-eval "$(xdotool getwindowgeometry --shell "$pers")"
-xdotool mousemove $((X + 771)) $((Y + 261)) click 1
-sleep 0.8
+ruhe "$pers"
+foto 2-abrechnung "$pers"
+# Its "Schließen" button (722,30 68x22 in the form) closes it.
+klick "$pers" 756 41
+weg "$pers" "Dienstnehmer und Abrechnungsdaten"
+ruhe "$haupt"
 
-# The report options of the pay slip: Berichte / Lohn- Gehaltszettel.
-xdotool windowfocus --sync "$haupt" 2>/dev/null || true
-xdotool key --clearmodifiers alt+r
-sleep 0.4
-xdotool key --clearmodifiers l
-fenster "Optionen" >/dev/null
-foto 3-optionen
-xdotool key --clearmodifiers Escape
-sleep 0.8
+# 3. The report options of the pay slip: Berichte / Lohn- Gehaltszettel.
+menue r l
+optionen="$(fenster "Optionen")"
+ruhe "$optionen"
+foto 3-optionen "$optionen"
+# Its "Abbrechen" button (Alt+A) closes it.
+xdotool key --clearmodifiers alt+a
+weg "$optionen" "Optionen"
+ruhe "$haupt"
 
-# A viewer: Berichte / Dienstnehmer-Daten gesamt, OK.
-xdotool windowfocus --sync "$haupt" 2>/dev/null || true
-xdotool key --clearmodifiers alt+r
-sleep 0.4
-xdotool key --clearmodifiers t
-sleep 1
-xdotool key --clearmodifiers Return
-sleep 2
-meldungen_schliessen
-foto 4-bericht
+# 4. A viewer: Berichte / Dienstnehmer-Daten gesamt, OK in its options.
+menue r t
+optionen="$(fenster "Optionen")"
+ruhe "$optionen"
+# Alt+O presses its "OK" button.
+xdotool key --clearmodifiers alt+o
+weg "$optionen" "Optionen"
+bericht="$(fenster "^Bericht$")"
+ruhe "$bericht"
+foto 4-bericht "$bericht"
