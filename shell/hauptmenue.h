@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "core/numconv.h"
-#include "data/dsgvo_panel.h"
+#include "shell/dsgvo_panel.h"
 #include "editions/edition.h"
 #include "ui/form.h"
 

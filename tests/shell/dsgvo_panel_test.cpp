@@ -1,6 +1,6 @@
-#include "data/dsgvo_panel.h"
+#include "shell/dsgvo_panel.h"
 
-#include "arbeitsordner_fixture.h"
+#include "data/arbeitsordner_fixture.h"
 #include "data/abrechnungsdatei.h"
 #include "data/abrechnungssatz.h"
 #include "data/aktueller_dienstgeber.h"

@@ -1,4 +1,4 @@
-#include "data/dsgvo_panel.h"
+#include "shell/dsgvo_panel.h"
 
 #include "core/clock.h"
 #include "data/aktueller_dienstgeber.h"
