@@ -172,10 +172,18 @@ klick() {
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
+# Gives the window $1 the keyboard focus (after a message box closed, the
+# focus goes nowhere) and presses the keys $2...
+taste() {
+  local id="$1"
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  xdotool key --clearmodifiers "$@"
+}
+
 # Opens a menu command of the main window with its access keys: Alt+$1, $2.
 menue() {
-  xdotool windowfocus --sync "$haupt" 2>/dev/null || true
-  xdotool key --clearmodifiers "alt+$1"
+  taste "$haupt" "alt+$1"
   sleep 0.5
   xdotool key --clearmodifiers "$2"
 }
@@ -205,16 +213,27 @@ optionen="$(fenster "Optionen")"
 ruhe "$optionen"
 foto 3-optionen "$optionen"
 # Its "Abbrechen" button (Alt+A) closes it.
-xdotool key --clearmodifiers alt+a
+taste "$optionen" alt+a
 weg "$optionen" "Optionen"
 ruhe "$haupt"
 
-# 4. A viewer: Berichte / Dienstnehmer-Daten gesamt, OK in its options.
-menue r t
+# 4. A viewer: Berichte / Lohnsteuer DB DZ Kommunalsteuer for December of
+# the program's year (the options propose today's year), OK. This report has
+# columns and totals even without employees.
+jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
+[ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
+menue r d
 optionen="$(fenster "Optionen")"
 ruhe "$optionen"
+# The year box (AbfrageJahrEdit, 226,84 44x21 in the form).
+xdotool windowfocus --sync "$optionen" 2>/dev/null || true
+klick "$optionen" 248 94
+taste "$optionen" ctrl+a
+xdotool type --delay 50 "$jahr"
+taste "$optionen" Tab
+sleep 0.5
 # Alt+O presses its "OK" button.
-xdotool key --clearmodifiers alt+o
+taste "$optionen" alt+o
 weg "$optionen" "Optionen"
 bericht="$(fenster "^Bericht$")"
 ruhe "$bericht"
