@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/helpers.h"
+#include "core/numconv.h"
 #include "data/begleitprogramme.h"
 #include "data/dienstgebersatz.h"
 #include "editions/edition.h"
@@ -57,6 +58,8 @@ std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::stri
     return ELDATextfeld(satzart, 2) + ELDANummernfeld(IntToStr(laufendeNummer), 7) + "ED" +
            ELDANummernfeld(Dienstgeberdaten.DGDvrNummer, 7) + ELDATextfeld(absenderFeld, 2);
 }
+
+std::string ELDANummer(std::int64_t wert, int breite) { return ELDANummernfeld(IntToStr(wert), breite); }
 
 std::string ELDAKopfsatz(const ELDADateiart& art, std::string_view absenderFeld, bool testdaten) {
     const bool alteForm = AktuelleEdition().eldaKopfAlteForm;

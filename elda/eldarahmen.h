@@ -10,6 +10,7 @@
 //   datei.Satz("01", rumpf);   // prefix with the next running number + rumpf
 //   datei.Abschliessen();       // trailer, then the file goes to disk whole
 //   ELDAOrdnerAnbieten(kELDAFragemBGM);
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,10 @@ std::string ELDATextfeld(std::string_view text, int breite);
 // Number-text field: right-aligned, '0'-filled on the left, cut to its
 // first characters.
 std::string ELDANummernfeld(std::string_view text, int breite);
+// A whole number as a number-text field.
+std::string ELDANummer(std::int64_t wert, int breite);
+// An empty field: `breite` blanks.
+inline std::string ELDALeer(int breite) { return std::string(static_cast<std::size_t>(breite), ' '); }
 
 // Positions 1 to 20 of every record: record type, running number, "ED",
 // the employer's DGDvrNummer as sender number, and the sender field (the

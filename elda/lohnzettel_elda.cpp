@@ -29,10 +29,6 @@ namespace qz {
 
 namespace {
 
-std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string Nummer(std::int64_t wert, int breite) { return ELDANummernfeld(IntToStr(wert), breite); }
-
 long double R(long double x) { return AufCentRundenUngeprueft(x); }
 
 // The number formed by the digits of an edit text (at most nine of them).
@@ -144,29 +140,29 @@ std::string LohnzettelSVSatz(int laufendeNummer, LohnzettelArt art, const Person
     r += ELDATextfeld(dg.DGName, 70);                                                         // 31
     r += ELDATextfeld(dn.EldaReferenzNr, 12);                                                 // 101
     r += ELDANummernfeld(dn.SVNr, 10);                                                        // 113
-    r += Nummer(m.svVon, 2);                                                                  // 123
-    r += Nummer(m.svBis, 2);                                                                  // 125
-    r += Nummer(jahr, 4);                                                                     // 127
+    r += ELDANummer(m.svVon, 2);                                                                  // 123
+    r += ELDANummer(m.svBis, 2);                                                                  // 125
+    r += ELDANummer(jahr, 4);                                                                     // 127
     r += BetragZiffernMitVorzeichen(s.svGrundlage + s.fiktiveBMG - s.teilentgelt, 2, 7);      // 131
     r += BetragZiffernMitVorzeichen(s.svGrundlageSZ, 2, 7);                                   // 138
     r += BetragZiffernMitVorzeichen(s.tageTeilentgelt, 0, 3);                                 // 145
     r += BetragZiffernMitVorzeichen(s.teilentgelt, 2, 7);                                     // 148
-    r += Leer(4);                                                                             // 155
+    r += ELDALeer(4);                                                                             // 155
     r += Beschaeftigungsart(dn);                                                              // 159
     r += ELDATextfeld(dn.FamName, 70);                                                        // 160
     r += ELDATextfeld(dn.Vorname, 70);                                                        // 230
     r += GeringfuegigKennzeichen(dn);                                                         // 300
     r += dn.SZanspruch ? "J" : "N";                                                           // 301
     r += ELDATextfeld(dg.DGTelefon, 50);                                                      // 302
-    r += Leer(15);                                                                            // 352
-    r += Nummer(m.bmvgVon, 2);                                                                // 367
-    r += Nummer(m.bmvgBis, 2);                                                                // 369
+    r += ELDALeer(15);                                                                            // 352
+    r += ELDANummer(m.bmvgVon, 2);                                                                // 367
+    r += ELDANummer(m.bmvgBis, 2);                                                                // 369
     r += BetragZiffernMitVorzeichen(s.bmvgUngerundet * 100.0L * 0.6535947712418301L, 2, 10);  // 371
     r += BetragZiffernMitVorzeichen(s.bmvg, 2, 10);                                           // 381
-    r += Leer(9);                                                                             // 391
+    r += ELDALeer(9);                                                                             // 391
     r += "00000000";                                                                          // 400
     r += ELDASoftwareFeld();                                                                  // 408
-    r += Leer(13);                                                                            // 438
+    r += ELDALeer(13);                                                                            // 438
     if (r.size() != 450) throw std::logic_error("Lohnzettel SV: falsche Satzlänge " + IntToStr(r.size()));
     return r;
 }

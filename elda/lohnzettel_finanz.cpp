@@ -12,10 +12,6 @@ namespace qz {
 
 namespace {
 
-std::string Leer(int n) { return std::string(static_cast<std::size_t>(n), ' '); }
-
-std::string Nummer(std::int64_t wert, int breite) { return ELDANummernfeld(IntToStr(wert), breite); }
-
 // The digits of the employer's tax number, all other characters dropped.
 std::string SteuernummerZiffern() { return ELDANummernfeld(NurZiffernOderLeer(Dienstgeberdaten.DGSteuernummer), 7); }
 
@@ -38,7 +34,7 @@ std::string LohnzettelI1Satz(int laufendeNummer, int jahr, int anzahl) {
     const DienstgeberTexte& dg = Dienstgeberdaten;
     std::string s = ELDASatzkopf("I1", laufendeNummer, kELDAAbsenderFinanz);
     s += "I";
-    s += Leer(13);
+    s += ELDALeer(13);
     s += Finanzamt() + SteuernummerZiffern() + Dvr();
     s += Finanzamt() + SteuernummerZiffern() + Dvr();
     s += "LZ";
@@ -51,11 +47,11 @@ std::string LohnzettelI1Satz(int laufendeNummer, int jahr, int anzahl) {
     s += ELDATextfeld(dg.DGLandeskennung, 3);
     s += ELDATextfeld(dg.DGPlz, 10);
     s += ELDATextfeld(dg.DGOrt, 30);
-    s += Leer(11);
-    s += Nummer(jahr, 4);
-    s += Nummer(anzahl, 7);
-    s += Nummer(anzahl, 7);
-    s += Leer(850);
+    s += ELDALeer(11);
+    s += ELDANummer(jahr, 4);
+    s += ELDANummer(anzahl, 7);
+    s += ELDANummer(anzahl, 7);
+    s += ELDALeer(850);
     LaengePruefen(s, 1100, "I1");
     return s;
 }
@@ -64,26 +60,26 @@ std::string LohnzettelL1Anfang(int laufendeNummer, LohnzettelArt art, const Pers
                                const LohnzettelZeitraum& z) {
     std::string s = ELDASatzkopf("L1", laufendeNummer, kELDAAbsenderFinanz);
     s += "L";
-    s += Leer(13);
+    s += ELDALeer(13);
     s += Finanzamt() + SteuernummerZiffern() + Dvr();
     s += " ";
     s += ELDATextfeld(HeuteJJJJMMTT(), 8);
     s += ELDATextfeld(JetztHHMMSS(), 6);
     s += ELDATextfeld(dn.EldaReferenzNr, 30);
-    s += Nummer(dn.ArtDesLohnzettels == 0 ? 1 : dn.ArtDesLohnzettels, 2);
-    s += Leer(20);
+    s += ELDANummer(dn.ArtDesLohnzettels == 0 ? 1 : dn.ArtDesLohnzettels, 2);
+    s += ELDALeer(20);
     s += " ";
     s += art == LohnzettelArt::Fehlerindikator ? "J" : "N";
-    s += Nummer(z.vonTag, 2);
-    s += Nummer(z.ersterMonat, 2);
+    s += ELDANummer(z.vonTag, 2);
+    s += ELDANummer(z.ersterMonat, 2);
     const int bisTag = z.letzterMonat == z.bisMonat ? z.bisTag : TageImMonat(z.jahr, z.letzterMonat);
-    s += Nummer(bisTag, 2);
-    s += Nummer(z.letzterMonat, 2);
-    s += Nummer(z.jahr, 4);
+    s += ELDANummer(bisTag, 2);
+    s += ELDANummer(z.letzterMonat, 2);
+    s += ELDANummer(z.jahr, 4);
     s += ELDATextfeld(IntToStr(dn.SozialeStellung), 1);
     s += TextAufBreite(dn.SVNr, 10, true, '0');
     s += ELDATextfeld(dn.FamName + " " + dn.Vorname, 37);
-    s += Leer(20);
+    s += ELDALeer(20);
     s += ELDATextfeld(dn.Strasse, 37);
     s += ELDATextfeld(dn.Staat, 3);
     s += ELDATextfeld(IntToStr(dn.PLZ), 10);
@@ -146,7 +142,7 @@ std::string LohnzettelL1Rest(LohnzettelArt art, const Personalsatz& dn, const Lo
     r += LohnzettelBetrag(s.lstGesamt - s.sonstLst);                                                           // 483
     r += LohnzettelBetrag(s.sechstelUeberschreitung);                                                          // 494
     r += LohnzettelBetrag(0);                                                                                  // 505
-    r += Leer(11);                                                                                             // 516
+    r += ELDALeer(11);                                                                                             // 516
     r += LohnzettelBetrag(s.freibetragMitteilung);                                                             // 527
     r += LohnzettelBetrag(static_cast<long double>(dn.Aufrollung));                                            // 538
     r += LohnzettelBetrag(0);                                                                                  // 549
@@ -163,19 +159,19 @@ std::string LohnzettelL1Rest(LohnzettelArt art, const Personalsatz& dn, const Lo
     r += " ";                                                                                                  // 655
     r += storno ? "K" : " ";                                                                                   // 656
     r += LohnzettelBetrag(s.bmvgUebertragung);                                                                 // 657
-    r += Leer(38);                                                                                             // 668
-    r += Nummer(dn.AnzahlKinder, 2);                                                                           // 706
-    r += Leer(12);                                                                                             // 708
+    r += ELDALeer(38);                                                                                             // 668
+    r += ELDANummer(dn.AnzahlKinder, 2);                                                                           // 706
+    r += ELDALeer(12);                                                                                             // 708
     r += LohnzettelBetrag(s.auslPension);                                                                      // 720
     r += dn.EPAB ? "J" : "N";                                                                                  // 731
     r += LohnzettelBetrag(static_cast<long double>(dn.ENTW));                                                  // 732
     r += LohnzettelBetrag(prei);                                                                               // 743
-    r += Nummer(dn.WERK, 2);                                                                                   // 754
+    r += ELDANummer(dn.WERK, 2);                                                                                   // 754
     r += LohnzettelBetrag(static_cast<long double>(dn.BPEND));                                                 // 756
-    r += Nummer(dn.UEBMO, 2);                                                                                  // 767
-    r += Leer(232);                                                                                            // 769
+    r += ELDANummer(dn.UEBMO, 2);                                                                                  // 767
+    r += ELDALeer(232);                                                                                            // 769
     r += ELDASoftwareFeld();                                                                                   // 1001
-    r += Leer(70);                                                                                             // 1031
+    r += ELDALeer(70);                                                                                             // 1031
     LaengePruefen(r, 805, "L1 Rest");
     return r;
 }

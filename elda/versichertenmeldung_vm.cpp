@@ -11,9 +11,7 @@ namespace qz {
 
 namespace {
 
-const std::string& T(const ui::Form& f, const char* name) { return f.Get<ui::Control>(name).Text(); }
-bool B(const ui::Form& f, const char* name) { return f.Get<ui::CheckBox>(name).Checked(); }
-std::string JN(const ui::Form& f, const char* name) { return B(f, name) ? "J" : "N"; }
+using namespace meldungsfeld;
 
 }  // namespace
 

@@ -5,9 +5,17 @@
 #include <string>
 #include <string_view>
 
+#include "ui/controls.h"
 #include "ui/form.h"
 
 namespace qz {
+
+// The notice panel's controls read by name: text, tick, tick as "J"/"N".
+namespace meldungsfeld {
+inline const std::string& T(const ui::Form& f, const char* name) { return f.Get<ui::Control>(name).Text(); }
+inline bool B(const ui::Form& f, const char* name) { return f.Get<ui::CheckBox>(name).Checked(); }
+inline std::string JN(const ui::Form& f, const char* name) { return B(f, name) ? "J" : "N"; }
+}  // namespace meldungsfeld
 
 inline constexpr const char* kMeldungArtWaehlen =
     "A C H T U N G :  wählen Sie bitte einen Dienstnehmer und die \"Art der Meldung\" aus!";

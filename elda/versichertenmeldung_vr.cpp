@@ -14,9 +14,7 @@ namespace qz {
 
 namespace {
 
-const std::string& T(const ui::Form& f, const char* name) { return f.Get<ui::Control>(name).Text(); }
-bool B(const ui::Form& f, const char* name) { return f.Get<ui::CheckBox>(name).Checked(); }
-std::string JN(const ui::Form& f, const char* name) { return B(f, name) ? "J" : "N"; }
+using namespace meldungsfeld;
 bool Grau(const ui::Form& f, const char* name) { return f.Get<ui::Control>(name).GetColor() == kMeldungEntfaellt; }
 
 bool Eine(std::string_view art, std::initializer_list<const char*> arten) {
