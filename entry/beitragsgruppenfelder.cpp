@@ -114,13 +114,6 @@ std::string Zahl(long double w) { return FloatToStrFixed(w, 12, 2); }
 // The supplements the rate table is asked with (none without supplement codes).
 std::string Ergaenzungstext(TPersForm& f) { return Ergaenzungscodes() ? f.E("mERGBedit").Text() : std::string(); }
 
-ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
-                      const std::string& text) {
-    ui::Label& l = f.Add<ui::Label>(name, b, parent, text);
-    l.SetAutoSize(false);
-    return l;
-}
-
 void Aufbauen(TPersForm& f) {
     ui::Control* p = &f.mBGMPanel;
     NeuesLabel(f, "Label230", {164, 4, 120, 14}, p, "Mappingtabelle Excel");

@@ -1205,4 +1205,19 @@ void DienstnehmerUndAbrechnungOeffnen() {
     if (MitDsgvoProtokoll()) DsgvoProtokollieren(AktuellerDienstgeber, "Dienstnehmer und Abrechnung öffnen ");
 }
 
+ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
+                      const std::string& text) {
+    ui::Label& l = f.Add<ui::Label>(name, b, parent, text);
+    l.SetAutoSize(false);
+    return l;
+}
+
+ui::Button& Knopf(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent, const std::string& text,
+                  const std::string& hinweis) {
+    ui::Button& k = f.Add<ui::Button>(name, b, parent, text);
+    k.SetKind(ui::ButtonKind::Speed);
+    if (!hinweis.empty()) k.SetHint(hinweis);
+    return k;
+}
+
 }  // namespace qz

@@ -281,4 +281,11 @@ TPersForm& PersFormAnlegen();
 // command is logged (in the editions that keep the log).
 void DienstnehmerUndAbrechnungOeffnen();
 
+// Helpers of the control groups added to the screen: a label of fixed size,
+// and a speed button with its hint.
+ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
+                      const std::string& text);
+ui::Button& Knopf(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent, const std::string& text,
+                  const std::string& hinweis);
+
 }  // namespace qz

@@ -23,14 +23,6 @@ constexpr const char* kAmpfgFelder[] = {"AMPFG_RueckVerrGruppeEdit", "AMPFG_Ruec
                                         "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit",
                                         "AMPFG_SVGrundlageEdit",     "AMPFG_SVGrundlage_SZEdit"};
 
-ui::Button& Knopf(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent, const std::string& text,
-                  const std::string& hinweis) {
-    ui::Button& k = f.Add<ui::Button>(name, b, parent, text);
-    k.SetKind(ui::ButtonKind::Speed);
-    k.SetHint(hinweis);
-    return k;
-}
-
 void Aufbauen(TPersForm& f) {
     Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
     Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");

@@ -137,21 +137,6 @@ constexpr Hilfetext kHilfetexte[] = {
     {"SpeedButton36", "?", "Liste Soziale Stellung", "SozialeStellung.txt", "INFO: Soziale Stellung"},
 };
 
-ui::Label& NeuesLabel(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent,
-                      const std::string& text) {
-    ui::Label& l = f.Add<ui::Label>(name, b, parent, text);
-    l.SetAutoSize(false);
-    return l;
-}
-
-ui::Button& Knopf(TPersForm& f, const std::string& name, ui::Bounds b, ui::Control* parent, const std::string& text,
-                  const std::string& hinweis) {
-    ui::Button& k = f.Add<ui::Button>(name, b, parent, text);
-    k.SetKind(ui::ButtonKind::Speed);
-    if (!hinweis.empty()) k.SetHint(hinweis);
-    return k;
-}
-
 void Aufbauen(TPersForm& f) {
     // The tool column: beside the special-payment calculator's button, then
     // two per row down to the result pages.
