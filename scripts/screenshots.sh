@@ -89,11 +89,13 @@ lebt() { kill -0 "$pid" 2>/dev/null || abbruch "das Programm hat sich beendet"; 
 # The newest visible window whose title contains $1 (a pattern), or nothing.
 suche() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true; }
 
-# Waits up to 10 seconds until the window $1 is gone.
+# Waits up to 10 seconds until the window $1 is gone, answering messages.
 weg() {
   local grenze=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$grenze" ]; do
     xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
+    # A question on the way (e.g. about employees without a payroll) gets Escape.
+    [ "$(fokus)" = "$haupt" ] || meldung_beantworten "$1"
     sleep 0.2
   done
   abbruch "Fenster $1 ($2) schließt sich nicht"
@@ -201,6 +203,36 @@ foto 1-hauptfenster "$haupt"
 menue b a
 pers="$(fenster "Dienstnehmer und Abrechnungsdaten")"
 ruhe "$pers"
+jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
+[ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
+# A new employee: "Neu" (664,3 56x24 in the form), a family name into
+# "Familienname" (84,28 92x21 on the page "Person", which starts at 4,80),
+# "Speichern" (724,3 66x24).
+klick "$pers" 692 15
+sleep 0.5
+ruhe "$pers"
+klick "$pers" 134 118
+taste "$pers" ctrl+a
+xdotool type --delay 50 "Muster"
+taste "$pers" Tab
+sleep 0.3
+klick "$pers" 757 15
+sleep 0.5
+ruhe "$pers"
+# The period: December of the program's year into "Monat" (40,30 44x21) and
+# "Jahr" (118,30 56x21), each completed with Tab.
+klick "$pers" 62 40
+taste "$pers" ctrl+a
+xdotool type --delay 50 "12"
+taste "$pers" Tab
+sleep 0.3
+ruhe "$pers"
+klick "$pers" 146 40
+taste "$pers" ctrl+a
+xdotool type --delay 50 "$jahr"
+taste "$pers" Tab
+sleep 0.5
+ruhe "$pers"
 foto 2-abrechnung "$pers"
 # Its "Schließen" button (722,30 68x22 in the form) closes it.
 klick "$pers" 756 41
@@ -220,8 +252,6 @@ ruhe "$haupt"
 # 4. A viewer: Berichte / Lohnsteuer DB DZ Kommunalsteuer for December of
 # the program's year (the options propose today's year), OK. This report has
 # columns and totals even without employees.
-jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
-[ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
 menue r d
 optionen="$(fenster "Optionen")"
 ruhe "$optionen"
