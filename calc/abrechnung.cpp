@@ -670,7 +670,7 @@ const Abrechnungsjahr& Abrechnungsjahr2018() {
         {1798, 1948, "N25c", 1, "", 0},
     };
     static const Abrechnungsjahr jahr{
-        .jahr = 2018,
+        .jahr = Edition2018().rechenjahr,
         .hoechstTag = 171,
         .hoechstMonat = 5130,
         .hoechstFreierDNohneSZ = 5985,

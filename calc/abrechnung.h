@@ -63,7 +63,7 @@ struct AmpfgStufe {
 // The values and rules of one payroll year: everything in which the
 // calculations of the two editions differ.
 struct Abrechnungsjahr {
-    int jahr;
+    int jahr;  // the calculation year of the edition this belongs to (`rechenjahr`)
     long double hoechstTag;             // daily maximum basis (times "TageMaxSV")
     long double hoechstMonat;           // monthly maximum basis
     long double hoechstFreierDNohneSZ;  // free employee without special-payment entitlement

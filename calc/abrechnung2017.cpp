@@ -34,7 +34,7 @@ const Abrechnungsjahr& Abrechnungsjahr2017() {
         {1464, 1648, "N25c", 1, "", 0},
     };
     static const Abrechnungsjahr jahr{
-        .jahr = 2017,
+        .jahr = Edition2017().rechenjahr,
         .hoechstTag = 166,
         .hoechstMonat = 4980,
         .hoechstFreierDNohneSZ = 5810,
