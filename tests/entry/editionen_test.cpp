@@ -310,12 +310,6 @@ TEST_F(EditionenTest, InfoZeileJeEdition) {
     }
 }
 
-}  // namespace
-}  // namespace qz::test
-
-namespace qz::test {
-namespace {
-
 using Bytes = std::vector<std::uint8_t>;
 Bytes Ab(const std::string& datei, std::size_t satz, std::size_t offset, std::size_t n) {
     const auto* p = reinterpret_cast<const std::uint8_t*>(datei.data()) + satz * kAbrechnungssatzGroesse + offset;
@@ -389,12 +383,6 @@ TEST_F(GemeinsamerOrdnerTest, Qz2017SpeichertUnter2017UndLaesstDie2018erAbrechnu
     EXPECT_FALSE(netto2017.empty());
 }
 
-}  // namespace
-}  // namespace qz::test
-
-namespace qz::test {
-namespace {
-
 // "Berechnen" on an employee whose group is from before 2003: QZ2018 in
 // mBGM mode is silent about it and about the managing director, QZ2017 shows
 // both; only QZ2018 copies the special payment of a partial retirement.
@@ -432,12 +420,6 @@ TEST_F(EditionenTest, BerechnenHinweiseJeEdition) {
         form->Close();
     }
 }
-
-}  // namespace
-}  // namespace qz::test
-
-namespace qz::test {
-namespace {
 
 // The old contribution-group check: QZ2017 knows no "L3ru" and speaks in
 // mBGM mode too; QZ2018's mBGM mode corrects silently. The supplement field
@@ -522,12 +504,6 @@ TEST_F(EditionenTest, BeitragsgruppenfelderJeEdition) {
         form->Close();
     }
 }
-
-}  // namespace
-}  // namespace qz::test
-
-namespace qz::test {
-namespace {
 
 // The hint on several marginal employees names the edition's way to charge
 // the employer levy.
