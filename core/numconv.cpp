@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale.h>
 
 #include "core/clock.h"
@@ -260,7 +262,108 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t vorgabe) {
 
 std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
 
+namespace {
+
+constexpr std::uint64_t kZehnHoch[] = {1ull,
+                                       10ull,
+                                       100ull,
+                                       1000ull,
+                                       10000ull,
+                                       100000ull,
+                                       1000000ull,
+                                       10000000ull,
+                                       100000000ull,
+                                       1000000000ull,
+                                       10000000000ull,
+                                       100000000000ull,
+                                       1000000000000ull,
+                                       10000000000000ull,
+                                       100000000000000ull,
+                                       1000000000000000ull,
+                                       10000000000000000ull,
+                                       100000000000000000ull};
+
+// |wert| = mantisse / 2^verschiebung exactly, mantisse below 2^64. False
+// where the format holds more than 64 bits or the value is not finite.
+bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung) {
+    if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384) {
+        // x87 extended: 64-bit mantissa with explicit leading 1, then 15 bits exponent and the sign.
+        unsigned char roh[sizeof(long double)] = {};
+        std::memcpy(roh, &wert, 10);
+        std::memcpy(&mantisse, roh, 8);
+        const int e = static_cast<int>((unsigned{roh[8]} | unsigned{roh[9]} << 8) & 0x7FFFu);
+        if (e == 0x7FFF || (e != 0 && (mantisse >> 63) == 0)) return false;  // not finite, or unnormal
+        // Value = mantisse x 2^(e - 16383 - 63); denormals (e = 0) scale as e = 1.
+        verschiebung = 16383 + 63 - std::max(e, 1);
+        return true;
+    } else if constexpr (std::numeric_limits<long double>::digits <= 64) {
+        if (!std::isfinite(wert)) return false;
+        int e2 = 0;
+        const long double m = std::frexp(std::fabs(wert), &e2);
+        mantisse = static_cast<std::uint64_t>(std::ldexp(m, 64));
+        verschiebung = 64 - e2;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+// The text FloatToStrFixedAllgemein gives, computed in integers where that
+// is certain to give the same: at most four decimals, and the rounded value
+// short enough that neither the precision nor the 18 digits cut it, so only
+// the decimals round. The general path rounds twice (to 18 significant
+// digits, then half away from zero at the last decimal); the two agree with
+// one rounding of the exact binary value unless a halfway point of the
+// decimals lies within half a unit of the 18th digit, and such values are
+// left to the general path. False: take the general path.
+bool FestkommaGanzzahlig(long double wert, int praezision, int stellen, std::string& text) {
+    if (stellen > 4) return false;
+    std::uint64_t mantisse = 0;
+    int verschiebung = 0;
+    if (!Binaer(wert, mantisse, verschiebung)) return false;
+    if (verschiebung < 7) return false;  // 2^57 and more
+    std::uint64_t ganz = 0;               // |wert| x 10^stellen, rounded
+    if (verschiebung <= 120) {            // below that |wert| < 2^-56: 0
+        using U128 = unsigned __int128;
+        const U128 p = U128{mantisse} * kZehnHoch[stellen];  // below 2^78
+        const U128 einheit = U128{1} << verschiebung;
+        const U128 halb = einheit >> 1;
+        const U128 rest = p & (einheit - 1);
+        const U128 ganzzahl = p >> verschiebung;
+        // 18 digits of a value below 10^(praezision - 1) leave the decimals whole.
+        if (ganzzahl >= kZehnHoch[praezision - 1]) return false;
+        // The 18-digit value lies within 5 x 10^-18 of the value: p / 2^57 bounds it.
+        const U128 abstand = rest > halb ? rest - halb : halb - rest;
+        if (abstand <= (p >> 57) + 1) return false;
+        ganz = static_cast<std::uint64_t>(ganzzahl) + (rest > halb ? 1 : 0);
+    }
+    char puffer[32];
+    char* const ende = puffer + sizeof puffer;
+    char* z = ende;
+    std::uint64_t v = ganz;
+    for (int i = 0; i < stellen; ++i, v /= 10) *--z = static_cast<char>('0' + v % 10);
+    if (stellen > 0) *--z = ',';
+    do {
+        *--z = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v != 0);
+    if (ganz != 0 && std::signbit(wert)) *--z = '-';  // rounds to zero: no sign
+    text.assign(z, ende);
+    return true;
+}
+
+}  // namespace
+
 std::string FloatToStrFixed(long double wert, int praezision, int stellen) {
+    praezision = std::clamp(praezision, 1, kMaxZiffern);
+    stellen = std::clamp(stellen, 0, kMaxZiffern);
+    std::string text;
+    if (FestkommaGanzzahlig(wert, praezision, stellen, text)) return text;
+    return FloatToStrFixedAllgemein(wert, praezision, stellen);
+}
+
+std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen) {
     if (!std::isfinite(wert)) return NichtEndlich(wert);
     praezision = std::clamp(praezision, 1, kMaxZiffern);
     stellen = std::clamp(stellen, 0, kMaxZiffern);
