@@ -316,15 +316,17 @@ bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung) {
 // digits, then half away from zero at the last decimal); the two agree with
 // one rounding of the exact binary value unless a halfway point of the
 // decimals lies within half a unit of the 18th digit, and such values are
-// left to the general path. False: take the general path.
-bool FestkommaGanzzahlig(long double wert, int praezision, int stellen, std::string& text) {
-    if (stellen > 4) return false;
+// left to the general path. Written backwards, ending at `ende` (at least 24
+// characters of room); returns its first character, or nullptr: take the
+// general path. `praezision` and `stellen` are clamped already.
+char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char dezimalzeichen, char* ende) {
+    if (stellen > 4) return nullptr;
     std::uint64_t mantisse = 0;
     int verschiebung = 0;
-    if (!Binaer(wert, mantisse, verschiebung)) return false;
-    if (verschiebung < 7) return false;  // 2^57 and more
-    std::uint64_t ganz = 0;               // |wert| x 10^stellen, rounded
-    if (verschiebung <= 120) {            // below that |wert| < 2^-56: 0
+    if (!Binaer(wert, mantisse, verschiebung)) return nullptr;
+    if (verschiebung < 7) return nullptr;  // 2^57 and more
+    std::uint64_t ganz = 0;                 // |wert| x 10^stellen, rounded
+    if (verschiebung <= 120) {              // below that |wert| < 2^-56: 0
         using U128 = unsigned __int128;
         const U128 p = U128{mantisse} * kZehnHoch[stellen];  // below 2^78
         const U128 einheit = U128{1} << verschiebung;
@@ -332,35 +334,48 @@ bool FestkommaGanzzahlig(long double wert, int praezision, int stellen, std::str
         const U128 rest = p & (einheit - 1);
         const U128 ganzzahl = p >> verschiebung;
         // 18 digits of a value below 10^(praezision - 1) leave the decimals whole.
-        if (ganzzahl >= kZehnHoch[praezision - 1]) return false;
+        if (ganzzahl >= kZehnHoch[praezision - 1]) return nullptr;
         // The 18-digit value lies within 5 x 10^-18 of the value: p / 2^57 bounds it.
         const U128 abstand = rest > halb ? rest - halb : halb - rest;
-        if (abstand <= (p >> 57) + 1) return false;
+        if (abstand <= (p >> 57) + 1) return nullptr;
         ganz = static_cast<std::uint64_t>(ganzzahl) + (rest > halb ? 1 : 0);
     }
-    char puffer[32];
-    char* const ende = puffer + sizeof puffer;
     char* z = ende;
     std::uint64_t v = ganz;
     for (int i = 0; i < stellen; ++i, v /= 10) *--z = static_cast<char>('0' + v % 10);
-    if (stellen > 0) *--z = ',';
+    if (stellen > 0) *--z = dezimalzeichen;
     do {
         *--z = static_cast<char>('0' + v % 10);
         v /= 10;
     } while (v != 0);
     if (ganz != 0 && std::signbit(wert)) *--z = '-';  // rounds to zero: no sign
-    text.assign(z, ende);
-    return true;
+    return z;
 }
 
 }  // namespace
 
 std::string FloatToStrFixed(long double wert, int praezision, int stellen) {
+    std::string text;
+    FloatToStrFixedAnhaengen(text, wert, praezision, stellen, ',', 0);
+    return text;
+}
+
+void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezision, int stellen, char dezimalzeichen,
+                              int breite) {
     praezision = std::clamp(praezision, 1, kMaxZiffern);
     stellen = std::clamp(stellen, 0, kMaxZiffern);
-    std::string text;
-    if (FestkommaGanzzahlig(wert, praezision, stellen, text)) return text;
-    return FloatToStrFixedAllgemein(wert, praezision, stellen);
+    char puffer[32];
+    char* const ende = puffer + sizeof puffer;
+    const char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende);
+    std::string allgemein;
+    if (!anfang) {
+        allgemein = FloatToStrFixedAllgemein(wert, praezision, stellen);
+        if (dezimalzeichen != ',') std::replace(allgemein.begin(), allgemein.end(), ',', dezimalzeichen);
+    }
+    const std::string_view text = anfang ? std::string_view(anfang, static_cast<std::size_t>(ende - anfang))
+                                         : std::string_view(allgemein);
+    if (breite > static_cast<int>(text.size())) ziel.append(static_cast<std::size_t>(breite) - text.size(), ' ');
+    ziel.append(text);
 }
 
 std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen) {

@@ -34,6 +34,11 @@ std::string FloatToStrFixed(long double wert, int praezision, int stellen);
 // amounts in integers instead and gives this text for every value; the
 // tests hold it to this one.
 std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen);
+// FloatToStrFixed's text with `dezimalzeichen` for the decimal comma,
+// blanks in front to `breite` characters (a longer text in full), appended
+// to `ziel`.
+void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezision, int stellen, char dezimalzeichen,
+                              int breite);
 // The amount convention: two decimals at ten significant digits ("1234,50").
 std::string BetragText(long double wert);
 // Four decimals at ten significant digits ("15,3000").

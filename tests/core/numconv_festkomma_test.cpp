@@ -6,6 +6,7 @@
 // from a fixed seed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +109,16 @@ void Vergleichen(long double wert, const Format& f, int& fehler) {
     if (schnell != allgemein && ++fehler <= 20) {
         ADD_FAILURE() << Hex(wert) << " (" << f.praezision << ", " << f.stellen << "): " << schnell
                       << " instead of " << allgemein;
+    }
+    // Appended with a decimal point, right-aligned in a column.
+    std::string spalte = "|";
+    FloatToStrFixedAnhaengen(spalte, wert, f.praezision, f.stellen, '.', 12);
+    std::string erwartet = allgemein;
+    std::replace(erwartet.begin(), erwartet.end(), ',', '.');
+    erwartet = "|" + std::string(erwartet.size() < 12 ? 12 - erwartet.size() : 0, ' ') + erwartet;
+    if (spalte != erwartet && ++fehler <= 20) {
+        ADD_FAILURE() << Hex(wert) << " (" << f.praezision << ", " << f.stellen << ") in a column: \"" << spalte
+                      << "\" instead of \"" << erwartet << "\"";
     }
 }
 
