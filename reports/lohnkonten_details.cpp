@@ -23,12 +23,17 @@ const std::string kDoppelstrich56(56, '=');
 
 // Label filled to 31 + amount (12, 2): the amount ends at column 43.
 std::string Spalte43(std::string_view label, long double betrag) {
-    return Aufgefuellt(label, 31) + BetragSpalte(betrag, 12, 2);
+    std::string zeile = Aufgefuellt(label, 31);
+    BetragSpalteAnhaengen(zeile, betrag, 12, 2);
+    return zeile;
 }
 // Hours, rate and amount of a pay line.
 std::string Stundenzeile(std::string_view label, long double stunden, long double satz, long double betrag) {
-    return Aufgefuellt(label, 12) + BetragSpalte(stunden, 12, 2) + BetragSpalte(satz, 9, 2) +
-           BetragSpalte(betrag, 10, 2);
+    std::string zeile = Aufgefuellt(label, 12);
+    BetragSpalteAnhaengen(zeile, stunden, 12, 2);
+    BetragSpalteAnhaengen(zeile, satz, 9, 2);
+    BetragSpalteAnhaengen(zeile, betrag, 10, 2);
+    return zeile;
 }
 
 }  // namespace
