@@ -283,22 +283,31 @@ constexpr std::uint64_t kZehnHoch[] = {1ull,
                                        10000000000000000ull,
                                        100000000000000000ull};
 
-// |wert| = mantisse / 2^verschiebung exactly, mantisse below 2^64. False
-// where the format holds more than 64 bits or the value is not finite.
-bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung) {
+constexpr char kZifferpaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// |wert| = mantisse / 2^verschiebung exactly, mantisse below 2^64, and the
+// sign. False where the format holds more than 64 bits or the value is not
+// finite.
+bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung, bool& negativ) {
     if constexpr (std::numeric_limits<long double>::digits == 64 &&
                   std::numeric_limits<long double>::max_exponent == 16384) {
         // x87 extended: 64-bit mantissa with explicit leading 1, then 15 bits exponent and the sign.
         unsigned char roh[sizeof(long double)] = {};
         std::memcpy(roh, &wert, 10);
         std::memcpy(&mantisse, roh, 8);
-        const int e = static_cast<int>((unsigned{roh[8]} | unsigned{roh[9]} << 8) & 0x7FFFu);
+        const unsigned se = unsigned{roh[8]} | unsigned{roh[9]} << 8;
+        negativ = (se & 0x8000u) != 0;
+        const int e = static_cast<int>(se & 0x7FFFu);
         if (e == 0x7FFF || (e != 0 && (mantisse >> 63) == 0)) return false;  // not finite, or unnormal
         // Value = mantisse x 2^(e - 16383 - 63); denormals (e = 0) scale as e = 1.
         verschiebung = 16383 + 63 - std::max(e, 1);
         return true;
     } else if constexpr (std::numeric_limits<long double>::digits <= 64) {
         if (!std::isfinite(wert)) return false;
+        negativ = std::signbit(wert);
         int e2 = 0;
         const long double m = std::frexp(std::fabs(wert), &e2);
         mantisse = static_cast<std::uint64_t>(std::ldexp(m, 64));
@@ -323,7 +332,8 @@ char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char de
     if (stellen > 4) return nullptr;
     std::uint64_t mantisse = 0;
     int verschiebung = 0;
-    if (!Binaer(wert, mantisse, verschiebung)) return nullptr;
+    bool negativ = false;
+    if (!Binaer(wert, mantisse, verschiebung, negativ)) return nullptr;
     if (verschiebung < 7) return nullptr;  // 2^57 and more
     std::uint64_t ganz = 0;                 // |wert| x 10^stellen, rounded
     if (verschiebung <= 120) {              // below that |wert| < 2^-56: 0
@@ -342,14 +352,29 @@ char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char de
     }
     char* z = ende;
     std::uint64_t v = ganz;
-    for (int i = 0; i < stellen; ++i, v /= 10) *--z = static_cast<char>('0' + v % 10);
-    if (stellen > 0) *--z = dezimalzeichen;
-    do {
-        *--z = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    if (ganz != 0 && std::signbit(wert)) *--z = '-';  // rounds to zero: no sign
+    if (stellen > 0) {
+        std::uint64_t dezimal = v % kZehnHoch[stellen];
+        v /= kZehnHoch[stellen];
+        for (int i = 0; i < stellen; ++i, dezimal /= 10) *--z = static_cast<char>('0' + dezimal % 10);
+        *--z = dezimalzeichen;
+    }
+    for (; v >= 100; v /= 100) {
+        z -= 2;
+        std::memcpy(z, kZifferpaare + 2 * (v % 100), 2);
+    }
+    if (v >= 10) {
+        z -= 2;
+        std::memcpy(z, kZifferpaare + 2 * v, 2);
+    } else {
+        *--z = static_cast<char>('0' + v);
+    }
+    if (ganz != 0 && negativ) *--z = '-';  // rounds to zero: no sign
     return z;
+}
+
+void Rechtsbuendig(std::string& ziel, std::string_view text, int breite) {
+    if (breite > static_cast<int>(text.size())) ziel.append(static_cast<std::size_t>(breite) - text.size(), ' ');
+    ziel.append(text);
 }
 
 }  // namespace
@@ -366,16 +391,13 @@ void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezisio
     stellen = std::clamp(stellen, 0, kMaxZiffern);
     char puffer[32];
     char* const ende = puffer + sizeof puffer;
-    const char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende);
-    std::string allgemein;
-    if (!anfang) {
-        allgemein = FloatToStrFixedAllgemein(wert, praezision, stellen);
-        if (dezimalzeichen != ',') std::replace(allgemein.begin(), allgemein.end(), ',', dezimalzeichen);
+    if (const char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende)) {
+        Rechtsbuendig(ziel, std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), breite);
+        return;
     }
-    const std::string_view text = anfang ? std::string_view(anfang, static_cast<std::size_t>(ende - anfang))
-                                         : std::string_view(allgemein);
-    if (breite > static_cast<int>(text.size())) ziel.append(static_cast<std::size_t>(breite) - text.size(), ' ');
-    ziel.append(text);
+    std::string allgemein = FloatToStrFixedAllgemein(wert, praezision, stellen);
+    if (dezimalzeichen != ',') std::replace(allgemein.begin(), allgemein.end(), ',', dezimalzeichen);
+    Rechtsbuendig(ziel, allgemein, breite);
 }
 
 std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen) {
