@@ -355,7 +355,12 @@ char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char de
     if (stellen > 0) {
         std::uint64_t dezimal = v % kZehnHoch[stellen];
         v /= kZehnHoch[stellen];
-        for (int i = 0; i < stellen; ++i, dezimal /= 10) *--z = static_cast<char>('0' + dezimal % 10);
+        int k = stellen;
+        for (; k >= 2; k -= 2, dezimal /= 100) {
+            z -= 2;
+            std::memcpy(z, kZifferpaare + 2 * (dezimal % 100), 2);
+        }
+        if (k > 0) *--z = static_cast<char>('0' + dezimal);
         *--z = dezimalzeichen;
     }
     for (; v >= 100; v /= 100) {
@@ -389,9 +394,15 @@ void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezisio
                               int breite) {
     praezision = std::clamp(praezision, 1, kMaxZiffern);
     stellen = std::clamp(stellen, 0, kMaxZiffern);
-    char puffer[32];
+    char puffer[64];
     char* const ende = puffer + sizeof puffer;
-    if (const char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende)) {
+    if (char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende)) {
+        // The blanks in front go into the same piece where they fit.
+        const auto blanks = breite - static_cast<int>(ende - anfang);
+        if (blanks > 0 && blanks <= anfang - puffer) {
+            anfang -= blanks;
+            std::memset(anfang, ' ', static_cast<std::size_t>(blanks));
+        }
         Rechtsbuendig(ziel, std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), breite);
         return;
     }
