@@ -24,40 +24,74 @@ locale_t CLocale() {
     return c;
 }
 
+// Powers of ten held exactly in the extended format (5^27 < 2^64).
+constexpr long double kZehnHochL[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// Whether long double arithmetic runs at its full 64-bit precision (an
+// x87 unit set to double precision would round the division below twice).
+bool VolleGenauigkeit() {
+    static const bool voll = [] {
+        volatile long double eins = 1.0L;
+        volatile long double epsilon = std::numeric_limits<long double>::epsilon();
+        return eins + epsilon != eins && std::numeric_limits<long double>::digits <= 64;
+    }();
+    return voll;
+}
+
 // The float syntax of the regional formats: blanks, optional sign, digits
 // with at most one decimal comma (at least one digit in all), optional
 // exponent, blanks.
+//
+// Without exponent and with at most 19 significant digits the digits form
+// an integer below 2^64 and the decimals a power of ten up to 10^27, both
+// exact in the extended format, and their one correctly rounded quotient is
+// the value strtold gives; other texts go to strtold.
 bool TextZuFloat(std::string_view s, long double& wert) {
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n && s[i] == ' ') ++i;
-    std::string zahl;
-    zahl.reserve(n + 1);
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') zahl += '-';
-        ++i;
-    }
+    const std::size_t anfang = i;
+    bool negativ = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    std::uint64_t ganz = 0;  // the digits without the comma
+    int signifikant = 0;     // from the first digit other than 0
+    int dezimalen = 0;
+    auto ziffer = [&](char c) {
+        if (signifikant > 0 || c != '0') ++signifikant;
+        if (signifikant <= 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+    };
     std::size_t ziffern = 0;
-    for (; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+    for (; i < n && IstZiffer(s[i]); ++i, ++ziffern) ziffer(s[i]);
     if (i < n && s[i] == ',') {
-        zahl += '.';
-        for (++i; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+        for (++i; i < n && IstZiffer(s[i]); ++i, ++ziffern, ++dezimalen) ziffer(s[i]);
     }
     if (ziffern == 0) return false;
+    bool exponent = false;
     if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-        zahl += 'e';
+        exponent = true;
         ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) zahl += s[i++];
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expZiffern = 0;
-        for (; i < n && IstZiffer(s[i]); ++i, ++expZiffern) zahl += s[i];
+        for (; i < n && IstZiffer(s[i]); ++i) ++expZiffern;
         if (expZiffern == 0) return false;
     }
+    const std::size_t ende = i;
     while (i < n && s[i] == ' ') ++i;
     if (i != n) return false;
+    if (!exponent && signifikant <= 19 && dezimalen <= 27 && VolleGenauigkeit()) {
+        const long double w = static_cast<long double>(ganz) / kZehnHochL[dezimalen];
+        wert = negativ ? -w : w;
+        return true;
+    }
+    // The number as strtold reads it: the decimal comma as a point.
+    std::string zahl(s.substr(anfang, ende - anfang));
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
     errno = 0;
-    char* ende = nullptr;
-    const long double w = strtold_l(zahl.c_str(), &ende, CLocale());
-    if (ende != zahl.c_str() + zahl.size()) return false;
+    char* gelesen = nullptr;
+    const long double w = strtold_l(zahl.c_str(), &gelesen, CLocale());
+    if (gelesen != zahl.c_str() + zahl.size()) return false;
     if (errno == ERANGE && std::isinf(w)) return false;  // beyond the extended range
     wert = w;
     return true;

@@ -1,18 +1,26 @@
+// The number conversions take integer shortcuts for the common cases; each
+// must give exactly what the general path gives, for every input.
+//
 // FloatToStrFixed computes common amounts in integers; whatever the value,
 // its text must be the one of the general path over the 18 decimal digits.
 // The values below are the awkward ones: halfway points of the decimals,
 // values a hair beside them that the 18 digits round onto them, carries
 // into a new digit, the limits of the shortcut, signs, and random values
 // from a fixed seed.
+//
+// StrToFloat divides the digits by a power of ten where both are exact; the
+// value must be the one strtold reads from the same text.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <locale.h>
 #include <limits>
 #include <random>
 #include <string>
@@ -163,6 +171,86 @@ TEST(FloatToStrFixed, IntegerShortcutGivesTheGeneralTextForRandomValues) {
             std::memcpy(&beliebig, roh, sizeof beliebig);
         } while (!std::isfinite(beliebig));
         pruefen(beliebig);
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
+// strtold's reading of the same text with a decimal point, under the C locale
+// (for texts without '.', "0x", "inf" and "nan", which only strtold reads).
+bool Strtold(const std::string& text, long double& wert) {
+    std::string c = text;
+    std::replace(c.begin(), c.end(), ',', '.');
+    const auto anfang = c.find_first_not_of(' ');
+    const auto ende = c.find_last_not_of(' ');
+    if (anfang == std::string::npos) return false;
+    c = c.substr(anfang, ende - anfang + 1);
+    static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    char* gelesen = nullptr;
+    errno = 0;
+    wert = strtold_l(c.c_str(), &gelesen, cLocale);
+    return gelesen == c.c_str() + c.size() && !(errno == ERANGE && std::isinf(wert));
+}
+
+bool GleicheBits(long double a, long double b) {
+    return std::memcmp(&a, &b, 10) == 0;
+}
+
+void LesenVergleichen(const std::string& text, int& fehler) {
+    long double erwartet = 0, gelesen = 0;
+    const bool gueltig = Strtold(text, erwartet);
+    const bool ok = TryStrToFloat(text, gelesen);
+    if (ok != gueltig || (ok && !GleicheBits(gelesen, erwartet))) {
+        if (++fehler <= 20)
+            ADD_FAILURE() << "\"" << text << "\": " << (ok ? Hex(gelesen) : "invalid") << " instead of "
+                          << (gueltig ? Hex(erwartet) : "invalid");
+    }
+}
+
+TEST(StrToFloat, ShortcutReadsWhatStrtoldReads) {
+    int fehler = 0;
+    // Halfway points between neighbours of the extended format, written out
+    // in full, and just beside them: the quotient must round as strtold does.
+    for (const long double w : Grenzwerte()) {
+        if (!std::isfinite(w)) continue;
+        for (const int stellen : {0, 2, 4, 10, 17, 18, 19, 20, 22, 27, 28, 30}) {
+            char puffer[128];
+            std::snprintf(puffer, sizeof puffer, "%.*Lf", stellen, w);
+            std::string text = puffer;
+            if (text.size() > 60) continue;
+            std::replace(text.begin(), text.end(), '.', ',');
+            LesenVergleichen(text, fehler);
+        }
+    }
+    std::mt19937_64 zufall(24);
+    const std::string ziffern = "0123456789";
+    for (int i = 0; i < 200000; ++i) {
+        // Up to 21 digits (one to two beyond the shortcut), a comma anywhere,
+        // leading zeros, signs, blanks, now and then an exponent or a stray character.
+        std::string text;
+        if (zufall() % 8 == 0) text += ' ';
+        if (zufall() % 3 == 0) text += zufall() % 2 ? '-' : '+';
+        const int vorne = static_cast<int>(zufall() % 12);
+        const int hinten = static_cast<int>(zufall() % 12);
+        if (zufall() % 4 == 0) text += "000";
+        for (int k = 0; k < vorne; ++k) text += ziffern[zufall() % 10];
+        if (zufall() % 5 != 0) {
+            text += ',';
+            if (zufall() % 4 == 0) text += "0000";
+            for (int k = 0; k < hinten; ++k) text += ziffern[zufall() % 10];
+        }
+        switch (zufall() % 16) {
+            case 0: text += "E" + std::to_string(static_cast<int>(zufall() % 60) - 30); break;
+            case 1: text += ' '; break;
+            case 2: text.insert(zufall() % (text.size() + 1), 1, ",e -+"[zufall() % 5]); break;
+            default: break;
+        }
+        LesenVergleichen(text, fehler);
+    }
+    for (const char* text : {"0", "-0", "+0", "-0,0", ",0", "0,", "-,5", "9999999999999999999",
+                             "18446744073709551615", "18446744073709551616", "0,000000000000000000000000001",
+                             "0,0000000000000000000000000001", "1234567890123456789,1", "1,234567890123456789",
+                             "", " ", ",", "-", "1,2,3", "1 2", "1e5", "1E", "  12,5  "}) {
+        LesenVergleichen(text, fehler);
     }
     EXPECT_EQ(fehler, 0);
 }
