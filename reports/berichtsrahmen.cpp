@@ -1,6 +1,6 @@
 #include "reports/berichtsrahmen.h"
 
-#include <algorithm>
+#include <charconv>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -26,8 +26,12 @@ void BetragSpalteAnhaengen(std::string& zeile, long double wert, int breite, int
 }
 
 std::string ZahlSpalte(long long wert, int breite) {
-    const std::string s = std::to_string(wert);
-    return Aufgefuellt("", breite - static_cast<int>(s.size())) + s;
+    char puffer[24];
+    const auto laenge = static_cast<int>(std::to_chars(puffer, puffer + sizeof puffer, wert).ptr - puffer);
+    std::string s;
+    if (breite > laenge) s.assign(static_cast<std::size_t>(breite - laenge), ' ');
+    s.append(puffer, static_cast<std::size_t>(laenge));
+    return s;
 }
 
 std::string Aufgefuellt(std::string_view text, int breite) {
