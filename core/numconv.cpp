@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -81,8 +82,9 @@ bool TextZuFloat(std::string_view s, long double& wert) {
     while (i < n && s[i] == ' ') ++i;
     if (i != n) return false;
     if (!exponent && signifikant <= 19 && dezimalen <= 27 && VolleGenauigkeit()) {
-        const long double w = static_cast<long double>(ganz) / kZehnHochL[dezimalen];
-        wert = negativ ? -w : w;
+        // Signed before dividing: a directed rounding mode rounds the signed quotient.
+        const long double zaehler = static_cast<long double>(ganz);
+        wert = (negativ ? -zaehler : zaehler) / kZehnHochL[dezimalen];
         return true;
     }
     // The number as strtold reads it: the decimal comma as a point.
@@ -364,6 +366,9 @@ bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung, bool& 
 // general path. `praezision` and `stellen` are clamped already.
 char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char dezimalzeichen, char* ende) {
     if (stellen > 4) return nullptr;
+    // printf rounds the 18 digits in the current rounding mode; the bound
+    // below holds for rounding to nearest.
+    if (std::fegetround() != FE_TONEAREST) return nullptr;
     std::uint64_t mantisse = 0;
     int verschiebung = 0;
     bool negativ = false;

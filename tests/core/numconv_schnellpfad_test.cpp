@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
@@ -138,6 +139,19 @@ TEST(FloatToStrFixed, IntegerShortcutGivesTheGeneralTextAtEveryBoundary) {
     EXPECT_EQ(fehler, 0);
 }
 
+TEST(FloatToStrFixed, IntegerShortcutGivesTheGeneralTextInEveryRoundingMode) {
+    int fehler = 0;
+    const std::vector<long double> werte = Grenzwerte();
+    for (const int modus : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(modus), 0);
+        for (const long double w : werte) {
+            for (const Format& f : {Format{18, 2}, Format{10, 2}, Format{10, 4}}) Vergleichen(w, f, fehler);
+        }
+        std::fesetround(FE_TONEAREST);
+    }
+    EXPECT_EQ(fehler, 0);
+}
+
 TEST(FloatToStrFixed, IntegerShortcutGivesTheGeneralTextForRandomValues) {
     std::mt19937_64 zufall(24);
     std::uniform_int_distribution<int> formatWahl(0, static_cast<int>(std::size(kFormate)) - 1);
@@ -245,6 +259,15 @@ TEST(StrToFloat, ShortcutReadsWhatStrtoldReads) {
             default: break;
         }
         LesenVergleichen(text, fehler);
+    }
+    // In every rounding mode the quotient rounds as strtold does.
+    for (const int modus : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+        ASSERT_EQ(std::fesetround(modus), 0);
+        for (const char* text : {"0,1", "-0,1", "2,675", "-2,675", "1234,56", "0,000000000000000013877787808",
+                                 "9999999999999999999", "-9999999999999999999", "1,234567890123456789"}) {
+            LesenVergleichen(text, fehler);
+        }
+        std::fesetround(FE_TONEAREST);
     }
     for (const char* text : {"0", "-0", "+0", "-0,0", ",0", "0,", "-,5", "9999999999999999999",
                              "18446744073709551615", "18446744073709551616", "0,000000000000000000000000001",
