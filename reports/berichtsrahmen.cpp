@@ -53,7 +53,6 @@ namespace {
 Berichtsdatei::Berichtsdatei() {
     datei_ = std::fopen(Pfad(BerichtsdateiName).c_str(), "wb");
     if (!datei_) SchreibFehler();
-    puffer_.reserve(kPuffergroesse + 1024);
 }
 
 Berichtsdatei::~Berichtsdatei() {
