@@ -384,7 +384,9 @@ char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char de
         const U128 ganzzahl = p >> verschiebung;
         // 18 digits of a value below 10^(praezision - 1) leave the decimals whole.
         if (ganzzahl >= kZehnHoch[praezision - 1]) return nullptr;
-        // The 18-digit value lies within 5 x 10^-18 of the value: p / 2^57 bounds it.
+        // The 18-digit value differs from the value by at most 5 x 10^-18 of
+        // it, in these units less than p / 2^57 + 1: nearer a halfway point
+        // the two roundings may part.
         const U128 abstand = rest > halb ? rest - halb : halb - rest;
         if (abstand <= (p >> 57) + 1) return nullptr;
         ganz = static_cast<std::uint64_t>(ganzzahl) + (rest > halb ? 1 : 0);
