@@ -343,15 +343,10 @@ private:
                                  "DN_LK_Edit", "DN_SW_Edit", "SV_DN_GesamtEdit", "DN_LK_SZ_Edit", "DN_SW_SZ_Edit",
                                  "SV_DN_SZ_GesamtEdit"})
             B(feld, 0);
-        const std::string gruppe = T("BeitragsgruppeComboBox");
-        if (const AlteBeitragsgruppe* zeile = AlteBeitragsgruppeSuchen(*j_.alteGruppen, gruppe)) {
-            B("DGAnteilEdit", zeile->dgSatz + (zeile->mitUVZuschlagAlt ? uvZuschlagAlt_ : 0));
-            B("DNAnteilEdit", zeile->dnSatz);
-        }
-        if (!PvHalbierungAusgenommen(gruppe) && K("HalbPvBeitragCB")) {
-            if (Z("DGAnteilEdit") - kHalbePvDG >= 0) B("DGAnteilEdit", Z("DGAnteilEdit") - kHalbePvDG);
-            if (Z("DNAnteilEdit") - kHalbePvDN >= 0) B("DNAnteilEdit", Z("DNAnteilEdit") - kHalbePvDN);
-        }
+        const AlteGruppenAnteile anteile = AlteBeitragsgruppeAnteile(
+            *j_.alteGruppen, T("BeitragsgruppeComboBox"), uvZuschlagAlt_, K("HalbPvBeitragCB"));
+        S("DGAnteilEdit", anteile.dgAnteil);
+        S("DNAnteilEdit", anteile.dnAnteil);
     }
 
     long double Basis() const { return Z("SVBeitragsgrundlageEdit"); }
