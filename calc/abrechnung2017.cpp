@@ -18,7 +18,7 @@ const AlteBeitragsgruppenTabelle& AlteBeitragsgruppen2017() {
         }
         return z;
     }();
-    static const AlteBeitragsgruppenTabelle tabelle{2017, zeilen};
+    static const AlteBeitragsgruppenTabelle tabelle{Edition2017().rechenjahr, zeilen};
     return tabelle;
 }
 
