@@ -443,6 +443,26 @@ private:
         if (abJuli2018) anwenden(j_.ampfgStufenAbJuli2018);
     }
 
+    // The refund of basis x in its band: the band's group into `gruppeFeld`,
+    // the (negative) amount into `betragFeld` and added to `gesamtFeld`;
+    // outside every band both fields are cleared. True where a band applies.
+    bool Rueckverrechnung(Real48 x, bool lehrling, bool abJuli2018, const char* gruppeFeld, const char* betragFeld,
+                          const char* gesamtFeld) {
+        std::string gruppe;
+        Real48 rate = 0;
+        Band(x, lehrling, abJuli2018, gruppe, rate);
+        if (gruppe.empty()) {
+            S(gruppeFeld, "");
+            S(betragFeld, "0");
+            return false;
+        }
+        S(gruppeFeld, gruppe);
+        B(betragFeld, x * -1.0L * rate * 0.01L);
+        const long double g = Z(gesamtFeld);
+        B(gesamtFeld, g + Z(betragFeld));
+        return true;
+    }
+
     // Reduced unemployment contribution for low incomes.
     void AmpfgMinderung() {
         const bool zulaessig = j_.ampfgNurAlteGruppe ? AmpfgAlteGruppeZulaessig(f_) : AmpfgMinderungZulaessig(f_);
@@ -472,37 +492,17 @@ private:
         const int jahr = StrToInt(NurZiffern(T("JahrComboBox")));
         const bool abJuli2018 = !(monat <= 6 && jahr <= 2018);
 
-        std::string gruppe;
-        Real48 rate = 0;
         {
             long double b = Z("BruttoEdit");
             b += Z("SachbezuegeAbreEdit");
             S("AMPFG_SVGrundlageEdit", BetragText15(b - Z("SVFreibetragEdit")));
         }
-        Real48 x = Z("AMPFG_SVGrundlageEdit");
-        Band(x, lehrling, abJuli2018, gruppe, rate);
-        if (!gruppe.empty()) {
-            S("AMPFG_RueckVerrGruppeEdit", gruppe);
-            B("AMPFG_RueckVerrBetragEdit", x * -1.0L * rate * 0.01L);
-            long double g = Z("SV_DN_GesamtEdit");
-            B("SV_DN_GesamtEdit", g + Z("AMPFG_RueckVerrBetragEdit"));
-        } else {
-            S("AMPFG_RueckVerrGruppeEdit", "");
-            S("AMPFG_RueckVerrBetragEdit", "0");
-        }
+        Rueckverrechnung(Z("AMPFG_SVGrundlageEdit"), lehrling, abJuli2018, "AMPFG_RueckVerrGruppeEdit",
+                         "AMPFG_RueckVerrBetragEdit", "SV_DN_GesamtEdit");
 
-        gruppe.clear();
-        rate = 0;
         B("AMPFG_SVGrundlage_SZEdit", SonderzahlungLiable());
-        x = Z("AMPFG_SVGrundlage_SZEdit");
-        Band(x, lehrling, abJuli2018, gruppe, rate);
-        if (!gruppe.empty()) {
-            S("AMPFG_RueckVerrGruppe_SZEdit", gruppe);
-            B("AMPFG_RueckVerrBetrag_SZEdit", x * -1.0L * rate * 0.01L);
-            {
-                long double g = Z("SV_DN_SZ_GesamtEdit");
-                B("SV_DN_SZ_GesamtEdit", g + Z("AMPFG_RueckVerrBetrag_SZEdit"));
-            }
+        if (Rueckverrechnung(Z("AMPFG_SVGrundlage_SZEdit"), lehrling, abJuli2018, "AMPFG_RueckVerrGruppe_SZEdit",
+                             "AMPFG_RueckVerrBetrag_SZEdit", "SV_DN_SZ_GesamtEdit")) {
             // The part of the refund that belongs to the special payments
             // above the sixth moves to the current-pay total.
             const bool beideTeile = Z("InnerhSechstelEdit") != 0 && Z("SueberschreitungEdit") != 0;
@@ -518,9 +518,6 @@ private:
                 g = Z("SV_DN_SZ_GesamtEdit");
                 B("SV_DN_SZ_GesamtEdit", g - ampfgAnteilUeberSechstel_ * Z("AMPFG_RueckVerrBetrag_SZEdit"));
             }
-        } else {
-            S("AMPFG_RueckVerrGruppe_SZEdit", "");
-            S("AMPFG_RueckVerrBetrag_SZEdit", "0");
         }
     }
 
