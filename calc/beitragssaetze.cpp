@@ -254,6 +254,11 @@ constexpr auto Zeilen() {
     return zeilen;
 }
 
+// The supplements of the table that has them, in percentage points: night
+// heavy work (E01, employer only) and bad-weather compensation (E02, both).
+constexpr long double kErgaenzungE01 = 3.4L;
+constexpr long double kErgaenzungE02 = 0.7L;
+
 constexpr auto kSaetze2018 = Zeilen<nur18>();
 constexpr auto kSaetze2017 = Zeilen<nur17>();
 static_assert(kSaetze2018.size() == 158 && kSaetze2017.size() == 157);
@@ -291,22 +296,21 @@ void BeitragssaetzeErmitteln(const BeitragssatzTabelle& tabelle, std::string_vie
     }
 
     if (!tabelle.mitErgaenzungen) return;
-    // Night heavy-work contribution (E01) and bad-weather compensation (E02).
     if (ergaenzungen == "E01E02") {
-        dnLfd = dnLfd + 0.7L;
-        dgLfd = dgLfd + 3.4L + 0.7L;
-        dnSZ = dnSZ + 0.7L;
-        dgSZ = dgSZ + 3.4L + 0.7L;
+        dnLfd = dnLfd + kErgaenzungE02;
+        dgLfd = dgLfd + kErgaenzungE01 + kErgaenzungE02;
+        dnSZ = dnSZ + kErgaenzungE02;
+        dgSZ = dgSZ + kErgaenzungE01 + kErgaenzungE02;
     }
     if (ergaenzungen == "E01") {
-        dgLfd = dgLfd + 3.4L;
-        dgSZ = dgSZ + 3.4L;
+        dgLfd = dgLfd + kErgaenzungE01;
+        dgSZ = dgSZ + kErgaenzungE01;
     }
     if (ergaenzungen == "E02") {
-        dnLfd = dnLfd + 0.7L;
-        dgLfd = dgLfd + 0.7L;
-        dnSZ = dnSZ + 0.7L;
-        dgSZ = dgSZ + 0.7L;
+        dnLfd = dnLfd + kErgaenzungE02;
+        dgLfd = dgLfd + kErgaenzungE02;
+        dnSZ = dnSZ + kErgaenzungE02;
+        dgSZ = dgSZ + kErgaenzungE02;
     }
 }
 
