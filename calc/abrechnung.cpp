@@ -32,6 +32,9 @@ constexpr long double kLstFreibetragSZ = 620;
 constexpr long double kJ6Freigrenze = 2100;
 constexpr long double kLstSatzSZ = 6;
 constexpr long double kEinZwoelftel = 1.0L / 12.0L;
+// The first period (month + 100 * year) of the reduced unemployment
+// contribution, July 2008, in both editions.
+constexpr int kAmpfgAbPeriode = 200807;
 
 bool IstEines(std::string_view text, std::initializer_list<std::string_view> liste) {
     return std::find(liste.begin(), liste.end(), text) != liste.end();
@@ -430,7 +433,7 @@ private:
     }
 
     // Reduction band of the unemployment contribution for basis x.
-    void Band(Real48 x, bool lehrling, bool abJuli2018, std::string& gruppe, Real48& rate) const {
+    void Band(Real48 x, bool lehrling, bool abJuli, std::string& gruppe, Real48& rate) const {
         auto anwenden = [&](std::span<const AmpfgStufe> stufen) {
             for (const AmpfgStufe& s : stufen) {
                 if (x > s.ueber && x <= s.bis) {
@@ -440,17 +443,17 @@ private:
             }
         };
         anwenden(j_.ampfgStufen);
-        if (abJuli2018) anwenden(j_.ampfgStufenAbJuli2018);
+        if (abJuli) anwenden(j_.ampfgStufenAbJuli);
     }
 
     // The refund of basis x in its band: the band's group into `gruppeFeld`,
     // the (negative) amount into `betragFeld` and added to `gesamtFeld`;
     // outside every band both fields are cleared. True where a band applies.
-    bool Rueckverrechnung(Real48 x, bool lehrling, bool abJuli2018, const char* gruppeFeld, const char* betragFeld,
+    bool Rueckverrechnung(Real48 x, bool lehrling, bool abJuli, const char* gruppeFeld, const char* betragFeld,
                           const char* gesamtFeld) {
         std::string gruppe;
         Real48 rate = 0;
-        Band(x, lehrling, abJuli2018, gruppe, rate);
+        Band(x, lehrling, abJuli, gruppe, rate);
         if (gruppe.empty()) {
             S(gruppeFeld, "");
             S(betragFeld, "0");
@@ -468,8 +471,8 @@ private:
         const bool zulaessig = j_.ampfgNurAlteGruppe ? AmpfgAlteGruppeZulaessig(f_) : AmpfgMinderungZulaessig(f_);
         const bool automatisch = K("AMPFGautoCheckBox");
         const int periode = I("MonatComboBox") + 100 * I("JahrComboBox");
-        if (!(zulaessig && automatisch && periode >= 200807)) {
-            if (!automatisch && periode >= 200807) {
+        if (!(zulaessig && automatisch && periode >= kAmpfgAbPeriode)) {
+            if (!automatisch && periode >= kAmpfgAbPeriode) {
                 long double g = Z("SV_DN_GesamtEdit");
                 B("SV_DN_GesamtEdit", g + Z("AMPFG_RueckVerrBetragEdit"));
                 g = Z("SV_DN_SZ_GesamtEdit");
@@ -490,18 +493,18 @@ private:
                   : IstEines(T("BeitragsgruppeComboBox"), {"A3z", "A3x", "D3z", "D3x", "D3j"});
         const int monat = StrToInt(NurZiffern(T("MonatComboBox")));
         const int jahr = StrToInt(NurZiffern(T("JahrComboBox")));
-        const bool abJuli2018 = !(monat <= 6 && jahr <= 2018);
+        const bool abJuli = !(monat <= 6 && jahr <= j_.jahr);
 
         {
             long double b = Z("BruttoEdit");
             b += Z("SachbezuegeAbreEdit");
             S("AMPFG_SVGrundlageEdit", BetragText15(b - Z("SVFreibetragEdit")));
         }
-        Rueckverrechnung(Z("AMPFG_SVGrundlageEdit"), lehrling, abJuli2018, "AMPFG_RueckVerrGruppeEdit",
+        Rueckverrechnung(Z("AMPFG_SVGrundlageEdit"), lehrling, abJuli, "AMPFG_RueckVerrGruppeEdit",
                          "AMPFG_RueckVerrBetragEdit", "SV_DN_GesamtEdit");
 
         B("AMPFG_SVGrundlage_SZEdit", SonderzahlungLiable());
-        if (Rueckverrechnung(Z("AMPFG_SVGrundlage_SZEdit"), lehrling, abJuli2018, "AMPFG_RueckVerrGruppe_SZEdit",
+        if (Rueckverrechnung(Z("AMPFG_SVGrundlage_SZEdit"), lehrling, abJuli, "AMPFG_RueckVerrGruppe_SZEdit",
                              "AMPFG_RueckVerrBetrag_SZEdit", "SV_DN_SZ_GesamtEdit")) {
             // The part of the refund that belongs to the special payments
             // above the sixth moves to the current-pay total.
@@ -669,7 +672,7 @@ const Abrechnungsjahr& Abrechnungsjahr2018() {
         .hoechstSZJahr = 10260,
         .korrekturen = korrekturen,
         .ampfgStufen = bisJuni,
-        .ampfgStufenAbJuli2018 = abJuli,
+        .ampfgStufenAbJuli = abJuli,
         .alteGruppen = &AlteBeitragsgruppen2018(),
         .beitragssaetze = nullptr,
         .szAltersteilzeit = false,

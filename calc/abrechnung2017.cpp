@@ -41,7 +41,7 @@ const Abrechnungsjahr& Abrechnungsjahr2017() {
         .hoechstSZJahr = 9960,
         .korrekturen = korrekturen,
         .ampfgStufen = stufen,
-        .ampfgStufenAbJuli2018 = {},
+        .ampfgStufenAbJuli = {},
         .alteGruppen = &AlteBeitragsgruppen2017(),
         .beitragssaetze = &Beitragssaetze2017(),
         .szAltersteilzeit = true,
