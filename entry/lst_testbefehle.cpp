@@ -4,6 +4,7 @@
 
 #include "calc/lst_test.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "reportui/berichtanzeigen.h"
 #include "ui/dialogs.h"
 
@@ -35,6 +36,7 @@ void Button29Click(TPersForm& f) { Dialog().Meldung(LstTestMeldung(f.E("GehaltEd
 
 void LstTestbefehleVerbinden(TPersForm& f) {
     TPersForm* form = &f;
+    Verdrahtung v(f, "LstTestbefehle");
     ui::Edit& einkommen = f.E("Einkommen");
     einkommen.SetHint("Lohnsteuerrechner unabhängig von der lfd. Abrechnung");
     ui::Control* seite = einkommen.Parent();
@@ -46,9 +48,9 @@ void LstTestbefehleVerbinden(TPersForm& f) {
     ui::Label& lst = f.Add<ui::Label>("LST", {berechnen.Left() + berechnen.Width() + 4, y + 3, 40, 14}, seite, "LST");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&test, &schnell, &berechnen, &lst}) c->Hide();
 
-    test.OnClick = [form](ui::Control&) { Button7Click(*form); };
-    berechnen.OnClick = [form](ui::Control&) { LohnsteuerTestClick(*form); };
-    schnell.OnClick = [form](ui::Control&) { Button29Click(*form); };
+    v.OnClick(test, [form](ui::Control&) { Button7Click(*form); });
+    v.OnClick(berechnen, [form](ui::Control&) { LohnsteuerTestClick(*form); });
+    v.OnClick(schnell, [form](ui::Control&) { Button29Click(*form); });
 }
 
 }  // namespace qz

@@ -16,12 +16,12 @@
 #include "entry/jahressechstel_hilfe.h"
 #include "entry/lst_testbefehle.h"
 #include "entry/persform_felder.h"
+#include "entry/persform_verdrahtung.h"
 #include "entry/plausibilitaet.h"
 #include "entry/seitenbefehle.h"
 #include "ui/application.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
-#include "data/begleitprogramme.h"
 
 namespace qz {
 
@@ -664,70 +664,66 @@ TPersForm::~TPersForm() {
 void TPersForm::HandlerBinden() {
     OnShow = [this](ui::Control&) { FormShow(); };
     OnClose = [this](ui::Form&, ui::CloseAction&) { FormClose(); };
-    PersonalNrComboBox.OnChange = [this](ui::Control&) { PersonalNrComboBoxChange(); };
-    PersNrEdit.OnChange = [this](ui::Control&) { PersNrEditChange(); };
-    MonatComboBox.OnChange = [this](ui::Control&) { MonatComboBoxChange(); };
-    JahrComboBox.OnChange = [this](ui::Control&) { JahrComboBoxChange(); };
-    AbrechngComboBox.OnChange = [this](ui::Control&) { AbrechngComboBoxChange(); };
-    SpeedButton4.OnClick = [this](ui::Control&) { SpeedButton4Click(); };
-    SpeedButton15.OnClick = [this](ui::Control&) { SpeedButton15Click(); };
-    SpeedButton16.OnClick = [this](ui::Control&) { SpeedButton16Click(); };
-    SpeedButton17.OnClick = [this](ui::Control&) { SpeedButton17Click(); };
-    SpeedButton18.OnClick = [this](ui::Control&) { SpeedButton18Click(); };
-    Button1.OnClick = [this](ui::Control&) { Button1Click(); };
-    SpeedButton21.OnClick = [this](ui::Control&) { Button1Click(); };
-    Button3.OnClick = [this](ui::Control&) { Close(); };
-    BerechnenButon.OnClick = [this](ui::Control&) { BerechnenButonClick(); };
-    Button2.OnClick = [this](ui::Control&) { Button2Click(); };
-    Button5.OnClick = [this](ui::Control&) { Button5Click(); };
-    Button6.OnClick = [this](ui::Control&) { Button6Click(); };
-    SpeedButton24.OnClick = [this](ui::Control&) { SpeedButton24Click(); };
-    SpeedButton37.OnClick = [this](ui::Control&) { SpeedButton37Click(); };
-    BitBtn1.OnClick = [this](ui::Control&) { BitBtn1Click(); };
-    Button4.OnClick = [](ui::Control&) {
+    Verdrahtung v(*this, "TPersForm");
+    v.OnChange(PersonalNrComboBox, [this](ui::Control&) { PersonalNrComboBoxChange(); });
+    v.OnChange(PersNrEdit, [this](ui::Control&) { PersNrEditChange(); });
+    v.OnChange(MonatComboBox, [this](ui::Control&) { MonatComboBoxChange(); });
+    v.OnChange(JahrComboBox, [this](ui::Control&) { JahrComboBoxChange(); });
+    v.OnChange(AbrechngComboBox, [this](ui::Control&) { AbrechngComboBoxChange(); });
+    v.OnClick(SpeedButton4, [this](ui::Control&) { SpeedButton4Click(); });
+    v.OnClick(SpeedButton15, [this](ui::Control&) { SpeedButton15Click(); });
+    v.OnClick(SpeedButton16, [this](ui::Control&) { SpeedButton16Click(); });
+    v.OnClick(SpeedButton17, [this](ui::Control&) { SpeedButton17Click(); });
+    v.OnClick(SpeedButton18, [this](ui::Control&) { SpeedButton18Click(); });
+    v.OnClick(Button1, [this](ui::Control&) { Button1Click(); });
+    v.OnClick(SpeedButton21, [this](ui::Control&) { Button1Click(); });
+    v.OnClick(Button3, [this](ui::Control&) { Close(); });
+    v.OnClick(BerechnenButon, [this](ui::Control&) { BerechnenButonClick(); });
+    v.OnClick(Button2, [this](ui::Control&) { Button2Click(); });
+    v.OnClick(Button5, [this](ui::Control&) { Button5Click(); });
+    v.OnClick(Button6, [this](ui::Control&) { Button6Click(); });
+    v.OnClick(SpeedButton24, [this](ui::Control&) { SpeedButton24Click(); });
+    v.OnClick(SpeedButton37, [this](ui::Control&) { SpeedButton37Click(); });
+    v.OnClick(BitBtn1, [this](ui::Control&) { BitBtn1Click(); });
+    v.OnClick(Button4, [](ui::Control&) {
         if (UrlaubsabfindungOeffnen) UrlaubsabfindungOeffnen();
-    };
-    TageslohnButton.OnClick = [](ui::Control&) {
+    });
+    v.OnClick(TageslohnButton, [](ui::Control&) {
         if (TageslohnOeffnen) TageslohnOeffnen();
-    };
-    Get<ui::Button>("SpeedButton30").OnClick = [](ui::Control&) {
+    });
+    v.OnClick(Get<ui::Button>("SpeedButton30"), [](ui::Control&) {
         if (TeilGehaltOeffnen) TeilGehaltOeffnen();
-    };
-    Get<ui::Button>("SpeedButton31").OnClick = [](ui::Control&) {
+    });
+    v.OnClick(Get<ui::Button>("SpeedButton31"), [](ui::Control&) {
         if (SonderzahlungOeffnen) SonderzahlungOeffnen();
-    };
+    });
     Get<ui::Button>("SpeedButton30").SetEnabled(static_cast<bool>(TeilGehaltOeffnen));
     Get<ui::Button>("SpeedButton31").SetEnabled(static_cast<bool>(SonderzahlungOeffnen));
-    FamNameEdit.OnChange = [this](ui::Control&) { InfoPanel1Ausblenden(); };
-    Image20.OnClick = [this](ui::Control&) { InfoPanel1Ausblenden(); };
-    Get<ui::Label>("Info1Label").OnClick = [this](ui::Control&) { InfoPanel1Ausblenden(); };
-    Image21.OnClick = [this](ui::Control&) { InfoPanel2Ausblenden(); };
-    Get<ui::Label>("Info2Label").OnClick = [this](ui::Control&) { InfoPanel2Ausblenden(); };
-    Label220.OnClick = [this](ui::Control&) { Label220Click(); };
-    Get<ui::Label>("Label227").OnClick = [this](ui::Control&) { Label227Click(); };
-    Label232.OnClick = [this](ui::Control&) { Label232Click(); };
-    Get<ui::Label>("Label233").OnClick = [this](ui::Control&) { Label233Click(); };
-    Get<ui::Label>("Label252").OnClick = [this](ui::Control&) {
+    v.OnChange(FamNameEdit, [this](ui::Control&) { InfoPanel1Ausblenden(); });
+    v.OnClick(Image20, [this](ui::Control&) { InfoPanel1Ausblenden(); });
+    v.OnClick(Get<ui::Label>("Info1Label"), [this](ui::Control&) { InfoPanel1Ausblenden(); });
+    v.OnClick(Image21, [this](ui::Control&) { InfoPanel2Ausblenden(); });
+    v.OnClick(Get<ui::Label>("Info2Label"), [this](ui::Control&) { InfoPanel2Ausblenden(); });
+    v.OnClick(Get<ui::Label>("Label252"), [this](ui::Control&) {
         ZuAbschlaegePanel.SetBounds(338, 305, 281, 225);
         ZuAbschlaegePanel.Show();
         ZuAbschlaegePanel.BringToFront();
-    };
-    Get<ui::Label>("Label254").OnClick = [this](ui::Control&) { ZuAbschlaegePanel.Hide(); };
-    Get<ui::Label>("Label194").OnClick = [this](ui::Control&) {
+    });
+    v.OnClick(Get<ui::Label>("Label254"), [this](ui::Control&) { ZuAbschlaegePanel.Hide(); });
+    v.OnClick(Get<ui::Label>("Label194"), [this](ui::Control&) {
         mehrPanel.Hide();
         PendlerEuroInfo.Hide();
-    };
-    Get<ui::Label>("Label195").OnClick = [this](ui::Control&) {
+    });
+    v.OnClick(Get<ui::Label>("Label195"), [this](ui::Control&) {
         Label193Click();
         PendlerEuroInfo.SetLeft(664);
         PendlerEuroInfo.SetTop(256);
         PendlerEuroInfo.Show();
         PendlerEuroInfo.BringToFront();
-    };
-    Get<ui::Label>("Label196").OnClick = [this](ui::Control&) { PendlerEuroInfo.Hide(); };
-    Get<ui::Label>("Label191").OnClick = [this](ui::Control&) { Label191Click(); };
-    Label193.OnClick = [this](ui::Control&) { Label193Click(); };
-    Get<ui::Label>("Label166").OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
+    });
+    v.OnClick(Get<ui::Label>("Label196"), [this](ui::Control&) { PendlerEuroInfo.Hide(); });
+    v.OnClick(Get<ui::Label>("Label191"), [this](ui::Control&) { Label191Click(); });
+    v.OnClick(Label193, [this](ui::Control&) { Label193Click(); });
     lohnarten_.VormonatLaden = [this] { LohnartenUebernehmen(); };
 }
 
