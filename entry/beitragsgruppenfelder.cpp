@@ -115,36 +115,6 @@ std::string Zahl(long double w) { return FloatToStrFixed(w, 12, 2); }
 // The supplements the rate table is asked with (none without supplement codes).
 std::string Ergaenzungstext(TPersForm& f) { return Ergaenzungscodes() ? f.E("mERGBedit").Text() : std::string(); }
 
-void Aufbauen(TPersForm& f) {
-    ui::Control* p = &f.mBGMPanel;
-    NeuesLabel(f, "Label230", {164, 4, 120, 14}, p, "Mappingtabelle Excel");
-    NeuesLabel(f, "Label240", {264, 31, 44, 14}, p, "Auswahl");
-    NeuesLabel(f, "Label260", {312, 31, 12, 14}, p, "x");
-    NeuesLabel(f, "Label231", {148, 53, 44, 14}, p, "Tabelle");
-    NeuesLabel(f, "Label256", {148, 75, 24, 14}, p, "  x  ");
-    NeuesLabel(f, "Label262", {198, 119, 12, 14}, p, "x");
-    NeuesLabel(f, "Label261", {198, 141, 12, 14}, p, "x");
-
-    ui::Control* sf = &f.SonderFaellePanel;
-    NeuesLabel(f, "Label263", {258, 45, 20, 14}, sf, " ? ");
-    NeuesLabel(f, "Label258", {208, 155, 20, 14}, sf, " ? ");
-    NeuesLabel(f, "Label259", {258, 176, 20, 14}, sf, " ? ");
-
-    ui::Control* eh = &f.ErgaenzHilfePanel;
-    NeuesLabel(f, "Label241", {306, 4, 20, 14}, eh, " X ");
-    int y = 24;
-    for (const Ergaenzung& e : kErgaenzungen) {
-        NeuesLabel(f, e.label, {8, y, 312, 14}, eh, std::string(e.code) + "\t" + e.text);
-        y += 17;
-    }
-    NeuesLabel(f, "Label255", {8, y, 312, 14}, eh, "keine Ergänzung");
-
-    NeuesLabel(f, "Label218", {304, 51, 24, 14}, &f.Get<ui::Control>("TabLSt"), "(?)");
-    ui::Button& b = f.Add<ui::Button>("SpeedButton38", {700, 30, 40, 22}, nullptr, "125%");
-    b.SetKind(ui::ButtonKind::Speed);
-    b.Hide();
-}
-
 }  // namespace
 
 std::string TarifText(std::string_view gruppe, std::string_view ergaenzungen, bool kaernten) {
@@ -332,8 +302,42 @@ void SpeedButton38Click(TPersForm& f) {
     f.SetClientSize(f.ClientWidth() * 125 / 100, f.ClientHeight() * 125 / 100);
 }
 
+void BeitragsgruppenFelderAufbauen(TPersForm& f) {
+    ui::Control* p = &f.mBGMPanel;
+    NeuesLabel(f, "Label230", {164, 4, 120, 14}, p, "Mappingtabelle Excel");
+    NeuesLabel(f, "Label240", {264, 31, 44, 14}, p, "Auswahl");
+    NeuesLabel(f, "Label260", {312, 31, 12, 14}, p, "x");
+    NeuesLabel(f, "Label231", {148, 53, 44, 14}, p, "Tabelle");
+    NeuesLabel(f, "Label256", {148, 75, 24, 14}, p, "  x  ");
+    NeuesLabel(f, "Label262", {198, 119, 12, 14}, p, "x");
+    NeuesLabel(f, "Label261", {198, 141, 12, 14}, p, "x");
+
+    ui::Control* sf = &f.SonderFaellePanel;
+    NeuesLabel(f, "Label263", {258, 45, 20, 14}, sf, " ? ");
+    NeuesLabel(f, "Label258", {208, 155, 20, 14}, sf, " ? ");
+    NeuesLabel(f, "Label259", {258, 176, 20, 14}, sf, " ? ");
+
+    ui::Control* eh = &f.ErgaenzHilfePanel;
+    NeuesLabel(f, "Label241", {306, 4, 20, 14}, eh, " X ");
+    int y = 24;
+    for (const Ergaenzung& e : kErgaenzungen) {
+        NeuesLabel(f, e.label, {8, y, 312, 14}, eh, std::string(e.code) + "\t" + e.text);
+        y += 17;
+    }
+    NeuesLabel(f, "Label255", {8, y, 312, 14}, eh, "keine Ergänzung");
+
+    NeuesLabel(f, "Label218", {304, 51, 24, 14}, &f.Get<ui::Control>("TabLSt"), "(?)");
+    ui::Button& b = f.Add<ui::Button>("SpeedButton38", {700, 30, 40, 22}, nullptr, "125%");
+    b.SetKind(ui::ButtonKind::Speed);
+    b.Hide();
+
+    // An edition without the panels' helpers has no clear labels and no
+    // help on the special cases.
+    if (!Bedienhilfen())
+        for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
+}
+
 void BeitragsgruppenFelderVerbinden(TPersForm& f) {
-    Aufbauen(f);
     TPersForm* form = &f;
     Verdrahtung v(f, "Beitragsgruppenfelder");
     auto meldung = [&v](const std::string& name, std::string text) {
@@ -390,11 +394,8 @@ void BeitragsgruppenFelderVerbinden(TPersForm& f) {
 
     // An edition without the panels' helpers has none of the following: no
     // enter handler of the employment group, no highlighting, no clear labels
-    // and no help on the special cases.
-    if (!Bedienhilfen()) {
-        for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
-        return;
-    }
+    // and no help on the special cases (their labels stay hidden).
+    if (!Bedienhilfen()) return;
     v.OnEnter(f.mBSGRedit, [form](ui::Control&) { mBSGReditEnter(*form); });
     v.Klick("Label260", [form] { form->E("mERGBedit").SetText(""); });
     v.Klick("Label261", [form] { form->E("mREFVedit").SetText(""); });

@@ -145,9 +145,7 @@ void JahressechstelEditExit(TPersForm& f) {
     static_cast<void>(StrToFloat(sechstel.Text()));
 }
 
-void JahressechstelHilfeVerbinden(TPersForm& f) {
-    TPersForm* form = &f;
-    Verdrahtung v(f, "Jahressechstel");
+void JahressechstelHilfeAufbauen(TPersForm& f) {
     ui::Edit& sechstel = Sechstel(f);
 
     // The speed button beside the sixth, shown in manual mode.
@@ -192,18 +190,23 @@ void JahressechstelHilfeVerbinden(TPersForm& f) {
     f.xLabel.SetWidth(16);
     sechstel.SetFontColor(ui::clGray);
     sechstel.SetColor(ui::clWhite);
+}
 
+void JahressechstelHilfeVerbinden(TPersForm& f) {
+    TPersForm* form = &f;
+    Verdrahtung v(f, "Jahressechstel");
+    ui::Edit& sechstel = Sechstel(f);
     v.OnClick(f.JSmanuellCB, [form](ui::Control&) { JSmanuellCBClick(*form); });
     v.OnMouseMove(f.JSmanuellCB, [form](ui::Control&, int, int) { JSmanuellCBMouseMove(*form); });
     v.OnExit(f.JSmanuellCB, [form](ui::Control&) { JSmanuellCBExit(*form); });
     v.OnEnter(sechstel, [form](ui::Control&) { JSmanuellCBZuklappen(*form); });
     v.OnExit(sechstel, [form](ui::Control&) { JahressechstelEditExit(*form); });
     v.OnClick(f.xLabel, [form](ui::Control&) { JSmanuellCBZuklappen(*form); });
-    v.OnClick(knopf, [form](ui::Control&) { J6manuellBerechnenClick(*form); });
+    v.OnClick(Hilfeknopf(f), [form](ui::Control&) { J6manuellBerechnenClick(*form); });
     v.OnClick(f.Get<ui::Button>("Button30"), [form](ui::Control&) { Button30Click(*form); });
     v.OnClick(f.Get<ui::Button>("Button31"), [form](ui::Control&) { Button31Click(*form); });
     v.OnClick(f.Get<ui::Button>("Button32"), [form](ui::Control&) { Button32Click(*form); });
-    v.OnClick(schliessen, [form](ui::Control&) { Button32Click(*form); });
+    v.OnClick("Label208", [form](ui::Control&) { Button32Click(*form); });
 }
 
 }  // namespace qz

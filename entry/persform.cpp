@@ -630,6 +630,13 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     meldung_->Schliessen = [this] { Button9Click(); };
     meldung_->Speichern = [this] { Button2Click(); };
 
+    // The controls the parts of the screen add to the layout, in this order.
+    BeitragsgruppenFelderAufbauen(*this);
+    PlausibilitaetAufbauen(*this);
+    SeitenbefehleAufbauen(*this);
+    JahressechstelHilfeAufbauen(*this);
+    LstTestbefehleAufbauen(*this);
+
     // Values as the screen is designed.
     E("gehoertZuStandortEdit").SetText("1");
     E("mVERGedit").SetText("1");
@@ -644,11 +651,13 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
     // The report buttons (SpeedButton10 among them) are enabled by
     // SeitenbefehleVerbinden when their report can be made.
 
+    // The handlers come after the creation's defaults, which they would
+    // otherwise check. Each part binds the control events it owns through a
+    // Verdrahtung, which refuses an event bound before: the screen's own
+    // commands, then the parts.
     HandlerBinden();
     PersForm = this;
     ui::UserEvent([this] { FormCreate(); });
-    // The field handlers come after the creation's defaults, which they
-    // would otherwise check.
     FeldhinweiseVerbinden(*this);
     BeitragsgruppenFelderVerbinden(*this);
     PlausibilitaetVerbinden(*this);

@@ -24,17 +24,6 @@ constexpr const char* kAmpfgFelder[] = {"AMPFG_RueckVerrGruppeEdit", "AMPFG_Ruec
                                         "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit",
                                         "AMPFG_SVGrundlageEdit",     "AMPFG_SVGrundlage_SZEdit"};
 
-void Aufbauen(TPersForm& f) {
-    Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
-    Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");
-    Knopf(f, "SpeedButton27", {6, 200, 300, 22}, &f.mehrPanel, "Jahreslohnzettel ELDA-Datenträger erstellen",
-          "Jahreslohnzettel ELDA-Datenträger erstellen");
-    Knopf(f, "SpeedButton28", {4, 96, 300, 22}, &f.Get<ui::Control>("TabAMPFG"),
-          "Informationen zur Beitragssenkung [PDF] ...", "Informationen zur Beitragssenkung [PDF] ...");
-    Knopf(f, "SpeedButton29", {4, 370, 230, 22}, &f.Get<ui::Control>("TabBezuege"),
-          "e-Service oder Beitragsgruppen-Tabelle", "e-Service oder Beitragsgruppen-Tabelle öffnen");
-}
-
 }  // namespace
 
 void SozialeStellungEditExit(TPersForm& f) {
@@ -97,8 +86,18 @@ void SpeedButton29Click(TPersForm& f) {
     }
 }
 
+void PlausibilitaetAufbauen(TPersForm& f) {
+    Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
+    Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");
+    Knopf(f, "SpeedButton27", {6, 200, 300, 22}, &f.mehrPanel, "Jahreslohnzettel ELDA-Datenträger erstellen",
+          "Jahreslohnzettel ELDA-Datenträger erstellen");
+    Knopf(f, "SpeedButton28", {4, 96, 300, 22}, &f.Get<ui::Control>("TabAMPFG"),
+          "Informationen zur Beitragssenkung [PDF] ...", "Informationen zur Beitragssenkung [PDF] ...");
+    Knopf(f, "SpeedButton29", {4, 370, 230, 22}, &f.Get<ui::Control>("TabBezuege"),
+          "e-Service oder Beitragsgruppen-Tabelle", "e-Service oder Beitragsgruppen-Tabelle öffnen");
+}
+
 void PlausibilitaetVerbinden(TPersForm& f) {
-    Aufbauen(f);
     TPersForm* form = &f;
     Verdrahtung v(f, "Plausibilitaet");
     auto aenderung = [&f, &v](const std::string& name, std::function<void(ui::Edit&)> befehl) {

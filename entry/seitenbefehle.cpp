@@ -138,60 +138,6 @@ constexpr Hilfetext kHilfetexte[] = {
     {"SpeedButton36", "?", "Liste Soziale Stellung", "SozialeStellung.txt", "INFO: Soziale Stellung"},
 };
 
-void Aufbauen(TPersForm& f) {
-    // The tool column: beside the special-payment calculator's button, then
-    // two per row down to the result pages.
-    int i = 0;
-    for (const Werkzeug& w : kWerkzeuge) {
-        std::string text = w.text;
-        std::string hinweis = w.hinweis;
-        for (const Berichtsknopf& b : kBerichtsknoepfe)
-            if (std::string_view(b.name) == w.name) {
-                text = b.text;
-                hinweis = b.hinweis;
-            }
-        const ui::Bounds ort = i == 0 ? ui::Bounds{784, 58, 22, 22}
-                                      : ui::Bounds{760 + ((i - 1) % 2) * 24, 82 + ((i - 1) / 2) * 24, 22, 22};
-        Knopf(f, w.name, ort, nullptr, text, hinweis);
-        ++i;
-    }
-    Knopf(f, "SpeedButton32", {388, 48, 60, 22}, &f.Get<ui::Control>("TabSechstel"), "Konto ...", "Konto anzeigen");
-
-    ui::Control* person = &f.Get<ui::Control>("TabPerson");
-    for (const Hilfetext& h : kHilfetexte) {
-        const std::string feld = std::string_view(h.name) == "SpeedButton34"   ? "ArtDesLohnzettelsEdit"
-                                 : std::string_view(h.name) == "SpeedButton35" ? "SVtraegerEdit"
-                                                                               : "SozialeStellungEdit";
-        const ui::Control& e = f.Ctl(feld);
-        Knopf(f, h.name, {e.Left() + e.Width() + 4, e.Top(), 22, 21}, person, h.text, h.hinweis);
-    }
-    f.Add<ui::Edit>("tempClipBoardEdit", {0, 0, 10, 21}).Hide();
-
-    ui::Control* menue = &f.MenuePanel;
-    int y = 64;
-    for (const Videolink& v : kVideolinks) {
-        NeuesLabel(f, v.name, {8, y, 164, 14}, menue, v.text);
-        y += 20;
-    }
-    NeuesLabel(f, "Label169", {8, y + 4, 164, 14}, menue, "mehr Schulungs-Videos");
-    NeuesLabel(f, "Label176", {8, y + 32, 164, 14}, menue, "Mitarbeiter an-/abmelden");
-    Knopf(f, "SpeedButton33", {8, y + 56, 164, 22}, menue, "Schulungs-Videos ansehen", "Schulungs-Videos ansehen");
-
-    Knopf(f, "Button8", {188, 45, 22, 21}, &f.Get<ui::Control>("TabMV"), "...", "MV-Zuschlag berechnen");
-
-    ui::Panel& nacht = f.Add<ui::Panel>("FreibetragNachtzuschlagPanel", {480, 160, 260, 70});
-    NeuesLabel(f, "", {6, 4, 248, 14}, &nacht, "steuerfreier Nachtzuschlag § 68").SetFontStyle(true);
-    NeuesLabel(f, "Label200", {6, 26, 248, 14}, &nacht, "$68 Nachtzuschlag für ÜST 100 %ig");
-    NeuesLabel(f, "Label206", {6, 48, 80, 14}, &nacht, "Schließen");
-    nacht.Hide();
-
-    // The video link below the commuter-euro text.
-    ui::Memo& memo = f.Get<ui::Memo>("MemoPendlerEuro");
-    memo.SetHeight(250);
-    NeuesLabel(f, "Label199", {6, 280, 160, 14}, &f.PendlerEuroInfo, "> Schulungs-Video")
-        .SetHint("Internetverbindung erforderlich");
-}
-
 void Unterstreichen(ui::Control& c, bool an) {
     ui::Font font = c.GetFont();
     font.underline = an;
@@ -278,8 +224,74 @@ void TageMaxSVExit(TPersForm& f) {
     }
 }
 
+void SeitenbefehleAufbauen(TPersForm& f) {
+    // The tool column: beside the special-payment calculator's button, then
+    // two per row down to the result pages.
+    int i = 0;
+    for (const Werkzeug& w : kWerkzeuge) {
+        std::string text = w.text;
+        std::string hinweis = w.hinweis;
+        for (const Berichtsknopf& b : kBerichtsknoepfe)
+            if (std::string_view(b.name) == w.name) {
+                text = b.text;
+                hinweis = b.hinweis;
+            }
+        const ui::Bounds ort = i == 0 ? ui::Bounds{784, 58, 22, 22}
+                                      : ui::Bounds{760 + ((i - 1) % 2) * 24, 82 + ((i - 1) / 2) * 24, 22, 22};
+        Knopf(f, w.name, ort, nullptr, text, hinweis);
+        ++i;
+    }
+    Knopf(f, "SpeedButton32", {388, 48, 60, 22}, &f.Get<ui::Control>("TabSechstel"), "Konto ...", "Konto anzeigen");
+
+    ui::Control* person = &f.Get<ui::Control>("TabPerson");
+    for (const Hilfetext& h : kHilfetexte) {
+        const std::string feld = std::string_view(h.name) == "SpeedButton34"   ? "ArtDesLohnzettelsEdit"
+                                 : std::string_view(h.name) == "SpeedButton35" ? "SVtraegerEdit"
+                                                                               : "SozialeStellungEdit";
+        const ui::Control& e = f.Ctl(feld);
+        Knopf(f, h.name, {e.Left() + e.Width() + 4, e.Top(), 22, 21}, person, h.text, h.hinweis);
+    }
+    f.Add<ui::Edit>("tempClipBoardEdit", {0, 0, 10, 21}).Hide();
+
+    ui::Control* menue = &f.MenuePanel;
+    int y = 64;
+    for (const Videolink& v : kVideolinks) {
+        NeuesLabel(f, v.name, {8, y, 164, 14}, menue, v.text);
+        y += 20;
+    }
+    NeuesLabel(f, "Label169", {8, y + 4, 164, 14}, menue, "mehr Schulungs-Videos");
+    NeuesLabel(f, "Label176", {8, y + 32, 164, 14}, menue, "Mitarbeiter an-/abmelden");
+    Knopf(f, "SpeedButton33", {8, y + 56, 164, 22}, menue, "Schulungs-Videos ansehen", "Schulungs-Videos ansehen");
+
+    Knopf(f, "Button8", {188, 45, 22, 21}, &f.Get<ui::Control>("TabMV"), "...", "MV-Zuschlag berechnen");
+
+    ui::Panel& nacht = f.Add<ui::Panel>("FreibetragNachtzuschlagPanel", {480, 160, 260, 70});
+    NeuesLabel(f, "", {6, 4, 248, 14}, &nacht, "steuerfreier Nachtzuschlag § 68").SetFontStyle(true);
+    NeuesLabel(f, "Label200", {6, 26, 248, 14}, &nacht, "$68 Nachtzuschlag für ÜST 100 %ig");
+    NeuesLabel(f, "Label206", {6, 48, 80, 14}, &nacht, "Schließen");
+    nacht.Hide();
+
+    // The video link below the commuter-euro text.
+    ui::Memo& memo = f.Get<ui::Memo>("MemoPendlerEuro");
+    memo.SetHeight(250);
+    NeuesLabel(f, "Label199", {6, 280, 160, 14}, &f.PendlerEuroInfo, "> Schulungs-Video")
+        .SetHint("Internetverbindung erforderlich");
+
+    // The long caption of the tax-free expenses in two small lines.
+    {
+        ui::Label& spesen = f.Get<ui::Label>("Label55");
+        ui::Font klein = spesen.GetFont();
+        klein.size = 7;
+        spesen.SetFont(klein);
+        spesen.SetWordWrap(true);
+        spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
+        // The advance's caption takes the few pixels of the gap to its left.
+        ui::Label& vorschuss = f.Get<ui::Label>("Label56");
+        vorschuss.SetBounds(vorschuss.Left() - 4, vorschuss.Top(), vorschuss.Width() + 4, vorschuss.Height());
+    }
+}
+
 void SeitenbefehleVerbinden(TPersForm& f) {
-    Aufbauen(f);
     TPersForm* form = &f;
     Verdrahtung v(f, "Seitenbefehle");
     auto oeffnen = [&v](const std::string& name, std::string ziel) {
@@ -363,18 +375,6 @@ void SeitenbefehleVerbinden(TPersForm& f) {
             TextdateiAnlegen(datei, t.anfang);
             DokumentOeffnen(datei);
         });
-    }
-    // The long caption of the tax-free expenses in two small lines.
-    {
-        ui::Label& spesen = f.Get<ui::Label>("Label55");
-        ui::Font klein = spesen.GetFont();
-        klein.size = 7;
-        spesen.SetFont(klein);
-        spesen.SetWordWrap(true);
-        spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
-        // The advance's caption takes the few pixels of the gap to its left.
-        ui::Label& vorschuss = f.Get<ui::Label>("Label56");
-        vorschuss.SetBounds(vorschuss.Left() - 4, vorschuss.Top(), vorschuss.Width() + 4, vorschuss.Height());
     }
 
     // Hover underline of the links.
