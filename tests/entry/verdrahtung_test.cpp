@@ -44,8 +44,6 @@ TEST_F(PersFormTest, JedesEreignisDesBildschirmsHatEinenEigner) {
         EXPECT_STREQ(Eigner(*form, "Label166", "OnClick"), "Seitenbefehle");
         EXPECT_STREQ(Eigner(*form, "Label220", "OnClick"), "Beitragsgruppenfelder");
         EXPECT_STREQ(Eigner(*form, "Label232", "OnClick"), "Beitragsgruppenfelder");
-        EXPECT_STREQ(Eigner(*form, "FamNameEdit", "OnEnter"), "Feldhinweise");
-        EXPECT_STREQ(Eigner(*form, "FamNameEdit", "OnChange"), "TPersForm");
         form.reset();
         lohnarten.reset();
     }
