@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
+#include "data/abrechnungswerte.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
@@ -440,10 +441,8 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
         switch (p.routine) {
         case BNRoutine::Beitragsgruppe: {
             if (r.Beitragsgruppe != code || !dienstnehmer_.Vorhanden(r.PersonalNr)) break;
-            const long double teilAllg =
-                R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
-            const long double teilSz =
-                R(r.SVBeitragsGrundlageSonderzahlung) + R(r.Sueberschreitung) - R(r.ueberMaxSVBeitrGrdlSZ);
+            const long double teilAllg = SvGrundlageLfd(r);
+            const long double teilSz = SvGrundlageSZ(r);
             allg += teilAllg + R(r.fiktiveBMG);
             sz += teilSz;
             gesamt += R(r.SVBeitragsgrundlage) + R(r.SVBeitragsGrundlageSonderzahlung) + R(r.fiktiveBMG);
@@ -634,8 +633,8 @@ void Nachweisung::Zaehlen(const std::vector<Abrechnungssatz>& saetze) {
             }
         if (r.GeschaeftsFuehrer) {
             ++gf_;
-            gfAllg_ += R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
-            gfSz_ += R(r.SVBeitragsGrundlageSonderzahlung) + R(r.Sueberschreitung) - R(r.ueberMaxSVBeitrGrdlSZ);
+            gfAllg_ += SvGrundlageLfd(r);
+            gfSz_ += SvGrundlageSZ(r);
         }
     }
     Berichtsdatei& a = *aus_;
