@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "berichte_umgebung.h"
 #include "reports/lohnberichte.h"
@@ -36,15 +35,6 @@ protected:
         r.SVBeitragsgrundlage = lfd;
         r.SVBeitragsGrundlageSonderzahlung = sz;
         return r;
-    }
-    static std::vector<std::string> Zeilen() {
-        std::vector<std::string> z;
-        std::istringstream ein(Bericht());
-        for (std::string zeile; std::getline(ein, zeile);) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            z.push_back(zeile);
-        }
-        return z;
     }
 };
 

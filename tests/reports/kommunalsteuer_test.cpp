@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
@@ -61,15 +60,6 @@ protected:
         w[0] = 1, w[12] = 3, w[24] = 2, w[36] = 5, w[48] = 1;
         w[13] = 1, w[25] = 2, w[37] = 4, w[49] = 6;
         return w;
-    }
-    static std::vector<std::string> Zeilen() {
-        std::vector<std::string> z;
-        std::istringstream ein(Bericht());
-        for (std::string zeile; std::getline(ein, zeile);) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            z.push_back(zeile);
-        }
-        return z;
     }
     static std::string Monatszeile(const char* name, const char* lohn, const char* frei, const char* grundlage,
                                    const char* steuer) {
