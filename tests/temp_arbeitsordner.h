@@ -6,6 +6,8 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 
@@ -31,5 +33,15 @@ private:
     std::filesystem::path vorher_;
     std::filesystem::path ordner_;
 };
+
+// A file's whole content, written and read as bytes.
+inline void InhaltSchreiben(const std::string& name, const std::string& inhalt) {
+    std::ofstream aus(name, std::ios::binary);
+    aus << inhalt;
+}
+inline std::string InhaltLesen(const std::string& name) {
+    std::ifstream ein(name, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+}
 
 }  // namespace qz::testing

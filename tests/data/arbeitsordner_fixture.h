@@ -36,14 +36,8 @@ protected:
         ordner_.Verlassen();
     }
 
-    static void Schreiben(const std::string& name, const std::string& inhalt) {
-        std::ofstream aus(name, std::ios::binary);
-        aus << inhalt;
-    }
-    static std::string Lesen(const std::string& name) {
-        std::ifstream ein(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    }
+    static void Schreiben(const std::string& name, const std::string& inhalt) { InhaltSchreiben(name, inhalt); }
+    static std::string Lesen(const std::string& name) { return InhaltLesen(name); }
     static bool Existiert(const std::string& name) { return std::filesystem::exists(name); }
 
     FesteUhr uhr{Zeit(2018, 3, 5, 9, 7, 45, 123)};

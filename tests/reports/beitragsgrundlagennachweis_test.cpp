@@ -130,9 +130,7 @@ TEST_F(Beitragsgrundlagennachweis, OptionsdialogStartetDenBericht) {
     dlg->AbfrageJahrEdit.SetText("2018");
     dlg->druckOK.UserClick();
     EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
-    TDruckShowForm* v = nullptr;
-    for (ui::Form* form : ablauf.formen)
-        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    TDruckShowForm* v = ablauf.Betrachter();
     ASSERT_NE(v, nullptr);
     const auto& z = v->ListBox1.Items().Strings();
     EXPECT_NE(std::find(z.begin(), z.end(), "Beitragsgrundlagennachweis für den Zeitraum: 3 bis 4/2018"), z.end());

@@ -22,6 +22,7 @@
 #include "reports/gehaltsabrechnung.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/dispatch.h"
+#include "reportui/druckshowform.h"
 #include "reportui/druoptform.h"
 #include "satzdateien_schreiben.h"
 #include "temp_arbeitsordner.h"
@@ -57,6 +58,13 @@ public:
         TestAblauf::ShowForm(form);
         formen.push_back(&form);
     }
+    // The report viewer shown last, nullptr when none was.
+    TDruckShowForm* Betrachter() const {
+        TDruckShowForm* v = nullptr;
+        for (ui::Form* form : formen)
+            if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+        return v;
+    }
     std::vector<ui::Form*> formen;
 };
 
@@ -86,14 +94,8 @@ protected:
     static void Abrechnungen(const std::vector<Abrechnungssatz>& saetze) {
         AbrechnungsDateiSchreiben("FIRMA.ABR", saetze);
     }
-    static void Schreiben(const std::string& name, const std::string& inhalt) {
-        std::ofstream aus(name, std::ios::binary);
-        aus << inhalt;
-    }
-    static std::string Lesen(const std::string& name) {
-        std::ifstream ein(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    }
+    static void Schreiben(const std::string& name, const std::string& inhalt) { InhaltSchreiben(name, inhalt); }
+    static std::string Lesen(const std::string& name) { return InhaltLesen(name); }
     static std::string Bericht() { return Lesen("vamo.doc"); }
     // The report's lines without their line ends.
     static std::vector<std::string> Zeilen() {

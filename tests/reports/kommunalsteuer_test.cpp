@@ -143,9 +143,7 @@ TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
     dlg->ELDADateiCheckBox.SetChecked(false);
     dlg->druckOK.UserClick();
     EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
-    TDruckShowForm* v = nullptr;
-    for (ui::Form* form : ablauf.formen)
-        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    TDruckShowForm* v = ablauf.Betrachter();
     ASSERT_NE(v, nullptr);
     const auto& z = v->ListBox1.Items().Strings();
     EXPECT_NE(std::find(z.begin(), z.end(), Aufgefuellt("Summen:", 24) + std::string(14, ' ') + "24000.00" +
