@@ -18,4 +18,9 @@ inline long double SvGrundlageSZ(const Abrechnungssatz& r) {
            r.ueberMaxSVBeitrGrdlSZ;
 }
 
+// The net pay after the e-card service fee.
+inline long double NettoNachECard(const Abrechnungssatz& r) {
+    return static_cast<long double>(r.NettoBetrag) - r.ServiceEntgelt_eCard;
+}
+
 }  // namespace qz

@@ -94,8 +94,7 @@ long double Satzwert(const Abrechnungssatz& r, int zeile) {
         case 20: return r.LstSZ;
         case 21: return r.SonstSZLST;
         case 22: return r.LstGesamt;
-        case 23:  // net after the e-card fee
-            return static_cast<long double>(r.NettoBetrag) - r.ServiceEntgelt_eCard;
+        case 23: return NettoNachECard(r);
         case 25: return r.BMVGbetrag;
         case 26: return r.Krankensch;
         case 27: return r.NormArbeitszeit;
