@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -106,6 +107,9 @@ protected:
             z.push_back(zeile);
         }
         return z;
+    }
+    static bool Hat(const std::vector<std::string>& z, const std::string& zeile) {
+        return std::find(z.begin(), z.end(), zeile) != z.end();
     }
     static std::string Golden(const std::string& name) { return Lesen(std::string(QZ_TEST_DATA) + "/reports/" + name); }
 

@@ -56,9 +56,7 @@ protected:
         LohnsteuerDBDZKommunalsteuerBericht("FIRMA", "ABR", 3, 3, 2018, 3.9L, 0.4L, 3.0L, wochen, dn, 2.0L, 0.0L,
                                             mitDGA);
     }
-    static bool Enthaelt(const std::vector<std::string>& z, const std::string& zeile) {
-        return std::find(z.begin(), z.end(), zeile) != z.end();
-    }
+    static bool Enthaelt(const std::vector<std::string>& z, const std::string& zeile) { return Hat(z, zeile); }
     static bool BeginntMit(const std::vector<std::string>& z, const std::string& anfang) {
         return std::any_of(z.begin(), z.end(), [&](const std::string& s) { return s.rfind(anfang, 0) == 0; });
     }
