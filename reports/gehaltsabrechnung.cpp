@@ -37,10 +37,6 @@ const std::string kStrich56(56, '-');
 const std::string kDoppelstrich56(56, '=');
 const std::string kSummenstrich = std::string(43, ' ') + std::string(13, '=');
 
-bool NurLeerzeichen(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
-
 // Label filled to 31 + amount (12, 2): the amount ends at column 43.
 std::string Spalte43(std::string_view label, long double betrag) {
     return Aufgefuellt(label, 31) + BetragSpalte(betrag, 12, 2);
