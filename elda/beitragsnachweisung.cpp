@@ -222,10 +222,6 @@ std::string Label5(const std::string& code) {
     return Aufgefuellt(" " + code, 5);
 }
 
-bool NurLeer(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
-
 struct Umlage {
     const char* code;
     const char* label;
@@ -414,7 +410,7 @@ void Nachweisung::Kopf() {
         return;
     }
     a.Zeile("Dienstgeber: " + dg.DGAnrede + " " + dg.DGName);
-    a.Zeile(std::string(NurLeer(dg.DGAnrede) ? 14 : 13, ' ') + dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
+    a.Zeile(std::string(NurLeerzeichen(dg.DGAnrede) ? 14 : 13, ' ') + dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
     a.Zeile("DG-Kontonummer: " + dg.DGBeitragsKontonummer);
     a.Zeile("Steuernummer:   " + dg.DGSteuernummer);
     a.Zeile();
