@@ -18,13 +18,6 @@ namespace {
 const std::string kLinie(113, '_');
 const std::string kTrennlinie(113, '-');
 
-// The text right-aligned in `breite` characters; a longer text is kept whole.
-std::string Rechtsbuendig(std::string_view text, std::size_t breite) {
-    std::string s(text.size() < breite ? breite - text.size() : 0, ' ');
-    s += text;
-    return s;
-}
-
 void Kopf(Berichtsdatei& aus, std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {
     const DienstgeberTexte& dg = Dienstgeberdaten;
     aus.Zeile("BEITRAGSGRUNDLAGENNACHWEIS");

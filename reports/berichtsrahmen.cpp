@@ -40,6 +40,12 @@ std::string Aufgefuellt(std::string_view text, int breite) {
     return s;
 }
 
+std::string Rechtsbuendig(std::string_view text, int breite) {
+    std::string s(breite > static_cast<int>(text.size()) ? static_cast<std::size_t>(breite) - text.size() : 0, ' ');
+    s += text;
+    return s;
+}
+
 // Report text file ------------------------------------------------------------
 
 namespace {

@@ -27,6 +27,8 @@ std::string ZahlSpalte(long long wert, int breite);
 // The text filled with blanks on the right to at least `breite` characters;
 // a longer text is kept whole.
 std::string Aufgefuellt(std::string_view text, int breite);
+// The text right-aligned in `breite` characters; a longer text is kept whole.
+std::string Rechtsbuendig(std::string_view text, int breite);
 
 // The report text file `BerichtsdateiName`, opened anew (empty) by the
 // constructor and written line by line. The lines written stay in the file

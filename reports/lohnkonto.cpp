@@ -7,6 +7,7 @@
 
 #include "core/helpers.h"
 #include "data/abrechnungsdatei.h"
+#include "data/abrechnungswerte.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
@@ -25,15 +26,8 @@ const std::string kDoppelregel(210, '=');
 using R = const Abrechnungssatz&;
 using Feld = long double (*)(R);
 
-// Values derived from a payroll record.
-long double SvGrundlageLfd(R r) {
-    return static_cast<long double>(r.SVBeitragsgrundlage) + r.ueberMaxSVBeitrGrdlSZ - r.Sueberschreitung;
-}
-long double SvGrundlageSZ(R r) {
-    return static_cast<long double>(r.SVBeitragsGrundlageSonderzahlung) + r.Sueberschreitung -
-           r.ueberMaxSVBeitrGrdlSZ;
-}
-long double NettoNachECard(R r) { return static_cast<long double>(r.NettoBetrag) - r.ServiceEntgelt_eCard; }
+// Values derived from a payroll record (the social-insurance bases and the
+// net after the e-card fee come from data/abrechnungswerte.h).
 // The severance-fund contribution is 1.53 % of its basis.
 long double MvGrundlage(long double beitrag) { return beitrag * (1.0L / 1.53L) * 100; }
 long double DbDzGrundlage(R r) {

@@ -28,12 +28,6 @@ const std::string kStrich53(53, '-');
 const std::string kKostenstelleTitel = "F Ü R   K O S T E N S T E L L E   N R. ";
 const std::string kKalkulatorisch = "NUR FÜR KALKULATORISCHE ZWECKE";
 
-std::string Rechts(std::string_view text, std::size_t breite) {
-    std::string s(text.size() < breite ? breite - text.size() : 0, ' ');
-    s += text;
-    return s;
-}
-
 // The six printed amounts and the pay free of DB, DZ and municipal tax.
 struct Summen {
     long double brutto = 0, sonderzahlung = 0, szSVfrei = 0, sonstSZ = 0, lohnsteuer = 0, sachbezuege = 0;
@@ -90,14 +84,14 @@ public:
 
     void Dienstnehmer(const Personalsatz& p, const Summen& s, std::int32_t erster, std::int32_t letzter,
                       std::int32_t jahr, bool mbgm) {
-        std::string z = Rechts(std::string_view(p.FamName).substr(0, 12), 12) +
-                        Rechts(std::string_view(p.Vorname).substr(0, 11), 12);
+        std::string z = Rechtsbuendig(std::string_view(p.FamName).substr(0, 12), 12) +
+                        Rechtsbuendig(std::string_view(p.Vorname).substr(0, 11), 12);
         if (vorjahresform_)
-            z += " " + Rechts(p.Beitragsgruppe, 15);
+            z += " " + Rechtsbuendig(p.Beitragsgruppe, 15);
         else if (mbgm)
-            z += " " + Rechts(p.mBSGR, 11) + " ";
+            z += " " + Rechtsbuendig(p.mBSGR, 11) + " ";
         else
-            z += "  " + Rechts(p.Beitragsgruppe, 10) + " ";
+            z += "  " + Rechtsbuendig(p.Beitragsgruppe, 10) + " ";
         z += ZahlSpalte(erster, 3) + "-" + ZahlSpalte(letzter, 2) + "/" + ZahlSpalte(jahr, 4) +
              ZahlSpalte(p.PersonalNr, vorjahresform_ ? 7 : 12);
         aus_.Zeile(z);
