@@ -5,6 +5,7 @@
 // employee, the payrolls of that employee in file order; this gives them
 // exactly those records without scanning the whole file per employee.
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -15,11 +16,17 @@ namespace qz {
 
 class Abrechnungsbestand {
 public:
+    // Which months a report needs: true for the records of month `monat`
+    // of year `jahr` it looks at.
+    using Zeitraum = std::function<bool(std::int32_t monat, std::int32_t jahr)>;
+
     Abrechnungsbestand() = default;
     // Reads the payroll file (call DateiVerfuegbar first); with
-    // nurPersonalNr != 0 only the records of that employee are decoded.
-    // EInOutError when it cannot be read.
-    static Abrechnungsbestand Lesen(std::string_view dateiname, std::int32_t nurPersonalNr = 0);
+    // nurPersonalNr != 0 only the records of that employee are decoded, with
+    // a zeitraum only those of the months it accepts: the others are passed
+    // over by their key. EInOutError when it cannot be read.
+    static Abrechnungsbestand Lesen(std::string_view dateiname, std::int32_t nurPersonalNr = 0,
+                                    const Zeitraum& zeitraum = {});
 
     // The employee's records in file order (empty when there are none).
     std::span<const Abrechnungssatz> Von(std::int32_t personalNr) const;

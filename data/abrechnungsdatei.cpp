@@ -224,12 +224,13 @@ void AbrechnungsdateiKonvertieren(std::string_view base) {
 }
 
 std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname) {
-    const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
-    // Each record is made and decoded in its place while it is in the cache:
-    // none is copied or moved, none touched twice.
+    // Each record is made and decoded in its place while its block is in the
+    // cache: none is copied or moved, none touched twice.
+    Satzleser leser(dateiname, kGroesse);
     std::vector<Abrechnungssatz> saetze;
-    saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) AbrechnungssatzDekodieren(s.Satz(i), saetze.emplace_back());
+    saetze.reserve(leser.AnzahlBeimOeffnen());
+    while (leser.Weiter())
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i) AbrechnungssatzDekodieren(leser.Satz(i), saetze.emplace_back());
     return saetze;
 }
 

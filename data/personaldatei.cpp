@@ -15,7 +15,8 @@ namespace qz {
 namespace {
 
 constexpr std::size_t kGroesse = kPersonalsatzGroesse;
-constexpr std::size_t kNr = 0;  // offset of PersonalNr
+constexpr std::size_t kNr = 0;            // offset of PersonalNr
+constexpr std::size_t kAbgemeldet = 1542;  // offset of DNabgemeldet
 
 Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
 
@@ -259,28 +260,30 @@ void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view su
         Dialog().Meldung("Personaldatei wird gerade verwendet");
         return;
     }
-    const Satzbytes abr = SatzdateiLesen(abrName, kAbrechnungssatzGroesse);
-    const Satzbytes per = Lesen(perName);
-    for (std::size_t i = 0; i < per.Anzahl(); ++i) {
-        const Personalsatz dn = PersonalsatzDekodieren(per.Satz(i));
-        if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
-        if (dn.DNabgemeldet) continue;
-        for (std::size_t j = 0; j < abr.Anzahl(); ++j) {
-            const std::int32_t monat = abr.Int32(j, 4);
-            if (abr.Int32(j, 12) == dn.PersonalNr && abr.Int32(j, 8) == jahr && vonMonat <= monat &&
-                monat <= bisMonat) {
-                ++anzahl;
-                break;
-            }
-        }
-    }
+    // One pass over the payroll keys gives the employees with a payroll in
+    // the period; the employee file is then looked at by number and flag.
+    std::vector<std::int32_t> mitAbrechnung;
+    SatzdateiDurchlaufen(abrName, kAbrechnungssatzGroesse, [&](const std::uint8_t* a) {
+        const std::int32_t monat = LiesInt32(a, 4);
+        if (LiesInt32(a, 8) == jahr && vonMonat <= monat && monat <= bisMonat) mitAbrechnung.push_back(LiesInt32(a, 12));
+    });
+    std::sort(mitAbrechnung.begin(), mitAbrechnung.end());
+    std::int32_t gezaehlt = 0;
+    SatzdateiDurchlaufen(perName, kGroesse, [&](const std::uint8_t* p) {
+        const std::int32_t nr = LiesInt32(p, kNr);
+        if (personalNrFilter != 0 && personalNrFilter != nr) return;
+        if (LiesBool(p, kAbgemeldet)) return;
+        if (std::binary_search(mitAbrechnung.begin(), mitAbrechnung.end(), nr)) ++gezaehlt;
+    });
+    anzahl = gezaehlt;
 }
 
 std::vector<Personalsatz> PersonalsaetzeLesen(std::string_view dateiname) {
-    const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
+    Satzleser leser(dateiname, kGroesse);
     std::vector<Personalsatz> saetze;
-    saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) saetze.push_back(PersonalsatzDekodieren(s.Satz(i)));
+    saetze.reserve(leser.AnzahlBeimOeffnen());
+    while (leser.Weiter())
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i) saetze.push_back(PersonalsatzDekodieren(leser.Satz(i)));
     return saetze;
 }
 

@@ -347,7 +347,8 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         mBGMAnzahl = 0;
 
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(
+            abrDatei, personalNrFilter, [&](std::int32_t m, std::int32_t j) { return m == vonMonat && j == jahr; });
         auto imMonat = [&](const Abrechnungssatz& r, std::int32_t nr) {
             return r.Monat == vonMonat && r.Jahr == jahr && r.PersonalNr == nr;
         };

@@ -310,7 +310,11 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+    // A pay slip looks at the payrolls of its month and adds up the accounts
+    // of those before it: later ones are not decoded.
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(
+        Satzdateiname(base, suffix), personalNrFilter,
+        [&](std::int32_t m, std::int32_t j) { return j < jahr || (j == jahr && m <= monat); });
     Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), !AktuelleEdition().berichtsformAktuell, ExcelExport);
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
