@@ -37,7 +37,6 @@
 
 #include "core/clock.h"
 #include "core/files.h"
-#include "data/abrechnungsbestand.h"
 #include "data/abrechnungsdatei.h"
 #include "data/abrechnungssatz.h"
 #include "data/aktueller_dienstgeber.h"
@@ -416,8 +415,6 @@ std::vector<Fall> Faelle() {
     return {
         {"AbrechnungssaetzeLesen", kLesen,
          [] { benchmark::DoNotOptimize(AbrechnungssaetzeLesen("FIRMA.ABR").size()); }},
-        {"AbrechnungsbestandLesen", kLesen,
-         [] { benchmark::DoNotOptimize(Abrechnungsbestand::Lesen("FIRMA.ABR").Anzahl()); }},
         {"PersonalsaetzeLesen", kLesen, [] { benchmark::DoNotOptimize(PersonalsaetzeLesen("FIRMA.PER").size()); }},
         {"Gehaltsabrechnung_Monat", kEinzeln, [] { GehaltsabrechnungBericht("FIRMA", "ABR", 6, 6, 2018, 0); }},
         {"Gehaltsabrechnung_Dienstnehmer", kEinzeln,
