@@ -16,19 +16,22 @@ constexpr std::size_t kPersonalNr = 12;
 
 Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::int32_t nurPersonalNr,
                                             const Zeitraum& zeitraum) {
-    // Only the keys are looked at while the file is read; the bytes of the
-    // records chosen are kept, in file order, and then decoded once, in their
-    // group order, straight into their place.
+    // Each record chosen by its key is decoded once, in file order, while its
+    // block is in the cache; the records are then put into group order in
+    // place, each moved once (not at all when the file is in that order).
+    Abrechnungsbestand b;
     struct Schluessel {
         std::int32_t personalNr;
         std::size_t position;
+        bool operator<(const Schluessel& s) const {
+            return personalNr != s.personalNr ? personalNr < s.personalNr : position < s.position;
+        }
     };
     std::vector<Schluessel> folge;
-    Bytes roh;
     Satzleser leser(dateiname, kAbrechnungssatzGroesse);
     if (nurPersonalNr == 0 && !zeitraum) {
+        b.saetze_.reserve(leser.AnzahlBeimOeffnen());
         folge.reserve(leser.AnzahlBeimOeffnen());
-        roh.reserve(leser.AnzahlBeimOeffnen() * kAbrechnungssatzGroesse);
     }
     while (leser.Weiter()) {
         for (std::size_t i = 0; i < leser.Anzahl(); ++i) {
@@ -36,18 +39,33 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
             const std::int32_t nr = LiesInt32(satz, kPersonalNr);
             if (nurPersonalNr != 0 && nr != nurPersonalNr) continue;
             if (zeitraum && !zeitraum(LiesInt32(satz, kMonat), LiesInt32(satz, kJahr))) continue;
-            folge.push_back({nr, folge.size()});
-            roh.insert(roh.end(), satz, satz + kAbrechnungssatzGroesse);
+            folge.push_back({nr, b.saetze_.size()});
+            AbrechnungssatzDekodieren(satz, b.saetze_.emplace_back());
         }
     }
-    std::stable_sort(folge.begin(), folge.end(),
-                     [](const Schluessel& a, const Schluessel& b) { return a.personalNr < b.personalNr; });
-    Abrechnungsbestand b;
-    b.saetze_.reserve(folge.size());
+
+    // quelle[k]: the file position of the record that goes to place k.
+    std::sort(folge.begin(), folge.end());
+    std::vector<std::size_t> quelle(folge.size());
+    for (std::size_t k = 0; k < folge.size(); ++k) quelle[k] = folge[k].position;
+    // Follows each cycle of the permutation with one record held aside; a
+    // place that has its record points to itself.
+    for (std::size_t k = 0; k < quelle.size(); ++k) {
+        if (quelle[k] == k) continue;
+        Abrechnungssatz beiseite = std::move(b.saetze_[k]);
+        std::size_t j = k;
+        while (quelle[j] != k) {
+            const std::size_t von = quelle[j];
+            b.saetze_[j] = std::move(b.saetze_[von]);
+            quelle[j] = j;
+            j = von;
+        }
+        b.saetze_[j] = std::move(beiseite);
+        quelle[j] = j;
+    }
     for (std::size_t k = 0; k < folge.size(); ++k) {
-        AbrechnungssatzDekodieren(roh.data() + folge[k].position * kAbrechnungssatzGroesse, b.saetze_.emplace_back());
-        if (b.gruppen_.empty() || b.gruppen_.back().personalNr != folge[k].personalNr)
-            b.gruppen_.push_back({folge[k].personalNr, k, k});
+        const std::int32_t nr = folge[k].personalNr;
+        if (b.gruppen_.empty() || b.gruppen_.back().personalNr != nr) b.gruppen_.push_back({nr, k, k});
         b.gruppen_.back().ende = k + 1;
     }
     return b;
