@@ -12,10 +12,13 @@ namespace {
 constexpr std::size_t kMonat = 4;
 constexpr std::size_t kJahr = 8;
 constexpr std::size_t kPersonalNr = 12;
+// Offsets of the accounts.
+constexpr std::size_t kZeitKontoStd = 2152;
+constexpr std::size_t kUrlaubsKontoTage = 2158;
 }  // namespace
 
 Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::int32_t nurPersonalNr,
-                                            const Zeitraum& zeitraum) {
+                                            const Zeitraum& zeitraum, const Zeitraum& kontenZeitraum) {
     // Each record chosen by its key is decoded once, in file order, while its
     // block is in the cache; the records are then put into group order in
     // place, each moved once (not at all when the file is in that order).
@@ -28,6 +31,11 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
         }
     };
     std::vector<Schluessel> folge;
+    struct Kontenbuchung {
+        std::int32_t personalNr;
+        Real48 urlaubsTage, zeitStunden;
+    };
+    std::vector<Kontenbuchung> buchungen;  // in file order
     Satzleser leser(dateiname, kAbrechnungssatzGroesse);
     if (nurPersonalNr == 0 && !zeitraum) {
         b.saetze_.reserve(leser.AnzahlBeimOeffnen());
@@ -38,7 +46,12 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
             const std::uint8_t* satz = leser.Satz(i);
             const std::int32_t nr = LiesInt32(satz, kPersonalNr);
             if (nurPersonalNr != 0 && nr != nurPersonalNr) continue;
-            if (zeitraum && !zeitraum(LiesInt32(satz, kMonat), LiesInt32(satz, kJahr))) continue;
+            const std::int32_t monat = LiesInt32(satz, kMonat);
+            const std::int32_t jahr = LiesInt32(satz, kJahr);
+            if (kontenZeitraum && kontenZeitraum(monat, jahr))
+                buchungen.push_back(
+                    {nr, Real48::AusBytes(satz + kUrlaubsKontoTage), Real48::AusBytes(satz + kZeitKontoStd)});
+            if (zeitraum && !zeitraum(monat, jahr)) continue;
             folge.push_back({nr, b.saetze_.size()});
             AbrechnungssatzDekodieren(satz, b.saetze_.emplace_back());
         }
@@ -68,7 +81,23 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
         if (b.gruppen_.empty() || b.gruppen_.back().personalNr != nr) b.gruppen_.push_back({nr, k, k});
         b.gruppen_.back().ende = k + 1;
     }
+
+    // Each employee's accounts in file order.
+    std::stable_sort(buchungen.begin(), buchungen.end(),
+                     [](const Kontenbuchung& x, const Kontenbuchung& y) { return x.personalNr < y.personalNr; });
+    for (const Kontenbuchung& k : buchungen) {
+        if (b.konten_.empty() || b.konten_.back().personalNr != k.personalNr) b.konten_.push_back({k.personalNr, {}});
+        b.konten_.back().konten.urlaubsTage += k.urlaubsTage;
+        b.konten_.back().konten.zeitStunden += k.zeitStunden;
+    }
     return b;
+}
+
+Abrechnungsbestand::Konten Abrechnungsbestand::KontenVon(std::int32_t personalNr) const {
+    const auto k = std::lower_bound(konten_.begin(), konten_.end(), personalNr,
+                                    [](const Kontenstand& x, std::int32_t nr) { return x.personalNr < nr; });
+    if (k == konten_.end() || k->personalNr != personalNr) return {};
+    return k->konten;
 }
 
 std::span<const Abrechnungssatz> Abrechnungsbestand::Von(std::int32_t personalNr) const {

@@ -91,10 +91,22 @@ TEST_F(SatzRundreise, JederGeleseneSatzErgibtSeineGespeichertenBytes) {
     }
     EXPECT_TRUE(Abrechnungsbestand::Lesen("FIRMA.ABR", 99).Von(99).empty());
 
-    // With a period only the records of the months it accepts, in the same order.
+    // With a period only the records of the months it accepts, in the same
+    // order; the accounts of another period are added up in file order.
     const auto zeitraum = [](std::int32_t monat, std::int32_t jahr) { return monat % 3 == 0 && jahr > 0; };
+    const auto kontenZeitraum = [](std::int32_t monat, std::int32_t) { return monat % 2 == 0; };
     for (std::int32_t nr : {0, 4}) {
-        const Abrechnungsbestand auswahl = Abrechnungsbestand::Lesen("FIRMA.ABR", nr, zeitraum);
+        const Abrechnungsbestand auswahl = Abrechnungsbestand::Lesen("FIRMA.ABR", nr, zeitraum, kontenZeitraum);
+        for (std::int32_t n = -4; n <= 20; ++n) {
+            long double urlaub = 0, zeit = 0;
+            for (const auto& r : gelesen) {
+                if (r.PersonalNr != n || (nr != 0 && n != nr) || !kontenZeitraum(r.Monat, r.Jahr)) continue;
+                urlaub += r.UrlaubsKontoTage;
+                zeit += r.ZeitKontoStd;
+            }
+            EXPECT_EQ(auswahl.KontenVon(n).urlaubsTage, urlaub) << nr << " " << n;
+            EXPECT_EQ(auswahl.KontenVon(n).zeitStunden, zeit) << nr << " " << n;
+        }
         std::size_t anzahl = 0;
         for (std::int32_t n = -4; n <= 20; ++n) {
             std::vector<Abrechnungssatz> eigene;
