@@ -1,6 +1,7 @@
 #include "data/personaldatei.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -39,10 +40,9 @@ void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), s
 void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    vorhanden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i)
-        if (s.Int32(i, kNr) == personalNr) vorhanden = true;
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) { da = da || LiesInt32(b, kNr) == personalNr; });
+    vorhanden = da;
 }
 
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
@@ -69,14 +69,16 @@ void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int3
                        bool& gefunden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    gefunden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-        if (s.Int32(i, kNr) == personalNr) {
-            satz = PersonalsatzDekodieren(s.Satz(i));
-            gefunden = true;
-        }
-    }
+    // The bytes of the last match; it is decoded when the whole file has been read.
+    std::array<std::uint8_t, kGroesse> letzter{};
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) {
+        if (LiesInt32(b, kNr) != personalNr) return;
+        std::memcpy(letzter.data(), b, kGroesse);
+        da = true;
+    });
+    gefunden = da;
+    if (da) satz = PersonalsatzDekodieren(letzter.data());
 }
 
 bool ArbeiterFlagLesen(std::int32_t personalNr) {
