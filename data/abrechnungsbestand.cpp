@@ -1,8 +1,10 @@
 #include "data/abrechnungsbestand.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "core/fields.h"
+#include "core/files.h"
 #include "data/satzdatei.h"
 
 namespace qz {
@@ -15,34 +17,38 @@ constexpr std::size_t kPersonalNr = 12;
 // Offsets of the accounts.
 constexpr std::size_t kZeitKontoStd = 2152;
 constexpr std::size_t kUrlaubsKontoTage = 2158;
+// The bytes of the chosen records are kept up to an eighth of the file or
+// this much, whichever is more.
+constexpr std::size_t kMinRoh = 1 << 20;
 }  // namespace
 
 Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::int32_t nurPersonalNr,
                                             const Zeitraum& zeitraum, const Zeitraum& kontenZeitraum) {
-    // Each record chosen by its key is decoded once, in file order, while its
-    // block is in the cache; the records are then put into group order in
-    // place, each moved once (not at all when the file is in that order).
-    Abrechnungsbestand b;
+    // The first pass looks at the keys and keeps the bytes of the records
+    // chosen while they are few; each record is then decoded once, straight
+    // into its place in group order: from the bytes kept, or, when the choice
+    // is a large part of the file, in a second pass over the same file. No
+    // copy of the whole file is made and no decoded record is moved.
+    Satzleser leser(dateiname, kAbrechnungssatzGroesse);
+    const std::size_t rohGrenze = std::max(leser.AnzahlBeimOeffnen() / 8 * kAbrechnungssatzGroesse, kMinRoh);
     struct Schluessel {
         std::int32_t personalNr;
-        std::size_t position;
+        std::size_t position;  // in the file
         bool operator<(const Schluessel& s) const {
             return personalNr != s.personalNr ? personalNr < s.personalNr : position < s.position;
         }
     };
-    std::vector<Schluessel> folge;
+    std::vector<Schluessel> folge;  // in file order
     struct Kontenbuchung {
         std::int32_t personalNr;
         Real48 urlaubsTage, zeitStunden;
     };
     std::vector<Kontenbuchung> buchungen;  // in file order
-    Satzleser leser(dateiname, kAbrechnungssatzGroesse);
-    if (nurPersonalNr == 0 && !zeitraum) {
-        b.saetze_.reserve(leser.AnzahlBeimOeffnen());
-        folge.reserve(leser.AnzahlBeimOeffnen());
-    }
+    Bytes roh;
+    bool rohVollstaendig = true;
+    std::size_t position = 0;
     while (leser.Weiter()) {
-        for (std::size_t i = 0; i < leser.Anzahl(); ++i) {
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i, ++position) {
             const std::uint8_t* satz = leser.Satz(i);
             const std::int32_t nr = LiesInt32(satz, kPersonalNr);
             if (nurPersonalNr != 0 && nr != nurPersonalNr) continue;
@@ -52,32 +58,49 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
                 buchungen.push_back(
                     {nr, Real48::AusBytes(satz + kUrlaubsKontoTage), Real48::AusBytes(satz + kZeitKontoStd)});
             if (zeitraum && !zeitraum(monat, jahr)) continue;
-            folge.push_back({nr, b.saetze_.size()});
-            AbrechnungssatzDekodieren(satz, b.saetze_.emplace_back());
+            folge.push_back({nr, position});
+            if (!rohVollstaendig) continue;
+            if (roh.size() + kAbrechnungssatzGroesse > rohGrenze) {
+                rohVollstaendig = false;
+                Bytes().swap(roh);
+                continue;
+            }
+            roh.insert(roh.end(), satz, satz + kAbrechnungssatzGroesse);
         }
     }
 
-    // quelle[k]: the file position of the record that goes to place k.
-    std::sort(folge.begin(), folge.end());
-    std::vector<std::size_t> quelle(folge.size());
-    for (std::size_t k = 0; k < folge.size(); ++k) quelle[k] = folge[k].position;
-    // Follows each cycle of the permutation with one record held aside; a
-    // place that has its record points to itself.
-    for (std::size_t k = 0; k < quelle.size(); ++k) {
-        if (quelle[k] == k) continue;
-        Abrechnungssatz beiseite = std::move(b.saetze_[k]);
-        std::size_t j = k;
-        while (quelle[j] != k) {
-            const std::size_t von = quelle[j];
-            b.saetze_[j] = std::move(b.saetze_[von]);
-            quelle[j] = j;
-            j = von;
+    // ordnung[k]: the record (index into folge) that goes to place k.
+    std::vector<std::size_t> ordnung(folge.size());
+    for (std::size_t k = 0; k < ordnung.size(); ++k) ordnung[k] = k;
+    std::sort(ordnung.begin(), ordnung.end(), [&](std::size_t x, std::size_t y) { return folge[x] < folge[y]; });
+
+    Abrechnungsbestand b;
+    if (rohVollstaendig) {
+        b.saetze_.reserve(folge.size());
+        for (std::size_t k : ordnung)
+            AbrechnungssatzDekodieren(roh.data() + k * kAbrechnungssatzGroesse, b.saetze_.emplace_back());
+    } else {
+        std::vector<std::size_t> platz(folge.size());
+        for (std::size_t k = 0; k < ordnung.size(); ++k) platz[ordnung[k]] = k;
+        b.saetze_.resize(folge.size());
+        leser.VonVorn();
+        std::size_t f = 0;  // the next chosen record in folge
+        position = 0;
+        while (f < folge.size() && leser.Weiter()) {
+            for (std::size_t i = 0; i < leser.Anzahl() && f < folge.size(); ++i, ++position) {
+                if (position != folge[f].position) continue;
+                const std::uint8_t* satz = leser.Satz(i);
+                // The file is never changed in place: a key that differs now
+                // means another program wrote into it while it was read.
+                if (LiesInt32(satz, kPersonalNr) != folge[f].personalNr) DateiLesefehler(dateiname, EIO);
+                AbrechnungssatzDekodieren(satz, b.saetze_[platz[f]]);
+                ++f;
+            }
         }
-        b.saetze_[j] = std::move(beiseite);
-        quelle[j] = j;
+        if (f < folge.size()) DateiLesefehler(dateiname, EIO);
     }
-    for (std::size_t k = 0; k < folge.size(); ++k) {
-        const std::int32_t nr = folge[k].personalNr;
+    for (std::size_t k = 0; k < ordnung.size(); ++k) {
+        const std::int32_t nr = folge[ordnung[k]].personalNr;
         if (b.gruppen_.empty() || b.gruppen_.back().personalNr != nr) b.gruppen_.push_back({nr, k, k});
         b.gruppen_.back().ende = k + 1;
     }

@@ -118,6 +118,12 @@ Satzleser::~Satzleser() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+void Satzleser::VonVorn() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) DateiLesefehler(name_, errno);
+    ende_ = false;
+    anzahl_ = 0;
+}
+
 bool Satzleser::Weiter() {
     // The block is filled up unless the file ends: since it holds whole
     // records, only a cut-off last record can be left over, and that is not
@@ -132,11 +138,7 @@ bool Satzleser::Weiter() {
             fd_ = -1;
             DateiLesefehler(name_, fehler);
         }
-        if (n == 0) {
-            ende_ = true;
-            ::close(fd_);
-            fd_ = -1;
-        }
+        if (n == 0) ende_ = true;
         gefuellt += static_cast<std::size_t>(n);
     }
     anzahl_ = gefuellt / satzgroesse_;

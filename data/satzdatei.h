@@ -75,6 +75,9 @@ public:
     std::size_t AnzahlBeimOeffnen() const { return anzahlBeimOeffnen_; }
     // Reads the next block; false at the end of the file.
     bool Weiter();
+    // Reads the same file again from its first record (a file renamed over
+    // it meanwhile is not seen; records appended meanwhile are).
+    void VonVorn();
     std::size_t Anzahl() const { return anzahl_; }
     const std::uint8_t* Satz(std::size_t i) const { return puffer_.get() + i * satzgroesse_; }
 
