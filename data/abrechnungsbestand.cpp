@@ -45,7 +45,9 @@ Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::in
     };
     std::vector<Kontenbuchung> buchungen;  // in file order
     Bytes roh;
-    bool rohVollstaendig = true;
+    // Without a choice every record is chosen: a large file is read twice at once.
+    bool rohVollstaendig = nurPersonalNr != 0 || zeitraum ||
+                           leser.AnzahlBeimOeffnen() * kAbrechnungssatzGroesse <= rohGrenze;
     std::size_t position = 0;
     while (leser.Weiter()) {
         for (std::size_t i = 0; i < leser.Anzahl(); ++i, ++position) {
