@@ -56,13 +56,16 @@ struct Satzbytes {
     std::int32_t Int32(std::size_t i, std::size_t offset) const;
 };
 
-// Reads the file; EInOutError when it cannot be read.
+// Reads the whole file, for the writers that copy it; EInOutError when it
+// cannot be read. Readers use the Satzleser below.
 Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse);
 
 // Reads a record file a block of whole records at a time, for the readers
 // that look at each record once: the file's bytes never lie in memory as a
-// whole, only one block does. A trailing part shorter than one record is not
-// part of the file. EInOutError when the file cannot be opened or read.
+// whole, only one block does, and none is cleared before it is read into.
+// A trailing part shorter than one record is not part of the file. The file
+// stays open until the reader is destroyed. EInOutError when the file
+// cannot be opened or read.
 class Satzleser {
 public:
     Satzleser(std::string_view dateiname, std::size_t satzgroesse);
