@@ -56,8 +56,8 @@ struct Satzbytes {
     std::int32_t Int32(std::size_t i, std::size_t offset) const;
 };
 
-// Reads the whole file, for the writers that copy it; EInOutError when it
-// cannot be read. Readers use the Satzleser below.
+// Reads the whole file (the writers copy it); EInOutError when it cannot be
+// read. The readers of the payroll and employee files use the Satzleser.
 Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse);
 
 // Reads a record file a block of whole records at a time, for the readers
