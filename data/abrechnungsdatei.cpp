@@ -1,5 +1,6 @@
 #include "data/abrechnungsdatei.h"
 
+#include <array>
 #include <cstring>
 
 #include "core/numconv.h"
@@ -20,8 +21,12 @@ constexpr std::size_t kTeil = 1916;
 
 Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
 
+bool Schluessel(const std::uint8_t* b, std::int32_t nr, std::int32_t monat, std::int32_t jahr) {
+    return LiesInt32(b, kMonat) == monat && LiesInt32(b, kJahr) == jahr && LiesInt32(b, kNr) == nr;
+}
+
 bool Schluessel(const Satzbytes& s, std::size_t i, std::int32_t nr, std::int32_t monat, std::int32_t jahr) {
-    return s.Int32(i, kMonat) == monat && s.Int32(i, kJahr) == jahr && s.Int32(i, kNr) == nr;
+    return Schluessel(s.Satz(i), nr, monat, jahr);
 }
 
 enum class Loeschung { Belegt, Gezaehlt, Geloescht };
@@ -60,24 +65,28 @@ void AbrechnungVorhanden(std::string_view base, std::string_view suffix, std::in
                          std::int32_t jahr, std::int32_t teilNr, bool& vorhanden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    vorhanden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i)
-        if (Schluessel(s, i, personalNr, monat, jahr) && s.Int32(i, kTeil) == teilNr) vorhanden = true;
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) {
+        if (Schluessel(b, personalNr, monat, jahr) && LiesInt32(b, kTeil) == teilNr) da = true;
+    });
+    vorhanden = da;
 }
 
 void AbrechnungLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                      std::int32_t jahr, std::int32_t teilNr, bool jedeTeilNr, Abrechnungssatz& satz, bool& gefunden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    gefunden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-        if (Schluessel(s, i, personalNr, monat, jahr) && (jedeTeilNr || s.Int32(i, kTeil) == teilNr)) {
-            satz = AbrechnungssatzDekodieren(s.Satz(i));
-            gefunden = true;
+    // The bytes of the last match; it is decoded when the whole file has been read.
+    std::array<std::uint8_t, kGroesse> letzter{};
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) {
+        if (Schluessel(b, personalNr, monat, jahr) && (jedeTeilNr || LiesInt32(b, kTeil) == teilNr)) {
+            std::memcpy(letzter.data(), b, kGroesse);
+            da = true;
         }
-    }
+    });
+    gefunden = da;
+    if (da) AbrechnungssatzDekodieren(letzter.data(), satz);
 }
 
 bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz) {
@@ -224,12 +233,13 @@ void AbrechnungsdateiKonvertieren(std::string_view base) {
 }
 
 std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname) {
-    const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
-    // Each record is made and decoded in its place while it is in the cache:
-    // none is copied or moved, none touched twice.
+    // Each record is made and decoded in its place while its block is in the
+    // cache: none is copied or moved, none touched twice.
+    Satzleser leser(dateiname, kGroesse);
     std::vector<Abrechnungssatz> saetze;
-    saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) AbrechnungssatzDekodieren(s.Satz(i), saetze.emplace_back());
+    saetze.reserve(leser.AnzahlBeimOeffnen());
+    while (leser.Weiter())
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i) AbrechnungssatzDekodieren(leser.Satz(i), saetze.emplace_back());
     return saetze;
 }
 

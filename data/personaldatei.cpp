@@ -1,6 +1,7 @@
 #include "data/personaldatei.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <limits>
 
@@ -15,7 +16,8 @@ namespace qz {
 namespace {
 
 constexpr std::size_t kGroesse = kPersonalsatzGroesse;
-constexpr std::size_t kNr = 0;  // offset of PersonalNr
+constexpr std::size_t kNr = 0;            // offset of PersonalNr
+constexpr std::size_t kAbgemeldet = 1542;  // offset of DNabgemeldet
 
 Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
 
@@ -38,10 +40,9 @@ void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), s
 void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    vorhanden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i)
-        if (s.Int32(i, kNr) == personalNr) vorhanden = true;
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) { da = da || LiesInt32(b, kNr) == personalNr; });
+    vorhanden = da;
 }
 
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
@@ -68,14 +69,16 @@ void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int3
                        bool& gefunden) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) return;
-    const Satzbytes s = Lesen(name);
-    gefunden = false;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-        if (s.Int32(i, kNr) == personalNr) {
-            satz = PersonalsatzDekodieren(s.Satz(i));
-            gefunden = true;
-        }
-    }
+    // The bytes of the last match; it is decoded when the whole file has been read.
+    std::array<std::uint8_t, kGroesse> letzter{};
+    bool da = false;
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) {
+        if (LiesInt32(b, kNr) != personalNr) return;
+        std::memcpy(letzter.data(), b, kGroesse);
+        da = true;
+    });
+    gefunden = da;
+    if (da) satz = PersonalsatzDekodieren(letzter.data());
 }
 
 bool ArbeiterFlagLesen(std::int32_t personalNr) {
@@ -259,28 +262,30 @@ void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view su
         Dialog().Meldung("Personaldatei wird gerade verwendet");
         return;
     }
-    const Satzbytes abr = SatzdateiLesen(abrName, kAbrechnungssatzGroesse);
-    const Satzbytes per = Lesen(perName);
-    for (std::size_t i = 0; i < per.Anzahl(); ++i) {
-        const Personalsatz dn = PersonalsatzDekodieren(per.Satz(i));
-        if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
-        if (dn.DNabgemeldet) continue;
-        for (std::size_t j = 0; j < abr.Anzahl(); ++j) {
-            const std::int32_t monat = abr.Int32(j, 4);
-            if (abr.Int32(j, 12) == dn.PersonalNr && abr.Int32(j, 8) == jahr && vonMonat <= monat &&
-                monat <= bisMonat) {
-                ++anzahl;
-                break;
-            }
-        }
-    }
+    // One pass over the payroll keys gives the employees with a payroll in
+    // the period; the employee file is then looked at by number and flag.
+    std::vector<std::int32_t> mitAbrechnung;
+    SatzdateiDurchlaufen(abrName, kAbrechnungssatzGroesse, [&](const std::uint8_t* a) {
+        const std::int32_t monat = LiesInt32(a, 4);
+        if (LiesInt32(a, 8) == jahr && vonMonat <= monat && monat <= bisMonat) mitAbrechnung.push_back(LiesInt32(a, 12));
+    });
+    std::sort(mitAbrechnung.begin(), mitAbrechnung.end());
+    std::int32_t gezaehlt = 0;
+    SatzdateiDurchlaufen(perName, kGroesse, [&](const std::uint8_t* p) {
+        const std::int32_t nr = LiesInt32(p, kNr);
+        if (personalNrFilter != 0 && personalNrFilter != nr) return;
+        if (LiesBool(p, kAbgemeldet)) return;
+        if (std::binary_search(mitAbrechnung.begin(), mitAbrechnung.end(), nr)) ++gezaehlt;
+    });
+    anzahl = gezaehlt;
 }
 
 std::vector<Personalsatz> PersonalsaetzeLesen(std::string_view dateiname) {
-    const Satzbytes s = SatzdateiLesen(dateiname, kGroesse);
+    Satzleser leser(dateiname, kGroesse);
     std::vector<Personalsatz> saetze;
-    saetze.reserve(s.Anzahl());
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) saetze.push_back(PersonalsatzDekodieren(s.Satz(i)));
+    saetze.reserve(leser.AnzahlBeimOeffnen());
+    while (leser.Weiter())
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i) saetze.push_back(PersonalsatzDekodieren(leser.Satz(i)));
     return saetze;
 }
 

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <system_error>
 
@@ -88,9 +89,60 @@ std::int32_t Satzbytes::Int32(std::size_t i, std::size_t offset) const { return 
 Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse) {
     Satzbytes s;
     s.satzgroesse = satzgroesse;
-    s.daten = DateiLesen(dateiname);
-    s.daten.resize(s.Anzahl() * satzgroesse);
+    Satzleser leser(dateiname, satzgroesse);
+    s.daten.reserve(leser.AnzahlBeimOeffnen() * satzgroesse);
+    while (leser.Weiter()) s.daten.insert(s.daten.end(), leser.Satz(0), leser.Satz(leser.Anzahl()));
     return s;
+}
+
+namespace {
+// A block holds this many bytes at most: it stays in the processor's cache
+// while its records are looked at.
+constexpr std::size_t kBlockBytes = 256 * 1024;
+}  // namespace
+
+Satzleser::Satzleser(std::string_view dateiname, std::size_t satzgroesse)
+    : name_(dateiname), satzgroesse_(satzgroesse) {
+    fd_ = ::open(Pfad(dateiname).c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0) DateiLesefehler(dateiname, errno);
+    struct stat st {};
+    if (::fstat(fd_, &st) == 0 && st.st_size > 0) anzahlBeimOeffnen_ = static_cast<std::size_t>(st.st_size) / satzgroesse;
+    // A small file fits into one block with room to spare, so that its end
+    // is seen by the read after the first.
+    const std::size_t saetze = std::max<std::size_t>(1, kBlockBytes / satzgroesse);
+    kapazitaet_ = std::min(saetze, anzahlBeimOeffnen_ + 1) * satzgroesse;
+    puffer_.reset(new std::uint8_t[kapazitaet_]);  // not cleared: every byte used is read first
+}
+
+Satzleser::~Satzleser() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+void Satzleser::VonVorn() {
+    if (::lseek(fd_, 0, SEEK_SET) != 0) DateiLesefehler(name_, errno);
+    ende_ = false;
+    anzahl_ = 0;
+}
+
+bool Satzleser::Weiter() {
+    // The block is filled up unless the file ends: since it holds whole
+    // records, only a cut-off last record can be left over, and that is not
+    // part of the file.
+    std::size_t gefuellt = 0;
+    while (!ende_ && gefuellt < kapazitaet_) {
+        const ssize_t n = ::read(fd_, puffer_.get() + gefuellt, kapazitaet_ - gefuellt);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            const int fehler = errno;
+            ::close(fd_);
+            fd_ = -1;
+            DateiLesefehler(name_, fehler);
+        }
+        if (n == 0) ende_ = true;
+        gefuellt += static_cast<std::size_t>(n);
+    }
+    anzahl_ = gefuellt / satzgroesse_;
+    return anzahl_ > 0;
 }
 
 void SatzAnhaengen(std::string_view dateiname, const Bytes& satz) {

@@ -10,6 +10,7 @@
 // a reader sees either the old or the new file.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -55,8 +56,55 @@ struct Satzbytes {
     std::int32_t Int32(std::size_t i, std::size_t offset) const;
 };
 
-// Reads the file; EInOutError when it cannot be read.
+// Reads the whole file (the writers copy it); EInOutError when it cannot be
+// read. The readers of the payroll and employee files use the Satzleser.
 Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse);
+
+// Reads a record file a block of whole records at a time, for the readers
+// that look at each record once: the file's bytes never lie in memory as a
+// whole, only one block does, and none is cleared before it is read into.
+// A trailing part shorter than one record is not part of the file. The file
+// stays open until the reader is destroyed. EInOutError when the file
+// cannot be opened or read.
+class Satzleser {
+public:
+    Satzleser(std::string_view dateiname, std::size_t satzgroesse);
+    ~Satzleser();
+    Satzleser(const Satzleser&) = delete;
+    Satzleser& operator=(const Satzleser&) = delete;
+
+    // The number of records the file had when it was opened (a guess for
+    // reserving room: the file may grow while it is read).
+    std::size_t AnzahlBeimOeffnen() const { return anzahlBeimOeffnen_; }
+    // Reads the next block; false at the end of the file.
+    bool Weiter();
+    // Reads the same file again from its first record (a file renamed over
+    // it meanwhile is not seen; records appended meanwhile are).
+    void VonVorn();
+    std::size_t Anzahl() const { return anzahl_; }
+    const std::uint8_t* Satz(std::size_t i) const { return puffer_.get() + i * satzgroesse_; }
+
+private:
+    std::string name_;
+    std::size_t satzgroesse_;
+    int fd_ = -1;
+    std::unique_ptr<std::uint8_t[]> puffer_;
+    std::size_t kapazitaet_ = 0;  // bytes
+    std::size_t anzahl_ = 0;      // whole records of the current block
+    std::size_t anzahlBeimOeffnen_ = 0;
+    bool ende_ = false;
+};
+
+// Hands every whole record of the file to `satz(const std::uint8_t*)` in file
+// order; EInOutError when the file cannot be read (the records seen until
+// then have been handed on).
+template <class F>
+void SatzdateiDurchlaufen(std::string_view dateiname, std::size_t satzgroesse, F&& satz) {
+    Satzleser leser(dateiname, satzgroesse);
+    while (leser.Weiter())
+        for (std::size_t i = 0; i < leser.Anzahl(); ++i) satz(leser.Satz(i));
+}
+
 enum class Umschreibung { Gesperrt, Unveraendert, Geschrieben };
 
 // Rewrites a record file under its lock: `aendern(const Satzbytes& alt,

@@ -288,6 +288,30 @@ void Kontierungsvorschlag(Berichtsdatei& aus, bool mitLegende) {
     }
 }
 
+// The employees and the payrolls of the month a pass reports.
+struct Bestand {
+    std::vector<Personalsatz> personal;
+    Abrechnungsbestand abrechnungen;
+};
+
+// Tests that both files are available, with a message for the one in use
+// (no Bestand then), and reads them.
+std::optional<Bestand> BestandLesen(const std::string& abrDatei, const std::string& perDatei,
+                                    std::int32_t personalNrFilter, const Abrechnungsbestand::Zeitraum& imMonat) {
+    if (!DateiVerfuegbar(abrDatei)) {
+        Dialog().Meldung(kAbrechnungsdateiVerwendet);
+        return std::nullopt;
+    }
+    if (!DateiVerfuegbar(perDatei)) {
+        Dialog().Meldung(kPersonaldateiVerwendet);
+        return std::nullopt;
+    }
+    Bestand b;
+    b.abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter, imMonat);
+    b.personal = PersonalsaetzeLesen(perDatei);
+    return b;
+}
+
 // Both editions: the 2017 edition prints the same report without the
 // ELDA records, and its ".mBGM" file holds only the notice lines.
 void Erstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
@@ -308,8 +332,13 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
     mBGMDurchlauf lauf(aus, vonMonat, jahr, j2017);
 
-    std::int32_t anzahl = 0;
-    DienstnehmerMitAbrechnungZaehlen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
+    // Both files are probed first, with their messages, and read once.
+    const std::string abrDatei = Satzdateiname(baseName, suffix);
+    const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
+    const Abrechnungsbestand::Zeitraum imMonat = [&](std::int32_t m, std::int32_t j) {
+        return m == vonMonat && j == jahr;
+    };
+    std::optional<Bestand> bestand = BestandLesen(abrDatei, perDatei, personalNrFilter, imMonat);
 
     ELDAOrdnerSicherstellen();
     const bool stornoWahl = o.ELDASatzartComboBox.Text() == (j2017 ? kStorno2017 : kStorno);
@@ -321,8 +350,6 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     // when the pass is complete, so a pass that stops leaves it empty.
     DateiErsetzen(name, std::string_view{});
 
-    const std::string abrDatei = Satzdateiname(baseName, suffix);
-    const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
     bool geschrieben = false;  // the pass's file is complete
     if (!DateiVerfuegbar(abrDatei)) {
         Dialog().Meldung(kAbrechnungsdateiVerwendet);
@@ -346,20 +373,22 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         lauf.Paketanfang(datei, paketSumme, mBGMAnzahl);
         mBGMAnzahl = 0;
 
-        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
-        auto imMonat = [&](const Abrechnungssatz& r, std::int32_t nr) {
-            return r.Monat == vonMonat && r.Jahr == jahr && r.PersonalNr == nr;
-        };
+        if (!bestand) {
+            // The files were in use at first and are free now.
+            bestand.emplace();
+            bestand->personal = PersonalsaetzeLesen(perDatei);
+            bestand->abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter, imMonat);
+        }
+        const std::vector<Personalsatz>& personal = bestand->personal;
+        const Abrechnungsbestand& abrechnungen = bestand->abrechnungen;
         const bool vorschreiber = !j2017 && o.VorschreiberCB.Checked();
         int index = 0;
         bool vollstaendig = true;
         for (const Personalsatz& dn : personal) {
             if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
+            // The employee's payrolls of the month (only those were read).
             const std::span<const Abrechnungssatz> eigene = abrechnungen.Von(dn.PersonalNr);
-            if (std::none_of(eigene.begin(), eigene.end(),
-                             [&](const Abrechnungssatz& r) { return imMonat(r, dn.PersonalNr); }))
-                continue;
+            if (eigene.empty()) continue;
             if (index + 1 >= kmBGMTabellengroesse) {
                 vollstaendig = false;
                 break;
@@ -375,8 +404,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
             const auto i = static_cast<std::size_t>(index);
             lauf.Meldung(datei, (storno ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
             if (storno) continue;
-            for (const Abrechnungssatz& r : eigene)
-                if (imMonat(r, dn.PersonalNr)) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
+            for (const Abrechnungssatz& r : eigene) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
         }
         if (vollstaendig) {
             if (datei) {

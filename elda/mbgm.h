@@ -22,7 +22,7 @@ extern const std::string kmBGMZuVieleDienstnehmer;
 
 // (base name, "ABR", from month, to month, year, personnel filter (0 = all),
 // first pass 1 / second pass 0). The report covers `vonMonat` alone; the
-// second month enters the file name and the employee count only.
+// file name takes its period from the print options.
 void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                    int personalNrFilter, int ersterDurchlauf);
 

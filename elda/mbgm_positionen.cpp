@@ -16,8 +16,8 @@ bool Leer(std::string_view s) {
 }
 
 // Flags 1 to 12 of AbZu.
-constexpr std::array<const char*, 12> kFlagCodes = {"A07", "A08", "A09", "A10", "A11", "A12",
-                                                    "A13", "A14", "A15", "Z01", "Z05", "Z10"};
+constexpr std::array<std::string_view, 12> kFlagCodes = {"A07", "A08", "A09", "A10", "A11", "A12",
+                                                         "A13", "A14", "A15", "Z01", "Z05", "Z10"};
 
 struct Festsatz {
     const char* code;
@@ -70,10 +70,13 @@ public:
     }
     // The flagged positions among `codes`, in the order given.
     void Flags(const Abrechnungssatz& a, std::initializer_list<const char*> codes) {
+        // Most payrolls have none of the flags.
+        if (std::string_view(a.AbZu).substr(0, kFlagCodes.size()).find('1') == std::string_view::npos) return;
         for (const char* c : codes) {
+            const std::string_view code(c);
             for (int i = 0; i < 12; ++i) {
-                if (std::string_view(kFlagCodes[static_cast<std::size_t>(i)]) != c || !Flag(a, i + 1)) continue;
-                if (std::string_view(c) == "Z05")
+                if (kFlagCodes[static_cast<std::size_t>(i)] != code || !Flag(a, i + 1)) continue;
+                if (code == "Z05")
                     Z05();
                 else
                     Festsatz(c);

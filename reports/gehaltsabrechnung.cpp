@@ -60,8 +60,10 @@ public:
     Lohnzettel(Berichtsdatei& aus, const DienstgeberTexte& dg, bool mbgm, bool ausgabe2017, bool excel)
         : aus_(aus), dg_(dg), mbgm_(mbgm && !ausgabe2017), ausgabe2017_(ausgabe2017), excel_(excel) {}
 
-    // The slips of one employee's payrolls of the month, in file order.
-    void Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze, int monat, int jahr);
+    // The slips of one employee's payrolls of the month, in file order;
+    // `konten` are the accounts up to the month.
+    void Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze,
+                      const Abrechnungsbestand::Konten& konten, int monat, int jahr);
 
 private:
     void Kopf(const Personalsatz& p, const Abrechnungssatz& r, bool mitMonat);
@@ -86,9 +88,11 @@ private:
     bool kopfGeschrieben_ = false;
 };
 
-void Lohnzettel::Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze, int monat,
-                              int jahr) {
-    urlaubMonat_ = urlaubGesamt_ = zeitMonat_ = zeitGesamt_ = 0;
+void Lohnzettel::Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungssatz> saetze,
+                              const Abrechnungsbestand::Konten& konten, int monat, int jahr) {
+    urlaubMonat_ = zeitMonat_ = 0;
+    urlaubGesamt_ = konten.urlaubsTage;
+    zeitGesamt_ = konten.zeitStunden;
     summen_ = {};
     summenblock_ = false;
     kopfGeschrieben_ = false;
@@ -96,10 +100,6 @@ void Lohnzettel::Dienstnehmer(const Personalsatz& p, std::span<const Abrechnungs
         if (r.Monat == monat && r.Jahr == jahr) {
             urlaubMonat_ += r.UrlaubsKontoTage;
             zeitMonat_ += r.ZeitKontoStd;
-        }
-        if (r.Jahr < jahr || (r.Jahr == jahr && r.Monat <= monat)) {
-            urlaubGesamt_ += r.UrlaubsKontoTage;
-            zeitGesamt_ += r.ZeitKontoStd;
         }
     }
     for (const Abrechnungssatz& r : saetze) {
@@ -299,11 +299,15 @@ void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, st
         return;
     }
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+    // A pay slip shows the payrolls of its month and the accounts up to it:
+    // only the payrolls of the month are decoded.
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(
+        Satzdateiname(base, suffix), personalNrFilter, [&](std::int32_t m, std::int32_t j) { return m == monat && j == jahr; },
+        [&](std::int32_t m, std::int32_t j) { return j < jahr || (j == jahr && m <= monat); });
     Lohnzettel zettel(aus, Dienstgeberdaten, MbgmModus(), !AktuelleEdition().berichtsformAktuell, ExcelExport);
     for (const Personalsatz& p : personal) {
         if (personalNrFilter != 0 && personalNrFilter != p.PersonalNr) continue;
-        zettel.Dienstnehmer(p, abrechnungen.Von(p.PersonalNr), monat, jahr);
+        zettel.Dienstnehmer(p, abrechnungen.Von(p.PersonalNr), abrechnungen.KontenVon(p.PersonalNr), monat, jahr);
     }
     aus.Schliessen();
 }

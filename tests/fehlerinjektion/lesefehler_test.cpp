@@ -1,7 +1,8 @@
 // A record file that cannot be opened or read ends the lookup with an
 // error, never with "no such record": each lookup of the employee and
 // payroll files, with the availability probe's open, the reader's open or
-// its read failing.
+// its read failing; the block readers with any of their opens and reads
+// failing.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -10,7 +11,10 @@
 #include <string>
 
 #include "core/errors.h"
+#include "core/files.h"
+#include "data/abrechnungsbestand.h"
 #include "data/abrechnungsdatei.h"
+#include "data/aktueller_dienstgeber.h"
 #include "data/personaldatei.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/umgebung.h"
@@ -108,6 +112,66 @@ TEST_F(Lesefehler, BeendetDieSucheUndGiltNieAlsNichtGefunden) {
             }
         }
     }
+}
+
+// The readers that scan a whole file a block at a time (and the grouped
+// payroll read, which may read it twice): on a file of many blocks, each of
+// their opens and reads that fails ends the read with an error, never with
+// the records read so far.
+TEST_F(Lesefehler, JederFehlerDerBlockweisenLeserIstEinFehler) {
+    // Well over one block and over the part whose bytes the grouped read keeps.
+    Bytes abr;
+    for (std::int32_t i = 0; i < 700; ++i) {
+        Abrechnungssatz a;
+        a.PersonalNr = 1 + i % 7;
+        a.Monat = 1 + i % 12;
+        a.Jahr = 2018;
+        const Bytes b = AbrechnungssatzKodieren(a);
+        abr.insert(abr.end(), b.begin(), b.end());
+    }
+    DateiErsetzen("FIRMA.ABR", abr);
+    const std::string dienstgeber = AktuellerDienstgeber;
+    AktuellerDienstgeber = "FIRMA";  // the count reads "FIRMA.PER" by it
+    const struct {
+        const char* name;
+        std::function<void()> lesen;
+    } faelle[] = {
+        {"AbrechnungssaetzeLesen", [] { AbrechnungssaetzeLesen("FIRMA.ABR"); }},
+        {"Abrechnungsbestand", [] { Abrechnungsbestand::Lesen("FIRMA.ABR"); }},
+        {"Abrechnungsbestand Monat",
+         [] { Abrechnungsbestand::Lesen("FIRMA.ABR", 0, [](std::int32_t m, std::int32_t) { return m == 3; }); }},
+        {"Abrechnungsbestand Dienstnehmer", [] { Abrechnungsbestand::Lesen("FIRMA.ABR", 2); }},
+        {"AbrechnungLesen",
+         [] {
+             Abrechnungssatz s;
+             bool g = true;
+             AbrechnungLesen("FIRMA", "ABR", 1, 8, 2018, 0, false, s, g);
+         }},
+        {"DienstnehmerMitAbrechnungZaehlen",
+         [] {
+             std::int32_t n = 0;
+             DienstnehmerMitAbrechnungZaehlen("FIRMA", "ABR", 1, 12, 2018, 0, n);
+         }},
+    };
+    for (const auto& f : faelle) {
+        Scharf(Auftrag{});
+        ASSERT_NO_THROW(f.lesen()) << f.name;
+        const long anzahl = Entschaerfen();
+        const std::vector<std::string> aufrufe = Aufrufe();
+        int gelesen = 0;
+        for (long n = 1; n <= anzahl; ++n) {
+            const std::string& aufruf = aufrufe.at(static_cast<std::size_t>(n - 1));
+            if (aufruf.rfind("open(", 0) != 0 && aufruf.rfind("read(", 0) != 0) continue;
+            if (aufruf.rfind("read(FIRMA.ABR", 0) == 0) ++gelesen;
+            SCOPED_TRACE(std::string(f.name) + " Aufruf " + std::to_string(n) + " " + aufruf);
+            Scharf(Auftrag{Modus::Einmal, n, EIO});
+            EXPECT_THROW(f.lesen(), EInOutError);
+            Entschaerfen();
+            EXPECT_TRUE(Injiziert());
+        }
+        EXPECT_GT(gelesen, 3) << f.name;
+    }
+    AktuellerDienstgeber = dienstgeber;
 }
 
 }  // namespace
