@@ -29,8 +29,6 @@ std::string Rechtsbuendig(const std::string& text, int breite) {
     return std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
 }
 
-long double AufCentGerundet(long double wert) { return std::nearbyint(wert * 100.0L) * 0.01L; }
-
 std::string JN(bool wert) { return wert ? "J" : "N"; }
 
 std::string Gekuerzt(const std::string& text, std::size_t laenge) { return text.substr(0, laenge); }
@@ -77,7 +75,7 @@ struct L16Summen {
         pendler += a.NormArbeitszeit;
         spesen += a.Spesenersatz;
         bmvg += a.BMVGbetrag;
-        bmvgCent += AufCentGerundet(a.BMVGbetrag);
+        bmvgCent += AufCentRundenUngeprueft(a.BMVGbetrag);
         bmvgUebertragen += a.BMVGUebertragungsBetrag;
         auslPens += a.AuslPensDG;
         landarb += a.LandarbFrei;
