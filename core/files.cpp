@@ -111,7 +111,9 @@ void DateiSchreibenErsetzen(std::string_view name, const void* daten, std::size_
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) SchreibFehler(name, errno);
     int fehler = 0;
-    if (!AllesSchreiben(fd, daten, laenge) || ::fsync(fd) != 0) fehler = errno;
+    // An empty file has no data to flush: the folder's flush below makes its
+    // creation and the rename durable together.
+    if (!AllesSchreiben(fd, daten, laenge) || (laenge > 0 && ::fsync(fd) != 0)) fehler = errno;
     if (::close(fd) != 0 && fehler == 0) fehler = errno;
     if (fehler == 0 && ::rename(temp.c_str(), ziel.c_str()) != 0) fehler = errno;
     if (fehler != 0) {
