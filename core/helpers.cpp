@@ -113,7 +113,7 @@ long double GanzzahlGerundet(long double x) {
     constexpr long double kZwei63 = 9223372036854775808.0L;
     if (!(std::fabs(x) < kZwei63)) return x;
     const long double r = x >= 0 ? (x + kZwei63) - kZwei63 : (x - kZwei63) + kZwei63;
-    return std::copysign(r, x);
+    return r != 0 ? r : x * 0.0L;
 }
 
 }  // namespace
