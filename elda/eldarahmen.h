@@ -12,6 +12,7 @@
 //   ELDAOrdnerAnbieten(kELDAFragemBGM);
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -106,6 +107,10 @@ public:
     // Appends the trailer without a line end and writes the file; raises
     // EInOutError when it cannot be written.
     void Abschliessen();
+    // The files of one run that belong together, finished as one: each as
+    // Abschliessen does, all written with one flush of their folder, or,
+    // when one cannot be written, none of them left (EInOutError).
+    static void Abschliessen(std::initializer_list<ELDADatei*> dateien);
 
     const std::string& Name() const { return name_; }
     const std::string& AbsenderFeld() const { return absender_; }

@@ -207,7 +207,7 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
         DateiErsetzen(namen.sv, std::string_view{});
         DateiErsetzen(namen.finanz, std::string_view{});
     }
-    DateiErsetzen(namen.elz, std::string_view{});
+    LeereDatei(namen.elz);
 
     if (!abrVerfuegbar) {
         Dialog().Meldung(kAbrechnungsdateiVerwendet);
@@ -251,14 +251,8 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
             l1 += LohnzettelL1Rest(art, dn, summen);
             lf.Zeile(l1);
         }
-        bg.Abschliessen();
-        try {
-            lf.Abschliessen();
-        } catch (...) {
-            // Never leave one of the pair complete and the other missing.
-            DateiErsetzen(namen.sv, std::string_view{});
-            throw;
-        }
+        // Never one of the pair complete and the other missing.
+        ELDADatei::Abschliessen({&bg, &lf});
     }
     return true;
 }
