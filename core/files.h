@@ -25,8 +25,9 @@ Bytes DateiLesen(std::string_view name);
 // Raises the EInOutError of a file that cannot be read, with the reason for
 // the errno value.
 [[noreturn]] void DateiLesefehler(std::string_view name, int fehler);
-// Writes the complete new content to "<name>.neu" (same folder), flushes it,
-// then renames it over `name`. A failure leaves the old file whole and no
+// Writes the complete new content to "<name>.neu" (same folder), flushes it
+// (an empty one has nothing to flush), then renames it over `name` and
+// flushes the folder. A failure leaves the old file whole and no
 // temporary behind; raises EInOutError.
 void DateiErsetzen(std::string_view name, const Bytes& inhalt);
 void DateiErsetzen(std::string_view name, std::string_view inhalt);
