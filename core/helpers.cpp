@@ -101,24 +101,12 @@ long double AufCentRunden(long double betrag) {
     return static_cast<long double>(Round64(betrag * 100.0L)) / 100.0L;
 }
 
-namespace {
-
-// std::nearbyint for long double without its cost (the library saves and
-// restores the whole floating-point environment on every call). Below 2^63
-// adding and taking away 2^63 leaves exactly the integer the current
-// rounding mode gives, because the sum has no binary digits below 1; larger
-// values, infinities and NaN are already their own result. The sign is the
-// argument's, as nearbyint keeps it for results of zero (-0.3 gives -0).
-long double GanzzahlGerundet(long double x) {
-    constexpr long double kZwei63 = 9223372036854775808.0L;
-    if (!(std::fabs(x) < kZwei63)) return x;
-    const long double r = x >= 0 ? (x + kZwei63) - kZwei63 : (x - kZwei63) + kZwei63;
-    return r != 0 ? r : x * 0.0L;
-}
-
-}  // namespace
-
-long double AufCentRundenUngeprueft(long double betrag) { return GanzzahlGerundet(betrag * 100.0L) * 0.01L; }
+// std::rint rounds to the same integer as std::nearbyint, in the current
+// rounding mode and keeping the sign of a zero; it only also raises the
+// inexact flag, which nothing here reads. It is one instruction, where
+// nearbyint saves and restores the whole floating-point environment on
+// every call.
+long double AufCentRundenUngeprueft(long double betrag) { return std::rint(betrag * 100.0L) * 0.01L; }
 
 std::string_view Getrimmt(std::string_view text, Rand rand) {
     auto weg = [rand](char c) {
