@@ -1,6 +1,5 @@
 #include "reports/l16.h"
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
