@@ -123,6 +123,11 @@ ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string abse
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
 }
 
+void ELDADatei::Reservieren(std::size_t saetze) {
+    // Each record with its line end, and the trailer.
+    inhalt_.reserve(inhalt_.size() + (saetze + 1) * (static_cast<std::size_t>(art_.satzlaenge) + 2));
+}
+
 void ELDADatei::Satz(std::string_view satzart, std::string_view rumpf) {
     std::string satz = ELDASatzkopf(satzart, NaechsteNummer(), absender_);
     satz += rumpf;

@@ -98,6 +98,9 @@ public:
 
     // The running number the next record gets.
     int NaechsteNummer() const { return anzahl_ + 1; }
+    // Room for `saetze` more records of the file's length (when known
+    // beforehand, the content is not copied as it grows).
+    void Reservieren(std::size_t saetze);
     // Writes the prefix of `satzart` with the next running number followed
     // by `rumpf` (positions 21 on) and CR LF.
     void Satz(std::string_view satzart, std::string_view rumpf);

@@ -223,6 +223,9 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
         lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
 
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
+        // At most one record per employee in each file.
+        bg.Reservieren(personal.size());
+        lf.Reservieren(personal.size());
         const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
         auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
             if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
