@@ -283,4 +283,10 @@ bool DateiLoeschen(std::string_view name) {
     return ::unlink(p.c_str()) == 0;
 }
 
+bool DateiLoeschenDauerhaft(std::string_view name) {
+    if (!DateiLoeschen(name)) return false;
+    OrdnerFlushen(Pfad(name));
+    return true;
+}
+
 }  // namespace qz

@@ -48,5 +48,8 @@ void LeereDatei(std::string_view name);
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt);
 // Deletes a file; false when it did not exist or could not be deleted.
 bool DateiLoeschen(std::string_view name);
+// As DateiLoeschen, and a file deleted stays deleted (its folder is flushed):
+// an earlier file that must not come back after a crash.
+bool DateiLoeschenDauerhaft(std::string_view name);
 
 }  // namespace qz

@@ -117,7 +117,7 @@ void ELDAOrdnerSicherstellen() {
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
     ELDAOrdnerSicherstellen();
-    if (DateiExistiert(name_) && !DateiLoeschen(name_) && DateiExistiert(name_))
+    if (DateiExistiert(name_) && !DateiLoeschenDauerhaft(name_) && DateiExistiert(name_))
         throw EInOutError("Die Datei \"" + name_ +
                           "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
@@ -161,7 +161,7 @@ void ELDADatei::Abschliessen(std::initializer_list<ELDADatei*> dateien) {
         // None of them stays: the constructor removed the earlier ones, and
         // those already in place are this run's, incomplete without the rest.
         for (std::size_t i = 0; i < offen.size(); ++i) {
-            DateiLoeschen(offen[i]->name_);
+            DateiLoeschenDauerhaft(offen[i]->name_);
             offen[i]->inhalt_.resize(ohneEndesatz[i]);
         }
         throw;

@@ -87,9 +87,10 @@ std::string ELDAPersNrTeilAusOptionen();
 void ELDAOrdnerSicherstellen();
 
 // One ELDA file being written. The constructor makes sure of the folder,
-// removes an older file of that name (EInOutError when it cannot) and
-// starts with the header; records are gathered in order and the file goes
-// to disk only in Abschliessen. A run that stops early therefore leaves no
+// removes an older file of that name for good, so that not even a crash
+// brings it back (EInOutError when it cannot), and starts with the header;
+// records are gathered in order and the file goes to disk only in
+// Abschliessen. A run that stops early therefore leaves no
 // file of that name: neither a half-written one nor an earlier run's
 // complete one that could be taken for this run's.
 class ELDADatei {
