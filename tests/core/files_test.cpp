@@ -131,6 +131,11 @@ TEST_F(DateienTest, ReadAppendDelete) {
     EXPECT_TRUE(OrdnerExistiert(ordner_.string()));
     EXPECT_FALSE(DateiExistiert(ordner_.string()));  // a folder is no file
     EXPECT_FALSE(DateiLoeschen(ordner_.string()));
+    DateiAnhaengen(name, Bytes{'d'});
+    EXPECT_TRUE(DateiLoeschenDauerhaft(name));
+    EXPECT_FALSE(DateiLoeschenDauerhaft(name));
+    EXPECT_FALSE(DateiExistiert(name));
+    EXPECT_FALSE(DateiLoeschenDauerhaft(ordner_.string()));
 }
 
 TEST_F(DateienTest, SearchByMaskIgnoresCase) {
