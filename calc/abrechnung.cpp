@@ -32,6 +32,9 @@ constexpr long double kLstFreibetragSZ = 620;
 constexpr long double kJ6Freigrenze = 2100;
 constexpr long double kLstSatzSZ = 6;
 constexpr long double kEinZwoelftel = 1.0L / 12.0L;
+// The first period (month + 100 * year) of the reduced unemployment
+// contribution, July 2008, in both editions.
+constexpr int kAmpfgAbPeriode = 200807;
 
 bool IstEines(std::string_view text, std::initializer_list<std::string_view> liste) {
     return std::find(liste.begin(), liste.end(), text) != liste.end();
@@ -343,15 +346,10 @@ private:
                                  "DN_LK_Edit", "DN_SW_Edit", "SV_DN_GesamtEdit", "DN_LK_SZ_Edit", "DN_SW_SZ_Edit",
                                  "SV_DN_SZ_GesamtEdit"})
             B(feld, 0);
-        const std::string gruppe = T("BeitragsgruppeComboBox");
-        if (const AlteBeitragsgruppe* zeile = AlteBeitragsgruppeSuchen(*j_.alteGruppen, gruppe)) {
-            B("DGAnteilEdit", zeile->dgSatz + (zeile->mitUVZuschlagAlt ? uvZuschlagAlt_ : 0));
-            B("DNAnteilEdit", zeile->dnSatz);
-        }
-        if (!PvHalbierungAusgenommen(gruppe) && K("HalbPvBeitragCB")) {
-            if (Z("DGAnteilEdit") - kHalbePvDG >= 0) B("DGAnteilEdit", Z("DGAnteilEdit") - kHalbePvDG);
-            if (Z("DNAnteilEdit") - kHalbePvDN >= 0) B("DNAnteilEdit", Z("DNAnteilEdit") - kHalbePvDN);
-        }
+        const AlteGruppenAnteile anteile = AlteBeitragsgruppeAnteile(
+            *j_.alteGruppen, T("BeitragsgruppeComboBox"), uvZuschlagAlt_, K("HalbPvBeitragCB"));
+        S("DGAnteilEdit", anteile.dgAnteil);
+        S("DNAnteilEdit", anteile.dnAnteil);
     }
 
     long double Basis() const { return Z("SVBeitragsgrundlageEdit"); }
@@ -435,7 +433,7 @@ private:
     }
 
     // Reduction band of the unemployment contribution for basis x.
-    void Band(Real48 x, bool lehrling, bool abJuli2018, std::string& gruppe, Real48& rate) const {
+    void Band(Real48 x, bool lehrling, bool abJuli, std::string& gruppe, Real48& rate) const {
         auto anwenden = [&](std::span<const AmpfgStufe> stufen) {
             for (const AmpfgStufe& s : stufen) {
                 if (x > s.ueber && x <= s.bis) {
@@ -445,7 +443,27 @@ private:
             }
         };
         anwenden(j_.ampfgStufen);
-        if (abJuli2018) anwenden(j_.ampfgStufenAbJuli2018);
+        if (abJuli) anwenden(j_.ampfgStufenAbJuli);
+    }
+
+    // The refund of basis x in its band: the band's group into `gruppeFeld`,
+    // the (negative) amount into `betragFeld` and added to `gesamtFeld`;
+    // outside every band both fields are cleared. True where a band applies.
+    bool Rueckverrechnung(Real48 x, bool lehrling, bool abJuli, const char* gruppeFeld, const char* betragFeld,
+                          const char* gesamtFeld) {
+        std::string gruppe;
+        Real48 rate = 0;
+        Band(x, lehrling, abJuli, gruppe, rate);
+        if (gruppe.empty()) {
+            S(gruppeFeld, "");
+            S(betragFeld, "0");
+            return false;
+        }
+        S(gruppeFeld, gruppe);
+        B(betragFeld, x * -1.0L * rate * 0.01L);
+        const long double g = Z(gesamtFeld);
+        B(gesamtFeld, g + Z(betragFeld));
+        return true;
     }
 
     // Reduced unemployment contribution for low incomes.
@@ -453,8 +471,8 @@ private:
         const bool zulaessig = j_.ampfgNurAlteGruppe ? AmpfgAlteGruppeZulaessig(f_) : AmpfgMinderungZulaessig(f_);
         const bool automatisch = K("AMPFGautoCheckBox");
         const int periode = I("MonatComboBox") + 100 * I("JahrComboBox");
-        if (!(zulaessig && automatisch && periode >= 200807)) {
-            if (!automatisch && periode >= 200807) {
+        if (!(zulaessig && automatisch && periode >= kAmpfgAbPeriode)) {
+            if (!automatisch && periode >= kAmpfgAbPeriode) {
                 long double g = Z("SV_DN_GesamtEdit");
                 B("SV_DN_GesamtEdit", g + Z("AMPFG_RueckVerrBetragEdit"));
                 g = Z("SV_DN_SZ_GesamtEdit");
@@ -475,39 +493,19 @@ private:
                   : IstEines(T("BeitragsgruppeComboBox"), {"A3z", "A3x", "D3z", "D3x", "D3j"});
         const int monat = StrToInt(NurZiffern(T("MonatComboBox")));
         const int jahr = StrToInt(NurZiffern(T("JahrComboBox")));
-        const bool abJuli2018 = !(monat <= 6 && jahr <= 2018);
+        const bool abJuli = !(monat <= 6 && jahr <= j_.jahr);
 
-        std::string gruppe;
-        Real48 rate = 0;
         {
             long double b = Z("BruttoEdit");
             b += Z("SachbezuegeAbreEdit");
             S("AMPFG_SVGrundlageEdit", BetragText15(b - Z("SVFreibetragEdit")));
         }
-        Real48 x = Z("AMPFG_SVGrundlageEdit");
-        Band(x, lehrling, abJuli2018, gruppe, rate);
-        if (!gruppe.empty()) {
-            S("AMPFG_RueckVerrGruppeEdit", gruppe);
-            B("AMPFG_RueckVerrBetragEdit", x * -1.0L * rate * 0.01L);
-            long double g = Z("SV_DN_GesamtEdit");
-            B("SV_DN_GesamtEdit", g + Z("AMPFG_RueckVerrBetragEdit"));
-        } else {
-            S("AMPFG_RueckVerrGruppeEdit", "");
-            S("AMPFG_RueckVerrBetragEdit", "0");
-        }
+        Rueckverrechnung(Z("AMPFG_SVGrundlageEdit"), lehrling, abJuli, "AMPFG_RueckVerrGruppeEdit",
+                         "AMPFG_RueckVerrBetragEdit", "SV_DN_GesamtEdit");
 
-        gruppe.clear();
-        rate = 0;
         B("AMPFG_SVGrundlage_SZEdit", SonderzahlungLiable());
-        x = Z("AMPFG_SVGrundlage_SZEdit");
-        Band(x, lehrling, abJuli2018, gruppe, rate);
-        if (!gruppe.empty()) {
-            S("AMPFG_RueckVerrGruppe_SZEdit", gruppe);
-            B("AMPFG_RueckVerrBetrag_SZEdit", x * -1.0L * rate * 0.01L);
-            {
-                long double g = Z("SV_DN_SZ_GesamtEdit");
-                B("SV_DN_SZ_GesamtEdit", g + Z("AMPFG_RueckVerrBetrag_SZEdit"));
-            }
+        if (Rueckverrechnung(Z("AMPFG_SVGrundlage_SZEdit"), lehrling, abJuli, "AMPFG_RueckVerrGruppe_SZEdit",
+                             "AMPFG_RueckVerrBetrag_SZEdit", "SV_DN_SZ_GesamtEdit")) {
             // The part of the refund that belongs to the special payments
             // above the sixth moves to the current-pay total.
             const bool beideTeile = Z("InnerhSechstelEdit") != 0 && Z("SueberschreitungEdit") != 0;
@@ -523,9 +521,6 @@ private:
                 g = Z("SV_DN_SZ_GesamtEdit");
                 B("SV_DN_SZ_GesamtEdit", g - ampfgAnteilUeberSechstel_ * Z("AMPFG_RueckVerrBetrag_SZEdit"));
             }
-        } else {
-            S("AMPFG_RueckVerrGruppe_SZEdit", "");
-            S("AMPFG_RueckVerrBetrag_SZEdit", "0");
         }
     }
 
@@ -677,7 +672,7 @@ const Abrechnungsjahr& Abrechnungsjahr2018() {
         .hoechstSZJahr = 10260,
         .korrekturen = korrekturen,
         .ampfgStufen = bisJuni,
-        .ampfgStufenAbJuli2018 = abJuli,
+        .ampfgStufenAbJuli = abJuli,
         .alteGruppen = &AlteBeitragsgruppen2018(),
         .beitragssaetze = nullptr,
         .szAltersteilzeit = false,

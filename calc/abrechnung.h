@@ -71,8 +71,8 @@ struct Abrechnungsjahr {
     std::span<const SatzKorrektur> korrekturen;
     std::span<const AmpfgStufe> ampfgStufen;
     // Bands that replace the first result for a month after June or a year
-    // after 2018; empty when the year has one set.
-    std::span<const AmpfgStufe> ampfgStufenAbJuli2018;
+    // after `jahr`; empty when the year has one set.
+    std::span<const AmpfgStufe> ampfgStufenAbJuli;
     const AlteBeitragsgruppenTabelle* alteGruppen;
     // The employment-group table; nullptr: the table of the current edition.
     const BeitragssatzTabelle* beitragssaetze;

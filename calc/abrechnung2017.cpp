@@ -18,7 +18,7 @@ const AlteBeitragsgruppenTabelle& AlteBeitragsgruppen2017() {
         }
         return z;
     }();
-    static const AlteBeitragsgruppenTabelle tabelle{2017, zeilen};
+    static const AlteBeitragsgruppenTabelle tabelle{Edition2017().rechenjahr, zeilen};
     return tabelle;
 }
 
@@ -41,7 +41,7 @@ const Abrechnungsjahr& Abrechnungsjahr2017() {
         .hoechstSZJahr = 9960,
         .korrekturen = korrekturen,
         .ampfgStufen = stufen,
-        .ampfgStufenAbJuli2018 = {},
+        .ampfgStufenAbJuli = {},
         .alteGruppen = &AlteBeitragsgruppen2017(),
         .beitragssaetze = &Beitragssaetze2017(),
         .szAltersteilzeit = true,

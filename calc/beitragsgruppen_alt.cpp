@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/numconv.h"
+#include "editions/edition.h"
 
 namespace qz {
 
@@ -175,11 +176,12 @@ constexpr std::array<AlteBeitragsgruppe, 163> kGruppen2018{{
     {"M24o", 0L, 0L, false},
 }};
 
-constexpr AlteBeitragsgruppenTabelle kTabelle2018{2018, kGruppen2018};
-
 }  // namespace
 
-const AlteBeitragsgruppenTabelle& AlteBeitragsgruppen2018() { return kTabelle2018; }
+const AlteBeitragsgruppenTabelle& AlteBeitragsgruppen2018() {
+    static const AlteBeitragsgruppenTabelle tabelle{Edition2018().rechenjahr, kGruppen2018};
+    return tabelle;
+}
 
 const AlteBeitragsgruppe* AlteBeitragsgruppeSuchen(const AlteBeitragsgruppenTabelle& tabelle,
                                                    std::string_view gruppe) {
@@ -218,7 +220,7 @@ AlteGruppenAnteile AlteBeitragsgruppeAnteile(const AlteBeitragsgruppenTabelle& t
 }
 
 AlteGruppenAnteile AlteBeitragsgruppeAnteile(std::string_view gruppe, long double uvZuschlagAlt, bool halbPv) {
-    return AlteBeitragsgruppeAnteile(kTabelle2018, gruppe, uvZuschlagAlt, halbPv);
+    return AlteBeitragsgruppeAnteile(AlteBeitragsgruppen2018(), gruppe, uvZuschlagAlt, halbPv);
 }
 
 }  // namespace qz

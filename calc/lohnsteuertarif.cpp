@@ -1,5 +1,8 @@
 #include "calc/lohnsteuertarif.h"
 
+#include <limits>
+#include <span>
+
 #include "core/numconv.h"
 
 namespace qz {
@@ -27,6 +30,43 @@ void KinderAbziehen(Real48& lohnsteuer, std::string_view anzahlKinder) {
     } else if (anzahl > 3) {
         lohnsteuer = lohnsteuer - kDreiKinder - static_cast<long double>(anzahl - 3) * kJedesWeitereKind;
     }
+}
+
+// One band of an effective tariff: up to `bis` (inclusive), the tax is the
+// base times `satz` percent less `abzug`.
+struct Tarifstufe {
+    long double bis;
+    long double satz;
+    long double abzug;
+};
+
+constexpr long double kOhneGrenze = std::numeric_limits<long double>::infinity();
+
+// The 2004 effective tariffs: monthly, and daily with the deduction per day.
+constexpr Tarifstufe kMonat2004MitAbsetzbetrag[] = {
+    {1266.0L, 38.5L, 357.36L},  {1832.67L, 35.0L, 313.05L},    {2975.25L, 45.5L, 505.48L},
+    {4255.17L, 41.0L, 371.593L}, {kOhneGrenze, 50.0L, 754.558L},
+};
+constexpr Tarifstufe kMonat2004[] = {
+    {1266.0L, 38.5L, 327.027L}, {1832.67L, 35.0L, 282.717L}, {2975.25L, 45.5L, 475.147L},
+    {4255.17L, 41.0L, 341.26L}, {kOhneGrenze, 50.0L, 724.225L},
+};
+constexpr Tarifstufe kTag2004MitAbsetzbetrag[] = {
+    {42.22L, 38.5L, 11.912L}, {61.1L, 35.0L, 10.435L},         {99.18L, 45.50004L, 16.85L},
+    {141.85L, 41.0L, 12.386L}, {kOhneGrenze, 50.0L, 25.152L},
+};
+constexpr Tarifstufe kTag2004[] = {
+    {42.22L, 38.5L, 10.901L}, {61.1L, 35.0L, 9.424L},          {99.19L, 45.50004L, 15.839L},
+    {141.85L, 41.0L, 11.375L}, {kOhneGrenze, 50.0L, 24.141L},
+};
+
+// The tax of base `b` in the first band it does not exceed, the deduction
+// taken `anzahl` times; 0 below `ab`.
+long double Stufentarif(long double b, long double ab, std::span<const Tarifstufe> stufen, long double anzahl = 1) {
+    if (!(b >= ab)) return 0;
+    for (const Tarifstufe& s : stufen)
+        if (b <= s.bis) return b * s.satz * 0.01L - anzahl * s.abzug;
+    return 0;
 }
 
 }  // namespace
@@ -63,33 +103,11 @@ void LohnsteuerTarif(bool absetzbetrag, Real48& lohnsteuer, Real48 grundlage, st
 }
 
 void LohnsteuerTarif2004(Real48& lohnsteuer, Real48 grundlage, const LstFormularWerte& formular) {
-    lohnsteuer = 0;
-    const long double b = grundlage;
     if (formular.Absetzbetrag()) {
-        if (b >= 928.23L && b <= 1266.0L) {
-            lohnsteuer = b * 38.5L * 0.01L - 357.36L;
-        } else if (b > 1266.0L && b <= 1832.67L) {
-            lohnsteuer = b * 35.0L * 0.01L - 313.05L;
-        } else if (b > 1832.67L && b <= 2975.25L) {
-            lohnsteuer = b * 45.5L * 0.01L - 505.48L;
-        } else if (b > 2975.25L && b <= 4255.17L) {
-            lohnsteuer = b * 41.0L * 0.01L - 371.593L;
-        } else if (b > 4255.17L) {
-            lohnsteuer = b * 50.0L * 0.01L - 754.558L;
-        }
+        lohnsteuer = Stufentarif(grundlage, 928.23L, kMonat2004MitAbsetzbetrag);
         KinderAbziehen(lohnsteuer, formular.anzahlKinder);
     } else {
-        if (b >= 849.44L && b <= 1266.0L) {
-            lohnsteuer = b * 38.5L * 0.01L - 327.027L;
-        } else if (b > 1266.0L && b <= 1832.67L) {
-            lohnsteuer = b * 35.0L * 0.01L - 282.717L;
-        } else if (b > 1832.67L && b <= 2975.25L) {
-            lohnsteuer = b * 45.5L * 0.01L - 475.147L;
-        } else if (b > 2975.25L && b <= 4255.17L) {
-            lohnsteuer = b * 41.0L * 0.01L - 341.26L;
-        } else if (b > 4255.17L) {
-            lohnsteuer = b * 50.0L * 0.01L - 724.225L;
-        }
+        lohnsteuer = Stufentarif(grundlage, 849.44L, kMonat2004);
     }
     if (lohnsteuer < 0.0L) lohnsteuer = 0;
 }
@@ -122,34 +140,8 @@ void LohnsteuerTarif2005(bool absetzbetrag, Real48& lohnsteuer, Real48 grundlage
 }
 
 void TagesLohnsteuerTarif2004(bool absetzbetrag, int tage, Real48& lohnsteuer, Real48 tagesgrundlage) {
-    lohnsteuer = 0;
-    const long double d = tagesgrundlage;
-    const long double n = tage;
-    if (absetzbetrag) {
-        if (d >= 30.96L && d <= 42.22L) {
-            lohnsteuer = d * 38.5L * 0.01L - n * 11.912L;
-        } else if (d > 42.22L && d <= 61.1L) {
-            lohnsteuer = d * 35.0L * 0.01L - n * 10.435L;
-        } else if (d > 61.1L && d <= 99.18L) {
-            lohnsteuer = d * 45.50004L * 0.01L - n * 16.85L;
-        } else if (d > 99.18L && d <= 141.85L) {
-            lohnsteuer = d * 41.0L * 0.01L - n * 12.386L;
-        } else if (d > 141.85L) {
-            lohnsteuer = d * 50.0L * 0.01L - n * 25.152L;
-        }
-    } else {
-        if (d >= 28.33L && d <= 42.22L) {
-            lohnsteuer = d * 38.5L * 0.01L - n * 10.901L;
-        } else if (d > 42.22L && d <= 61.1L) {
-            lohnsteuer = d * 35.0L * 0.01L - n * 9.424L;
-        } else if (d > 61.1L && d <= 99.19L) {
-            lohnsteuer = d * 45.50004L * 0.01L - n * 15.839L;
-        } else if (d > 99.19L && d <= 141.85L) {
-            lohnsteuer = d * 41.0L * 0.01L - n * 11.375L;
-        } else if (d > 141.85L) {
-            lohnsteuer = d * 50.0L * 0.01L - n * 24.141L;
-        }
-    }
+    lohnsteuer = absetzbetrag ? Stufentarif(tagesgrundlage, 30.96L, kTag2004MitAbsetzbetrag, tage)
+                              : Stufentarif(tagesgrundlage, 28.33L, kTag2004, tage);
 }
 
 }  // namespace qz

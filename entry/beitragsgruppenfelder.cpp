@@ -11,6 +11,7 @@
 #include "editions/edition.h"
 #include "entry/feldhinweise.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
 #include "data/begleitprogramme.h"
@@ -113,36 +114,6 @@ std::string Zahl(long double w) { return FloatToStrFixed(w, 12, 2); }
 
 // The supplements the rate table is asked with (none without supplement codes).
 std::string Ergaenzungstext(TPersForm& f) { return Ergaenzungscodes() ? f.E("mERGBedit").Text() : std::string(); }
-
-void Aufbauen(TPersForm& f) {
-    ui::Control* p = &f.mBGMPanel;
-    NeuesLabel(f, "Label230", {164, 4, 120, 14}, p, "Mappingtabelle Excel");
-    NeuesLabel(f, "Label240", {264, 31, 44, 14}, p, "Auswahl");
-    NeuesLabel(f, "Label260", {312, 31, 12, 14}, p, "x");
-    NeuesLabel(f, "Label231", {148, 53, 44, 14}, p, "Tabelle");
-    NeuesLabel(f, "Label256", {148, 75, 24, 14}, p, "  x  ");
-    NeuesLabel(f, "Label262", {198, 119, 12, 14}, p, "x");
-    NeuesLabel(f, "Label261", {198, 141, 12, 14}, p, "x");
-
-    ui::Control* sf = &f.SonderFaellePanel;
-    NeuesLabel(f, "Label263", {258, 45, 20, 14}, sf, " ? ");
-    NeuesLabel(f, "Label258", {208, 155, 20, 14}, sf, " ? ");
-    NeuesLabel(f, "Label259", {258, 176, 20, 14}, sf, " ? ");
-
-    ui::Control* eh = &f.ErgaenzHilfePanel;
-    NeuesLabel(f, "Label241", {306, 4, 20, 14}, eh, " X ");
-    int y = 24;
-    for (const Ergaenzung& e : kErgaenzungen) {
-        NeuesLabel(f, e.label, {8, y, 312, 14}, eh, std::string(e.code) + "\t" + e.text);
-        y += 17;
-    }
-    NeuesLabel(f, "Label255", {8, y, 312, 14}, eh, "keine Ergänzung");
-
-    NeuesLabel(f, "Label218", {304, 51, 24, 14}, &f.Get<ui::Control>("TabLSt"), "(?)");
-    ui::Button& b = f.Add<ui::Button>("SpeedButton38", {700, 30, 40, 22}, nullptr, "125%");
-    b.SetKind(ui::ButtonKind::Speed);
-    b.Hide();
-}
 
 }  // namespace
 
@@ -331,78 +302,111 @@ void SpeedButton38Click(TPersForm& f) {
     f.SetClientSize(f.ClientWidth() * 125 / 100, f.ClientHeight() * 125 / 100);
 }
 
+void BeitragsgruppenFelderAufbauen(TPersForm& f) {
+    ui::Control* p = &f.mBGMPanel;
+    NeuesLabel(f, "Label230", {164, 4, 120, 14}, p, "Mappingtabelle Excel");
+    NeuesLabel(f, "Label240", {264, 31, 44, 14}, p, "Auswahl");
+    NeuesLabel(f, "Label260", {312, 31, 12, 14}, p, "x");
+    NeuesLabel(f, "Label231", {148, 53, 44, 14}, p, "Tabelle");
+    NeuesLabel(f, "Label256", {148, 75, 24, 14}, p, "  x  ");
+    NeuesLabel(f, "Label262", {198, 119, 12, 14}, p, "x");
+    NeuesLabel(f, "Label261", {198, 141, 12, 14}, p, "x");
+
+    ui::Control* sf = &f.SonderFaellePanel;
+    NeuesLabel(f, "Label263", {258, 45, 20, 14}, sf, " ? ");
+    NeuesLabel(f, "Label258", {208, 155, 20, 14}, sf, " ? ");
+    NeuesLabel(f, "Label259", {258, 176, 20, 14}, sf, " ? ");
+
+    ui::Control* eh = &f.ErgaenzHilfePanel;
+    NeuesLabel(f, "Label241", {306, 4, 20, 14}, eh, " X ");
+    int y = 24;
+    for (const Ergaenzung& e : kErgaenzungen) {
+        NeuesLabel(f, e.label, {8, y, 312, 14}, eh, std::string(e.code) + "\t" + e.text);
+        y += 17;
+    }
+    NeuesLabel(f, "Label255", {8, y, 312, 14}, eh, "keine Ergänzung");
+
+    NeuesLabel(f, "Label218", {304, 51, 24, 14}, &f.Get<ui::Control>("TabLSt"), "(?)");
+    ui::Button& b = f.Add<ui::Button>("SpeedButton38", {700, 30, 40, 22}, nullptr, "125%");
+    b.SetKind(ui::ButtonKind::Speed);
+    b.Hide();
+
+    // An edition without the panels' helpers has no clear labels and no
+    // help on the special cases.
+    if (!Bedienhilfen())
+        for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
+}
+
 void BeitragsgruppenFelderVerbinden(TPersForm& f) {
-    Aufbauen(f);
     TPersForm* form = &f;
-    auto klick = [&f](const std::string& name, std::function<void()> befehl) {
-        f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
-    };
-    auto meldung = [&klick](const std::string& name, std::string text) {
-        klick(name, [text] { Dialog().Meldung(text); });
+    Verdrahtung v(f, "Beitragsgruppenfelder");
+    auto meldung = [&v](const std::string& name, std::string text) {
+        v.Klick(name, [text] { Dialog().Meldung(text); });
     };
 
-    f.BeitragsgruppeComboBox.OnEnter = [form](ui::Control&) { BeitragsgruppeComboBoxEnter(*form); };
-    f.BeitragsgruppeComboBox.OnExit = [form](ui::Control&) { BeitragsgruppeComboBoxExit(*form); };
-    f.mBSGRedit.OnExit = [form](ui::Control&) { mBSGReditExit(*form); };
-    klick("Label221", [form] { Label221Click(*form); });
-    f.Ctl("mERGBedit").OnExit = [form](ui::Control&) { mERGBeditExit(*form); };
-    klick("Label240", [form] {
+    v.OnEnter(f.BeitragsgruppeComboBox, [form](ui::Control&) { BeitragsgruppeComboBoxEnter(*form); });
+    v.OnExit(f.BeitragsgruppeComboBox, [form](ui::Control&) { BeitragsgruppeComboBoxExit(*form); });
+    v.OnExit(f.mBSGRedit, [form](ui::Control&) { mBSGReditExit(*form); });
+    v.Klick("Label221", [form] { Label221Click(*form); });
+    v.OnExit("mERGBedit", [form](ui::Control&) { mERGBeditExit(*form); });
+    // The two panels expand and collapse by their title labels.
+    v.Klick("Label220", [form] { form->Label220Click(); });
+    v.Klick("Label227", [form] { form->Label227Click(); });
+    v.Klick("Label232", [form] { form->Label232Click(); });
+    v.Klick("Label233", [form] { form->Label233Click(); });
+    v.Klick("Label240", [form] {
         ui::Panel& p = form->ErgaenzHilfePanel;
         p.SetBounds(292, form->mBGMPanel.Top() - 119, 329, 201);
         p.Show();
         p.BringToFront();
     });
-    klick("Label241", [form] { form->ErgaenzHilfePanel.Hide(); });
+    v.Klick("Label241", [form] { form->ErgaenzHilfePanel.Hide(); });
     for (const Ergaenzung& e : kErgaenzungen) {
         const std::string code = e.code;
-        klick(e.label, [form, code] {
+        v.Klick(e.label, [form, code] {
             form->E("mERGBedit").SetText(code);
             mERGBeditExit(*form);
             form->ErgaenzHilfePanel.Hide();
         });
     }
-    klick("Label255", [form] {
+    v.Klick("Label255", [form] {
         form->E("mERGBedit").SetText("");
         mERGBeditExit(*form);
         form->ErgaenzHilfePanel.Hide();
     });
-    klick("Label231", [form] { Label231Click(*form); });
-    f.Ctl("mVERGedit").OnEnter = nullptr;
-    f.Ctl("VonDatumEdit").OnExit = [form](ui::Control&) { VonDatumEditExit(*form); };
-    f.E("VonDatumEdit").OnChange = [form](ui::Control&) { VonDatumEditChange(*form); };
-    f.Ctl("BisDatumEdit").OnExit = [form](ui::Control&) { BisDatumEditExit(*form); };
-    klick("Label256", [form] {
+    v.Klick("Label231", [form] { Label231Click(*form); });
+    v.OnExit("VonDatumEdit", [form](ui::Control&) { VonDatumEditExit(*form); });
+    v.OnChange("VonDatumEdit", [form](ui::Control&) { VonDatumEditChange(*form); });
+    v.OnExit("BisDatumEdit", [form](ui::Control&) { BisDatumEditExit(*form); });
+    v.Klick("Label256", [form] {
         form->E("VonDatumEdit").SetText("");
         form->E("BisDatumEdit").SetText("");
     });
-    klick("Label230", [form] {
+    v.Klick("Label230", [form] {
         DokumentOeffnen(kMappingTabelle);
         if (Bedienhilfen()) form->Ctl("Label230").SetFontColor(kGrau);
     });
     meldung("Label218", kHilfeLohnsteuertage);
-    f.AbrechnInfoLabel.OnClick = [form](ui::Control&) {
+    v.OnClick(f.AbrechnInfoLabel, [form](ui::Control&) {
         form->StatusBar1.SetSimpleText(kHinweisPrefix + form->AbrechnInfoLabel.Caption());
-    };
-    klick("SpeedButton38", [form] { SpeedButton38Click(*form); });
+    });
+    v.Klick("SpeedButton38", [form] { SpeedButton38Click(*form); });
 
     // An edition without the panels' helpers has none of the following: no
     // enter handler of the employment group, no highlighting, no clear labels
-    // and no help on the special cases.
-    if (!Bedienhilfen()) {
-        for (const char* l : {"Label258", "Label259", "Label263", "Label260", "Label261", "Label262"}) f.Ctl(l).Hide();
-        return;
-    }
-    f.mBSGRedit.OnEnter = [form](ui::Control&) { mBSGReditEnter(*form); };
-    klick("Label260", [form] { form->E("mERGBedit").SetText(""); });
-    klick("Label261", [form] { form->E("mREFVedit").SetText(""); });
-    klick("Label262", [form] { form->E("mREFUedit").SetText(""); });
-    f.Label220.OnMouseMove = [form](ui::Control&, int, int) {
+    // and no help on the special cases (their labels stay hidden).
+    if (!Bedienhilfen()) return;
+    v.OnEnter(f.mBSGRedit, [form](ui::Control&) { mBSGReditEnter(*form); });
+    v.Klick("Label260", [form] { form->E("mERGBedit").SetText(""); });
+    v.Klick("Label261", [form] { form->E("mREFVedit").SetText(""); });
+    v.Klick("Label262", [form] { form->E("mREFUedit").SetText(""); });
+    v.OnMouseMove(f.Label220, [form](ui::Control&, int, int) {
         if (form->mBGMPanel.Width() < 200) form->Label220.SetFontColor(kRot);
-    };
-    f.Ctl("Label230").OnMouseMove = [](ui::Control& c, int, int) { c.SetFontColor(kGruen); };
-    f.Label232.OnMouseMove = [form](ui::Control&, int, int) {
+    });
+    v.OnMouseMove("Label230", [](ui::Control& c, int, int) { c.SetFontColor(kGruen); });
+    v.OnMouseMove(f.Label232, [form](ui::Control&, int, int) {
         if (form->SonderFaellePanel.Width() < 200) form->Label232.SetFontColor(kRot);
-    };
+    });
     meldung("Label258", kHilfeVerrechnungsbeginn);
     meldung("Label259", kHilfeKEUE);
     meldung("Label263", kHilfeAltersteilzeit);

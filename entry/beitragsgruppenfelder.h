@@ -93,8 +93,11 @@ void Label231Click(TPersForm& f);
 void SpeedButton38Click(TPersForm& f);
 
 // Adds the labels and buttons of these fields that the screen's layout
-// leaves out (supplement list, clear labels, help labels, "125%") and binds
-// all handlers of these fields.
+// leaves out (supplement list, clear labels, help labels, "125%"); the
+// clear and help labels stay hidden in an edition without the panels'
+// helpers.
+void BeitragsgruppenFelderAufbauen(TPersForm& f);
+// Binds all handlers of these fields and of the two panels' labels.
 void BeitragsgruppenFelderVerbinden(TPersForm& f);
 
 }  // namespace qz

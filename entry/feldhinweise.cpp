@@ -6,6 +6,7 @@
 #include "data/hersteller.h"
 #include "editions/edition.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -99,46 +100,47 @@ void BetragsfeldBereinigen(ui::Edit& e) {
 
 void FeldhinweiseVerbinden(TPersForm& f) {
     TPersForm* form = &f;
+    Verdrahtung v(f, "Feldhinweise");
     for (const char* name : kNurHinweis) {
-        f.Ctl(name).OnEnter = [form](ui::Control& c) { Hinweis(*form, c); };
+        v.OnEnter(name, [form](ui::Control& c) { Hinweis(*form, c); });
     }
     for (const char* name : kStatusLeeren) {
-        f.Ctl(name).OnEnter = [form](ui::Control&) { form->StatusBar1.SetSimpleText(""); };
+        v.OnEnter(name, [form](ui::Control&) { form->StatusBar1.SetSimpleText(""); });
     }
     for (const char* name : {"SVNrEdit", "FamNameEdit", "ZulageEdit"}) {
-        f.Ctl(name).OnEnter = [form](ui::Control& c) {
+        v.OnEnter(name, [form](ui::Control& c) {
             form->InfoPanel1Ausblenden();
             Hinweis(*form, c);
-        };
+        });
     }
-    f.Ctl("NormalstundenEdit").OnEnter = [form](ui::Control& c) {
+    v.OnEnter("NormalstundenEdit", [form](ui::Control& c) {
         form->InfoPanel2Ausblenden();
         Hinweis(*form, c);
-    };
+    });
     for (const Wachsend& w : kWachsend) {
         const int breit = w.breit;
         const int ruhe = w.ruhe;
-        f.Ctl(w.name).OnEnter = [form, breit](ui::Control& c) {
+        v.OnEnter(w.name, [form, breit](ui::Control& c) {
             Hinweis(*form, c);
             c.SetWidth(breit);
-        };
-        f.Ctl(w.name).OnExit = [ruhe](ui::Control& c) { c.SetWidth(ruhe); };
+        });
+        v.OnExit(w.name, [ruhe](ui::Control& c) { c.SetWidth(ruhe); });
     }
-    f.Ctl("GeringfCheckBox").OnEnter = [form](ui::Control& c) {
+    v.OnEnter("GeringfCheckBox", [form](ui::Control& c) {
         Hinweis(*form, c);
         Dialog().Meldung(GeringfuegigHinweisText());
-    };
+    });
     for (const char* name : kBetragsfelder) {
         ui::Edit* e = &f.E(name);
-        e->OnExit = [e](ui::Control&) { BetragsfeldBereinigen(*e); };
+        v.OnExit(*e, [e](ui::Control&) { BetragsfeldBereinigen(*e); });
     }
     for (const char* name : kZaehlfelder) {
-        f.Ctl(name).OnExit = [](ui::Control& c) { c.SetText(NurZiffern(c.Text())); };
+        v.OnExit(name, [](ui::Control& c) { c.SetText(NurZiffern(c.Text())); });
     }
-    f.Ctl("KostenstelleEdit").OnExit = [](ui::Control& c) {
+    v.OnExit("KostenstelleEdit", [](ui::Control& c) {
         c.SetText(NurZiffern(c.Text()));
         if (StrToInt(c.Text()) > 99) c.SetText("99");
-    };
+    });
 }
 
 }  // namespace qz

@@ -7,6 +7,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "entry/berechnen.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "entry/rechner_kleinrechner.h"
 #include "ui/dialogs.h"
 
@@ -144,8 +145,7 @@ void JahressechstelEditExit(TPersForm& f) {
     static_cast<void>(StrToFloat(sechstel.Text()));
 }
 
-void JahressechstelHilfeVerbinden(TPersForm& f) {
-    TPersForm* form = &f;
+void JahressechstelHilfeAufbauen(TPersForm& f) {
     ui::Edit& sechstel = Sechstel(f);
 
     // The speed button beside the sixth, shown in manual mode.
@@ -190,18 +190,23 @@ void JahressechstelHilfeVerbinden(TPersForm& f) {
     f.xLabel.SetWidth(16);
     sechstel.SetFontColor(ui::clGray);
     sechstel.SetColor(ui::clWhite);
+}
 
-    f.JSmanuellCB.OnClick = [form](ui::Control&) { JSmanuellCBClick(*form); };
-    f.JSmanuellCB.OnMouseMove = [form](ui::Control&, int, int) { JSmanuellCBMouseMove(*form); };
-    f.JSmanuellCB.OnExit = [form](ui::Control&) { JSmanuellCBExit(*form); };
-    sechstel.OnEnter = [form](ui::Control&) { JSmanuellCBZuklappen(*form); };
-    sechstel.OnExit = [form](ui::Control&) { JahressechstelEditExit(*form); };
-    f.xLabel.OnClick = [form](ui::Control&) { JSmanuellCBZuklappen(*form); };
-    knopf.OnClick = [form](ui::Control&) { J6manuellBerechnenClick(*form); };
-    f.Get<ui::Button>("Button30").OnClick = [form](ui::Control&) { Button30Click(*form); };
-    f.Get<ui::Button>("Button31").OnClick = [form](ui::Control&) { Button31Click(*form); };
-    f.Get<ui::Button>("Button32").OnClick = [form](ui::Control&) { Button32Click(*form); };
-    schliessen.OnClick = [form](ui::Control&) { Button32Click(*form); };
+void JahressechstelHilfeVerbinden(TPersForm& f) {
+    TPersForm* form = &f;
+    Verdrahtung v(f, "Jahressechstel");
+    ui::Edit& sechstel = Sechstel(f);
+    v.OnClick(f.JSmanuellCB, [form](ui::Control&) { JSmanuellCBClick(*form); });
+    v.OnMouseMove(f.JSmanuellCB, [form](ui::Control&, int, int) { JSmanuellCBMouseMove(*form); });
+    v.OnExit(f.JSmanuellCB, [form](ui::Control&) { JSmanuellCBExit(*form); });
+    v.OnEnter(sechstel, [form](ui::Control&) { JSmanuellCBZuklappen(*form); });
+    v.OnExit(sechstel, [form](ui::Control&) { JahressechstelEditExit(*form); });
+    v.OnClick(f.xLabel, [form](ui::Control&) { JSmanuellCBZuklappen(*form); });
+    v.OnClick(Hilfeknopf(f), [form](ui::Control&) { J6manuellBerechnenClick(*form); });
+    v.OnClick(f.Get<ui::Button>("Button30"), [form](ui::Control&) { Button30Click(*form); });
+    v.OnClick(f.Get<ui::Button>("Button31"), [form](ui::Control&) { Button31Click(*form); });
+    v.OnClick(f.Get<ui::Button>("Button32"), [form](ui::Control&) { Button32Click(*form); });
+    v.OnClick("Label208", [form](ui::Control&) { Button32Click(*form); });
 }
 
 }  // namespace qz

@@ -36,8 +36,10 @@ std::string J6Berechnungstext(const std::string& brutto, const std::string& voll
                               const std::string& ersterMonat, const std::string& letzterMonat,
                               const std::string& reduktion, const std::string& ergebnis);
 
-// Adds the speed button and the panel to the screen and binds the handlers
-// of the switch, the sixth and the panel.
+// Adds the speed button and the panel to the screen; the switch shows its
+// caption only while the mouse is over it.
+void JahressechstelHilfeAufbauen(TPersForm& f);
+// Binds the handlers of the switch, the sixth and the panel.
 void JahressechstelHilfeVerbinden(TPersForm& f);
 
 }  // namespace qz

@@ -4,6 +4,7 @@
 
 #include "calc/lst_test.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "reportui/berichtanzeigen.h"
 #include "ui/dialogs.h"
 
@@ -33,8 +34,7 @@ void LohnsteuerTestClick(TPersForm& f) {
 
 void Button29Click(TPersForm& f) { Dialog().Meldung(LstTestMeldung(f.E("GehaltEdit").Text(), LstFormularWerteLesen(f))); }
 
-void LstTestbefehleVerbinden(TPersForm& f) {
-    TPersForm* form = &f;
+void LstTestbefehleAufbauen(TPersForm& f) {
     ui::Edit& einkommen = f.E("Einkommen");
     einkommen.SetHint("Lohnsteuerrechner unabhängig von der lfd. Abrechnung");
     ui::Control* seite = einkommen.Parent();
@@ -45,10 +45,14 @@ void LstTestbefehleVerbinden(TPersForm& f) {
         f.Add<ui::Button>("LohnsteuerTest", {einkommen.Left() + einkommen.Width() + 2, y, 60, 21}, seite, "berechnen");
     ui::Label& lst = f.Add<ui::Label>("LST", {berechnen.Left() + berechnen.Width() + 4, y + 3, 40, 14}, seite, "LST");
     for (ui::Control* c : std::initializer_list<ui::Control*>{&test, &schnell, &berechnen, &lst}) c->Hide();
+}
 
-    test.OnClick = [form](ui::Control&) { Button7Click(*form); };
-    berechnen.OnClick = [form](ui::Control&) { LohnsteuerTestClick(*form); };
-    schnell.OnClick = [form](ui::Control&) { Button29Click(*form); };
+void LstTestbefehleVerbinden(TPersForm& f) {
+    TPersForm* form = &f;
+    Verdrahtung v(f, "LstTestbefehle");
+    v.OnClick("Button7", [form](ui::Control&) { Button7Click(*form); });
+    v.OnClick("LohnsteuerTest", [form](ui::Control&) { LohnsteuerTestClick(*form); });
+    v.OnClick("Button29", [form](ui::Control&) { Button29Click(*form); });
 }
 
 }  // namespace qz

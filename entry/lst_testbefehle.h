@@ -23,7 +23,9 @@ void LohnsteuerTestClick(TPersForm& f);
 // "Lst TEST": the 2018 tariff of `GehaltEdit` in a message box.
 void Button29Click(TPersForm& f);
 
-// Adds the hidden controls beside `Einkommen` and binds them.
+// Adds the hidden controls beside `Einkommen`.
+void LstTestbefehleAufbauen(TPersForm& f);
+// Binds their handlers.
 void LstTestbefehleVerbinden(TPersForm& f);
 
 }  // namespace qz

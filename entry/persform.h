@@ -16,7 +16,26 @@
 // "AbrSeiten"), the totals below, the video and manual links in `MenuePanel`
 // at the right. `mBGMPanel`, `SonderFaellePanel`, `ZuAbschlaegePanel`,
 // `mehrPanel`, `PendlerEuroInfo`, the notice panel and the two info pictures
-// are panels placed where they open.
+// are panels placed where they open. The screen's own controls are laid out
+// in entry/persform_aufbau.cpp; each part of the screen adds its own in its
+// ...Aufbauen.
+//
+// Handlers are bound after the layout, each control event exactly once,
+// through a `Verdrahtung` (entry/persform_verdrahtung.h) carrying the name
+// of the part that owns it:
+//   "TPersForm" (HandlerBinden): choice of employee and period, navigation,
+//       the main commands, the info pictures, ZuAbschlaegePanel, mehrPanel,
+//       PendlerEuroInfo and hiding the video links;
+//   "Feldhinweise": the hint on entering a field, the fields that widen
+//       while entered, amounts and counts cleaned on leaving;
+//   "Beitragsgruppenfelder": the contribution and employment groups,
+//       mBGMPanel, SonderFaellePanel and the supplement list;
+//   "Plausibilitaet": checks of single fields, the AMPFG fields and the
+//       buttons the part adds;
+//   "Seitenbefehle": report and tool buttons, links, the per-employee files
+//       and the remaining field reactions;
+//   "Jahressechstel": the manual sixth and its aid; "LstTestbefehle": the
+//       tax test. The notice panel binds its own controls.
 #include <array>
 #include <functional>
 #include <map>
@@ -256,7 +275,7 @@ public:
     ui::Button& SpeedButton37;
 
 private:
-    int Aufbauen();
+    int Aufbauen();  // entry/persform_aufbau.cpp
     void HandlerBinden();
     void AbschlussSchritte();
     void KnopfFreigeben(ui::Button& knopf, bool frei, const std::function<void()>& befehl);

@@ -11,6 +11,7 @@
 #include "editions/edition.h"
 #include "entry/feldhinweise.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "reportui/berichtsbefehle.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
@@ -22,17 +23,6 @@ namespace {
 constexpr const char* kAmpfgFelder[] = {"AMPFG_RueckVerrGruppeEdit", "AMPFG_RueckVerrGruppe_SZEdit",
                                         "AMPFG_RueckVerrBetragEdit", "AMPFG_RueckVerrBetrag_SZEdit",
                                         "AMPFG_SVGrundlageEdit",     "AMPFG_SVGrundlage_SZEdit"};
-
-void Aufbauen(TPersForm& f) {
-    Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
-    Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");
-    Knopf(f, "SpeedButton27", {6, 200, 300, 22}, &f.mehrPanel, "Jahreslohnzettel ELDA-Datenträger erstellen",
-          "Jahreslohnzettel ELDA-Datenträger erstellen");
-    Knopf(f, "SpeedButton28", {4, 96, 300, 22}, &f.Get<ui::Control>("TabAMPFG"),
-          "Informationen zur Beitragssenkung [PDF] ...", "Informationen zur Beitragssenkung [PDF] ...");
-    Knopf(f, "SpeedButton29", {4, 370, 230, 22}, &f.Get<ui::Control>("TabBezuege"),
-          "e-Service oder Beitragsgruppen-Tabelle", "e-Service oder Beitragsgruppen-Tabelle öffnen");
-}
 
 }  // namespace
 
@@ -96,19 +86,27 @@ void SpeedButton29Click(TPersForm& f) {
     }
 }
 
+void PlausibilitaetAufbauen(TPersForm& f) {
+    Knopf(f, "SpeedButton25", {594, 522, 24, 24}, nullptr, "...", "mehr Lohnarten");
+    Knopf(f, "SpeedButton26", {308, 72, 24, 22}, &f.Get<ui::Control>("TabPerson"), "...", "Kostenstellen bearbeiten");
+    Knopf(f, "SpeedButton27", {6, 200, 300, 22}, &f.mehrPanel, "Jahreslohnzettel ELDA-Datenträger erstellen",
+          "Jahreslohnzettel ELDA-Datenträger erstellen");
+    Knopf(f, "SpeedButton28", {4, 96, 300, 22}, &f.Get<ui::Control>("TabAMPFG"),
+          "Informationen zur Beitragssenkung [PDF] ...", "Informationen zur Beitragssenkung [PDF] ...");
+    Knopf(f, "SpeedButton29", {4, 370, 230, 22}, &f.Get<ui::Control>("TabBezuege"),
+          "e-Service oder Beitragsgruppen-Tabelle", "e-Service oder Beitragsgruppen-Tabelle öffnen");
+}
+
 void PlausibilitaetVerbinden(TPersForm& f) {
-    Aufbauen(f);
     TPersForm* form = &f;
-    auto klick = [&f](const std::string& name, std::function<void()> befehl) {
-        f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
-    };
-    auto aenderung = [&f](const std::string& name, std::function<void(ui::Edit&)> befehl) {
+    Verdrahtung v(f, "Plausibilitaet");
+    auto aenderung = [&f, &v](const std::string& name, std::function<void(ui::Edit&)> befehl) {
         ui::Edit* e = &f.E(name);
-        e->OnChange = [e, befehl](ui::Control&) { befehl(*e); };
+        v.OnChange(*e, [e, befehl](ui::Control&) { befehl(*e); });
     };
 
-    f.Ctl("SozialeStellungEdit").OnExit = [form](ui::Control&) { SozialeStellungEditExit(*form); };
-    f.Ctl("ArbeiterCheckBoxNeu").OnExit = [form](ui::Control&) { ArbeiterCheckBoxNeuExit(*form); };
+    v.OnExit("SozialeStellungEdit", [form](ui::Control&) { SozialeStellungEditExit(*form); });
+    v.OnExit("ArbeiterCheckBoxNeu", [form](ui::Control&) { ArbeiterCheckBoxNeuExit(*form); });
     aenderung("PLZEdit", [](ui::Edit& e) { e.SetText(NurZiffern(e.Text())); });
     aenderung("GeburtsdatenEdit", [](ui::Edit& e) { e.SetText(NurZiffern(e.Text())); });
     aenderung("AustrittsDatumEdit", [](ui::Edit& e) {
@@ -120,14 +118,14 @@ void PlausibilitaetVerbinden(TPersForm& f) {
         if (e.Text().size() > 100) Dialog().Meldung(kMeldungBemerkungZuLang);
     });
     for (const char* feld : {"AMPFG_RueckVerrGruppeEdit", "AMPFG_RueckVerrGruppe_SZEdit"})
-        f.Ctl(feld).OnExit = [form, feld](ui::Control&) { AmpfgGruppeExit(*form, feld); };
-    f.Ctl("AMPFGautoCheckBox").OnClick = [form](ui::Control&) { AMPFGautoCheckBoxClick(*form); };
-    klick("Label107", [] {});
-    klick("SpeedButton28", [] { DokumentOeffnen(kBeitragssenkungInfo); });
-    klick("SpeedButton25", [form] { form->SpeedButton24Click(); });
-    klick("SpeedButton26", [form] { SpeedButton26Click(*form); });
-    klick("SpeedButton27", [] { ELDALohnzettelBefehl(); });
-    klick("SpeedButton29", [form] { SpeedButton29Click(*form); });
+        v.OnExit(feld, [form, feld](ui::Control&) { AmpfgGruppeExit(*form, feld); });
+    v.OnClick("AMPFGautoCheckBox", [form](ui::Control&) { AMPFGautoCheckBoxClick(*form); });
+    v.Klick("Label107", [] {});
+    v.Klick("SpeedButton28", [] { DokumentOeffnen(kBeitragssenkungInfo); });
+    v.Klick("SpeedButton25", [form] { form->SpeedButton24Click(); });
+    v.Klick("SpeedButton26", [form] { SpeedButton26Click(*form); });
+    v.Klick("SpeedButton27", [] { ELDALohnzettelBefehl(); });
+    v.Klick("SpeedButton29", [form] { SpeedButton29Click(*form); });
 }
 
 }  // namespace qz

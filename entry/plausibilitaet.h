@@ -51,8 +51,9 @@ void AMPFGautoCheckBoxClick(TPersForm& f);
 void SpeedButton26Click(TPersForm& f);
 void SpeedButton29Click(TPersForm& f);
 
-// Adds the buttons beside these fields that the layout leaves out and binds
-// all handlers of these fields.
+// Adds the buttons beside these fields that the layout leaves out.
+void PlausibilitaetAufbauen(TPersForm& f);
+// Binds all handlers of these fields and buttons.
 void PlausibilitaetVerbinden(TPersForm& f);
 
 }  // namespace qz

@@ -17,6 +17,7 @@
 #include "editions/edition.h"
 #include "entry/feldhinweise.h"
 #include "entry/persform.h"
+#include "entry/persform_verdrahtung.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/dispatch.h"
 #include "reportui/druckshowform.h"
@@ -137,60 +138,6 @@ constexpr Hilfetext kHilfetexte[] = {
     {"SpeedButton36", "?", "Liste Soziale Stellung", "SozialeStellung.txt", "INFO: Soziale Stellung"},
 };
 
-void Aufbauen(TPersForm& f) {
-    // The tool column: beside the special-payment calculator's button, then
-    // two per row down to the result pages.
-    int i = 0;
-    for (const Werkzeug& w : kWerkzeuge) {
-        std::string text = w.text;
-        std::string hinweis = w.hinweis;
-        for (const Berichtsknopf& b : kBerichtsknoepfe)
-            if (std::string_view(b.name) == w.name) {
-                text = b.text;
-                hinweis = b.hinweis;
-            }
-        const ui::Bounds ort = i == 0 ? ui::Bounds{784, 58, 22, 22}
-                                      : ui::Bounds{760 + ((i - 1) % 2) * 24, 82 + ((i - 1) / 2) * 24, 22, 22};
-        Knopf(f, w.name, ort, nullptr, text, hinweis);
-        ++i;
-    }
-    Knopf(f, "SpeedButton32", {388, 48, 60, 22}, &f.Get<ui::Control>("TabSechstel"), "Konto ...", "Konto anzeigen");
-
-    ui::Control* person = &f.Get<ui::Control>("TabPerson");
-    for (const Hilfetext& h : kHilfetexte) {
-        const std::string feld = std::string_view(h.name) == "SpeedButton34"   ? "ArtDesLohnzettelsEdit"
-                                 : std::string_view(h.name) == "SpeedButton35" ? "SVtraegerEdit"
-                                                                               : "SozialeStellungEdit";
-        const ui::Control& e = f.Ctl(feld);
-        Knopf(f, h.name, {e.Left() + e.Width() + 4, e.Top(), 22, 21}, person, h.text, h.hinweis);
-    }
-    f.Add<ui::Edit>("tempClipBoardEdit", {0, 0, 10, 21}).Hide();
-
-    ui::Control* menue = &f.MenuePanel;
-    int y = 64;
-    for (const Videolink& v : kVideolinks) {
-        NeuesLabel(f, v.name, {8, y, 164, 14}, menue, v.text);
-        y += 20;
-    }
-    NeuesLabel(f, "Label169", {8, y + 4, 164, 14}, menue, "mehr Schulungs-Videos");
-    NeuesLabel(f, "Label176", {8, y + 32, 164, 14}, menue, "Mitarbeiter an-/abmelden");
-    Knopf(f, "SpeedButton33", {8, y + 56, 164, 22}, menue, "Schulungs-Videos ansehen", "Schulungs-Videos ansehen");
-
-    Knopf(f, "Button8", {188, 45, 22, 21}, &f.Get<ui::Control>("TabMV"), "...", "MV-Zuschlag berechnen");
-
-    ui::Panel& nacht = f.Add<ui::Panel>("FreibetragNachtzuschlagPanel", {480, 160, 260, 70});
-    NeuesLabel(f, "", {6, 4, 248, 14}, &nacht, "steuerfreier Nachtzuschlag § 68").SetFontStyle(true);
-    NeuesLabel(f, "Label200", {6, 26, 248, 14}, &nacht, "$68 Nachtzuschlag für ÜST 100 %ig");
-    NeuesLabel(f, "Label206", {6, 48, 80, 14}, &nacht, "Schließen");
-    nacht.Hide();
-
-    // The video link below the commuter-euro text.
-    ui::Memo& memo = f.Get<ui::Memo>("MemoPendlerEuro");
-    memo.SetHeight(250);
-    NeuesLabel(f, "Label199", {6, 280, 160, 14}, &f.PendlerEuroInfo, "> Schulungs-Video")
-        .SetHint("Internetverbindung erforderlich");
-}
-
 void Unterstreichen(ui::Control& c, bool an) {
     ui::Font font = c.GetFont();
     font.underline = an;
@@ -277,94 +224,59 @@ void TageMaxSVExit(TPersForm& f) {
     }
 }
 
-void SeitenbefehleVerbinden(TPersForm& f) {
-    Aufbauen(f);
-    TPersForm* form = &f;
-    auto klick = [&f](const std::string& name, std::function<void()> befehl) {
-        f.Ctl(name).OnClick = [befehl](ui::Control&) { befehl(); };
-    };
-    auto oeffnen = [&klick](const std::string& name, std::string ziel) {
-        klick(name, [ziel] { DokumentOeffnen(ziel); });
-    };
+void SeitenbefehleAufbauen(TPersForm& f) {
+    // The tool column: beside the special-payment calculator's button, then
+    // two per row down to the result pages.
+    int i = 0;
+    for (const Werkzeug& w : kWerkzeuge) {
+        std::string text = w.text;
+        std::string hinweis = w.hinweis;
+        for (const Berichtsknopf& b : kBerichtsknoepfe)
+            if (std::string_view(b.name) == w.name) {
+                text = b.text;
+                hinweis = b.hinweis;
+            }
+        const ui::Bounds ort = i == 0 ? ui::Bounds{784, 58, 22, 22}
+                                      : ui::Bounds{760 + ((i - 1) % 2) * 24, 82 + ((i - 1) / 2) * 24, 22, 22};
+        Knopf(f, w.name, ort, nullptr, text, hinweis);
+        ++i;
+    }
+    Knopf(f, "SpeedButton32", {388, 48, 60, 22}, &f.Get<ui::Control>("TabSechstel"), "Konto ...", "Konto anzeigen");
 
-    // Report buttons: enabled when their report can be made.
-    for (const Berichtsknopf& k : kBerichtsknoepfe) {
-        const Berichtsbefehl* b = BefehlFuer(k.handler);
-        ui::Button& knopf = f.Get<ui::Button>(k.name);
-        knopf.SetEnabled(b && BefehlVerfuegbar(*b));
-        if (!b) continue;
-        const bool konto = std::string_view(k.name) == "SpeedButton32";
-        klick(k.name, [form, b, konto] {
-            b->ausfuehren();
-            if (konto && DruOptFormVorhanden()) DruOptForm().nurEinePersNrEdit.SetText(form->PersNrEdit.Text());
-        });
-    }
-    klick("SpeedButton19", [form] { SpeedButton19Click(*form); });
-
-    // Windows, programs and documents.
-    oeffnen("SpeedButton1", kHandbuchDateiName);
-    oeffnen("Label166", kHandbuchDateiName);
-    klick("SpeedButton2", [] {
-        if (TDruckShowForm::KalenderOeffnen) TDruckShowForm::KalenderOeffnen();
-    });
-    klick("SpeedButton3", [] { RechnerStarten(); });
-    klick("SpeedButton5", [form] { form->Close(); });
-    klick("SpeedButton6", [] {
-        if (TDruckShowForm::BelegeAnzeigen) TDruckShowForm::BelegeAnzeigen();
-    });
-    klick("SpeedButton7", [] {
-        AdresseNameVorgabe = Abgeschnitten(AktuellerDienstgeber, 50);
-        if (PersFormDienstgeberdatenOeffnen) PersFormDienstgeberdatenOeffnen();
-    });
-    klick("SpeedButton20", [] {
-        if (AktuelleEdition().leerzeichenWarnung) LeerzeichenWarnen();
-        StandortpflegeStarten(AktuellerDienstgeber);
-    });
-    for (const char* name : {"SpeedButton33", "Label169"}) {
-        klick(name, [] {
-            if (PersFormVideosOeffnen) PersFormVideosOeffnen();
-        });
-    }
-    oeffnen("Label10", "HTML\\Beitragsgruppen.pdf");
-    oeffnen("Label176", "HTML\\VersichertenMeldungElda.pdf");
-    for (const Videolink& v : kVideolinks) {
-        const std::string thema = v.thema;
-        klick(v.name, [thema] {
-            SchulungsVideoStarten(thema.empty() ? AktuelleEdition().videoMonatsmeldung : thema);
-        });
-    }
-    klick("Label199", [] {
-        HerstellerAdresseOeffnen(kAdressePendlerEuroVideo);
-    });
+    ui::Control* person = &f.Get<ui::Control>("TabPerson");
     for (const Hilfetext& h : kHilfetexte) {
-        const std::string datei = h.datei;
-        const std::string titel = h.titel;
-        klick(h.name, [datei, titel] {
-            if (TPersFormLohnarten::HilfeAnzeigen) TPersFormLohnarten::HilfeAnzeigen(datei, titel);
-        });
+        const std::string feld = std::string_view(h.name) == "SpeedButton34"   ? "ArtDesLohnzettelsEdit"
+                                 : std::string_view(h.name) == "SpeedButton35" ? "SVtraegerEdit"
+                                                                               : "SozialeStellungEdit";
+        const ui::Control& e = f.Ctl(feld);
+        Knopf(f, h.name, {e.Left() + e.Width() + 4, e.Top(), 22, 21}, person, h.text, h.hinweis);
     }
-    klick("SpeedButton22", [form] { form->Button2Click(); });
-    klick("SpeedButton23", [form] { form->Button5Click(); });
+    f.Add<ui::Edit>("tempClipBoardEdit", {0, 0, 10, 21}).Hide();
 
-    // Per-employee files.
-    f.LabelNotizen.OnClick = [form](ui::Control&) { LabelNotizenClick(*form); };
-    f.LabelOrdner.OnClick = [form](ui::Control&) { LabelOrdnerClick(*form); };
-    // The captions of the advance and the expenses open their free texts.
-    struct Freitext {
-        const char* feld;
-        std::string (*datei)(const std::string&);
-        const char* anfang;
-    };
-    for (const Freitext t : {Freitext{"VorschussEdit", VorschussDatei, "Vorschuss: "},
-                             Freitext{"SpesenersatzEdit", SpesenDatei, "Spesenersatz: "}}) {
-        ui::Label* l = f.Beschriftung(t.feld);
-        l->SetHint("Text für Lohnzettel frei definieren ...");
-        l->OnClick = [form, t](ui::Control&) {
-            const std::string datei = t.datei(form->PersNrEdit.Text());
-            TextdateiAnlegen(datei, t.anfang);
-            DokumentOeffnen(datei);
-        };
+    ui::Control* menue = &f.MenuePanel;
+    int y = 64;
+    for (const Videolink& v : kVideolinks) {
+        NeuesLabel(f, v.name, {8, y, 164, 14}, menue, v.text);
+        y += 20;
     }
+    NeuesLabel(f, "Label169", {8, y + 4, 164, 14}, menue, "mehr Schulungs-Videos");
+    NeuesLabel(f, "Label176", {8, y + 32, 164, 14}, menue, "Mitarbeiter an-/abmelden");
+    Knopf(f, "SpeedButton33", {8, y + 56, 164, 22}, menue, "Schulungs-Videos ansehen", "Schulungs-Videos ansehen");
+
+    Knopf(f, "Button8", {188, 45, 22, 21}, &f.Get<ui::Control>("TabMV"), "...", "MV-Zuschlag berechnen");
+
+    ui::Panel& nacht = f.Add<ui::Panel>("FreibetragNachtzuschlagPanel", {480, 160, 260, 70});
+    NeuesLabel(f, "", {6, 4, 248, 14}, &nacht, "steuerfreier Nachtzuschlag § 68").SetFontStyle(true);
+    NeuesLabel(f, "Label200", {6, 26, 248, 14}, &nacht, "$68 Nachtzuschlag für ÜST 100 %ig");
+    NeuesLabel(f, "Label206", {6, 48, 80, 14}, &nacht, "Schließen");
+    nacht.Hide();
+
+    // The video link below the commuter-euro text.
+    ui::Memo& memo = f.Get<ui::Memo>("MemoPendlerEuro");
+    memo.SetHeight(250);
+    NeuesLabel(f, "Label199", {6, 280, 160, 14}, &f.PendlerEuroInfo, "> Schulungs-Video")
+        .SetHint("Internetverbindung erforderlich");
+
     // The long caption of the tax-free expenses in two small lines.
     {
         ui::Label& spesen = f.Get<ui::Label>("Label55");
@@ -377,24 +289,111 @@ void SeitenbefehleVerbinden(TPersForm& f) {
         ui::Label& vorschuss = f.Get<ui::Label>("Label56");
         vorschuss.SetBounds(vorschuss.Left() - 4, vorschuss.Top(), vorschuss.Width() + 4, vorschuss.Height());
     }
+}
+
+void SeitenbefehleVerbinden(TPersForm& f) {
+    TPersForm* form = &f;
+    Verdrahtung v(f, "Seitenbefehle");
+    auto oeffnen = [&v](const std::string& name, std::string ziel) {
+        v.Klick(name, [ziel] { DokumentOeffnen(ziel); });
+    };
+
+    // Report buttons: enabled when their report can be made.
+    for (const Berichtsknopf& k : kBerichtsknoepfe) {
+        const Berichtsbefehl* b = BefehlFuer(k.handler);
+        ui::Button& knopf = f.Get<ui::Button>(k.name);
+        knopf.SetEnabled(b && BefehlVerfuegbar(*b));
+        if (!b) continue;
+        const bool konto = std::string_view(k.name) == "SpeedButton32";
+        v.Klick(k.name, [form, b, konto] {
+            b->ausfuehren();
+            if (konto && DruOptFormVorhanden()) DruOptForm().nurEinePersNrEdit.SetText(form->PersNrEdit.Text());
+        });
+    }
+    v.Klick("SpeedButton19", [form] { SpeedButton19Click(*form); });
+
+    // Windows, programs and documents.
+    oeffnen("SpeedButton1", kHandbuchDateiName);
+    oeffnen("Label166", kHandbuchDateiName);
+    v.Klick("SpeedButton2", [] {
+        if (TDruckShowForm::KalenderOeffnen) TDruckShowForm::KalenderOeffnen();
+    });
+    v.Klick("SpeedButton3", [] { RechnerStarten(); });
+    v.Klick("SpeedButton5", [form] { form->Close(); });
+    v.Klick("SpeedButton6", [] {
+        if (TDruckShowForm::BelegeAnzeigen) TDruckShowForm::BelegeAnzeigen();
+    });
+    v.Klick("SpeedButton7", [] {
+        AdresseNameVorgabe = Abgeschnitten(AktuellerDienstgeber, 50);
+        if (PersFormDienstgeberdatenOeffnen) PersFormDienstgeberdatenOeffnen();
+    });
+    v.Klick("SpeedButton20", [] {
+        if (AktuelleEdition().leerzeichenWarnung) LeerzeichenWarnen();
+        StandortpflegeStarten(AktuellerDienstgeber);
+    });
+    for (const char* name : {"SpeedButton33", "Label169"}) {
+        v.Klick(name, [] {
+            if (PersFormVideosOeffnen) PersFormVideosOeffnen();
+        });
+    }
+    oeffnen("Label10", "HTML\\Beitragsgruppen.pdf");
+    oeffnen("Label176", "HTML\\VersichertenMeldungElda.pdf");
+    for (const Videolink& video : kVideolinks) {
+        const std::string thema = video.thema;
+        v.Klick(video.name, [thema] {
+            SchulungsVideoStarten(thema.empty() ? AktuelleEdition().videoMonatsmeldung : thema);
+        });
+    }
+    v.Klick("Label199", [] {
+        HerstellerAdresseOeffnen(kAdressePendlerEuroVideo);
+    });
+    for (const Hilfetext& h : kHilfetexte) {
+        const std::string datei = h.datei;
+        const std::string titel = h.titel;
+        v.Klick(h.name, [datei, titel] {
+            if (TPersFormLohnarten::HilfeAnzeigen) TPersFormLohnarten::HilfeAnzeigen(datei, titel);
+        });
+    }
+    v.Klick("SpeedButton22", [form] { form->Button2Click(); });
+    v.Klick("SpeedButton23", [form] { form->Button5Click(); });
+
+    // Per-employee files.
+    v.OnClick(f.LabelNotizen, [form](ui::Control&) { LabelNotizenClick(*form); });
+    v.OnClick(f.LabelOrdner, [form](ui::Control&) { LabelOrdnerClick(*form); });
+    // The captions of the advance and the expenses open their free texts.
+    struct Freitext {
+        const char* feld;
+        std::string (*datei)(const std::string&);
+        const char* anfang;
+    };
+    for (const Freitext t : {Freitext{"VorschussEdit", VorschussDatei, "Vorschuss: "},
+                             Freitext{"SpesenersatzEdit", SpesenDatei, "Spesenersatz: "}}) {
+        ui::Label* l = f.Beschriftung(t.feld);
+        l->SetHint("Text für Lohnzettel frei definieren ...");
+        v.OnClick(*l, [form, t](ui::Control&) {
+            const std::string datei = t.datei(form->PersNrEdit.Text());
+            TextdateiAnlegen(datei, t.anfang);
+            DokumentOeffnen(datei);
+        });
+    }
 
     // Hover underline of the links.
     for (const char* name : kUnterstrichen)
-        f.Ctl(name).OnMouseMove = [](ui::Control& c, int, int) { Unterstreichen(c, true); };
-    f.MenuePanel.OnMouseMove = [form](ui::Control&, int, int) {
+        v.OnMouseMove(name, [](ui::Control& c, int, int) { Unterstreichen(c, true); });
+    v.OnMouseMove(f.MenuePanel, [form](ui::Control&, int, int) {
         for (const char* name : kUnterstrichen) Unterstreichen(form->Ctl(name), false);
-    };
+    });
 
     // The night-surcharge calculator.
-    klick("Label80", [form] {
+    v.Klick("Label80", [form] {
         ui::Control& p = form->Ctl("FreibetragNachtzuschlagPanel");
         p.SetLeft(480);
         p.SetTop(160);
         p.Show();
         p.BringToFront();
     });
-    klick("Label206", [form] { form->Ctl("FreibetragNachtzuschlagPanel").Hide(); });
-    klick("Label200", [form] {
+    v.Klick("Label206", [form] { form->Ctl("FreibetragNachtzuschlagPanel").Hide(); });
+    v.Klick("Label200", [form] {
         const long double wert =
             StrToFloat(form->E("StundenlohnEdit").Text()) * StrToFloat(form->E("Ueberstunden100Edit").Text()) * 0.5L;
         form->E("davonNachtZuschl").SetText(ZweiStellen(wert));
@@ -402,58 +401,58 @@ void SeitenbefehleVerbinden(TPersForm& f) {
     });
 
     // Field reactions.
-    f.SVNrEdit.OnChange = [form](ui::Control&) { SVNrEditChange(*form); };
+    v.OnChange(f.SVNrEdit, [form](ui::Control&) { SVNrEditChange(*form); });
     ui::CheckBox* stunden = &f.K("ArbeiterCheckBox");
     ui::CheckBox* gehalt = &f.AngestellterCheckBox;
-    stunden->OnClick = [stunden, gehalt](ui::Control&) { gehalt->SetChecked(!stunden->Checked()); };
-    gehalt->OnClick = [stunden, gehalt](ui::Control&) { stunden->SetChecked(!gehalt->Checked()); };
+    v.OnClick(*stunden, [stunden, gehalt](ui::Control&) { gehalt->SetChecked(!stunden->Checked()); });
+    v.OnClick(*gehalt, [stunden, gehalt](ui::Control&) { stunden->SetChecked(!gehalt->Checked()); });
     ui::CheckBox* bmvgAuto = &f.K("BMVGberechnenCheckBox");
-    bmvgAuto->OnClick = [form, bmvgAuto](ui::Control&) {
+    v.OnClick(*bmvgAuto, [form, bmvgAuto](ui::Control&) {
         if (!bmvgAuto->Checked() || form->K("BMVGcheckBox").Checked()) return;
         Dialog().Meldung(kMeldungBmvgAktivieren);
         form->K("BMVGcheckBox").SetChecked(true);
-    };
+    });
     ui::CheckBox* lst = &f.K("LstBerechnen");
-    lst->OnClick = [form, lst](ui::Control&) {
+    v.OnClick(*lst, [form, lst](ui::Control&) {
         const ui::Color farbe = lst->Checked() ? ui::clBtnFace : ui::clWindow;
         form->E("LohnsteuerBetragEdit").SetColor(farbe);
         form->E("GrundlageLSTEdit").SetColor(farbe);
-    };
-    klick("Button8", [form] {
+    });
+    v.Klick("Button8", [form] {
         form->E("MVzuschlagEdit").SetText(ZweiStellen(StrToFloat(form->E("BMVGbetragEdit").Text()) * 2.5L / 100));
     });
-    f.TageMaxSV.OnChange = [form](ui::Control&) { form->TageMaxSV.SetText(NurZiffern(form->TageMaxSV.Text())); };
-    f.TageMaxSV.OnExit = [form](ui::Control&) { TageMaxSVExit(*form); };
+    v.OnChange(f.TageMaxSV, [form](ui::Control&) { form->TageMaxSV.SetText(NurZiffern(form->TageMaxSV.Text())); });
+    v.OnExit(f.TageMaxSV, [form](ui::Control&) { TageMaxSVExit(*form); });
     // The payroll's days and the part-month calculator's day count stay equal.
     ui::Edit* svTage = &f.E("SV_Lohn_TageEdit");
-    svTage->OnChange = [svTage](ui::Control&) {
+    v.OnChange(*svTage, [svTage](ui::Control&) {
         svTage->SetText(ZahlText(svTage->Text()));
         if (TPersForm::TeilGehaltTageSetzen) TPersForm::TeilGehaltTageSetzen(svTage->Text());
-    };
+    });
     struct Grenze {
         const char* feld;
         int hoechstens;
     };
     for (const Grenze g : {Grenze{"WERK_Edit", 12}, Grenze{"UEBMO_Edit", 12}, Grenze{"ArtDesLohnzettelsEdit", 99}}) {
         const int hoechstens = g.hoechstens;
-        f.Ctl(g.feld).OnExit = [hoechstens](ui::Control& c) {
+        v.OnExit(g.feld, [hoechstens](ui::Control& c) {
             c.SetText(NurZiffern(c.Text()));
             if (StrToInt(c.Text()) > hoechstens) c.SetText(IntToStr(hoechstens));
-        };
+        });
     }
 
     // Hints, amounts on leaving and on every change.
     for (const char* name : {"UrlaubsKontoTageEdit", "ZeitKontoStdEdit", "TageMaxSV", "ExekutionEdit",
                              "ArtDesLohnzettelsEdit", "SV_Lohn_TageEdit", "ENTW_Edit", "PREI_Edit", "WERK_Edit",
                              "BPEND_Edit", "UEBMO_Edit", "BSROL_Edit"})
-        f.Ctl(name).OnEnter = [form](ui::Control& c) { FeldHinweisZeigen(*form, c); };
+        v.OnEnter(name, [form](ui::Control& c) { FeldHinweisZeigen(*form, c); });
     for (const char* name : {"ExekutionEdit", "ENTW_Edit", "PREI_Edit", "BPEND_Edit", "BSROL_Edit"}) {
         ui::Edit* e = &f.E(name);
-        e->OnExit = [e](ui::Control&) { BetragsfeldBereinigen(*e); };
+        v.OnExit(*e, [e](ui::Control&) { BetragsfeldBereinigen(*e); });
     }
     for (const char* name : {"Einkommen", "KrankenschEdit"}) {
         ui::Edit* e = &f.E(name);
-        e->OnChange = [e](ui::Control&) { BetragsfeldBereinigen(*e); };
+        v.OnChange(*e, [e](ui::Control&) { BetragsfeldBereinigen(*e); });
     }
 }
 

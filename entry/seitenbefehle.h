@@ -58,7 +58,9 @@ void SpeedButton19Click(TPersForm& f);
 void TageMaxSVExit(TPersForm& f);
 
 // Adds the buttons, labels and the night-surcharge panel of these commands
-// that the layout leaves out, and binds all their handlers.
+// that the layout leaves out.
+void SeitenbefehleAufbauen(TPersForm& f);
+// Binds all their handlers.
 void SeitenbefehleVerbinden(TPersForm& f);
 
 }  // namespace qz

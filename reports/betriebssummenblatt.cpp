@@ -126,11 +126,6 @@ std::string LohnkontoZeitraumZeile(std::int32_t vonMonat, std::int32_t bisMonat,
            ZahlSpalte(jahr, 4);
 }
 
-long double DbDzFreibetragsregel(long double grundlage) {
-    if (grundlage <= 1460.00L) grundlage -= 1095.00L;
-    return grundlage < 0 ? 0 : grundlage;
-}
-
 void Betriebssummen::Einspeisen(const Abrechnungssatz& r) {
     const int m = r.Monat;
     if (m < 1 || m > 12) return;

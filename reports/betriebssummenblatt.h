@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "calc/dienstgeberabgaben.h"  // the monthly allowance rule DbDzFreibetragsregel
 #include "core/real48.h"
 #include "data/abrechnungssatz.h"
 #include "data/dienstgebersatz.h"
@@ -21,10 +22,6 @@ class Berichtsdatei;
 // The wage account's period line: "Für den Zeitraum von: 1. 1. bis 31.12.2018"
 // when the period ends in December, else "Für den Zeitraum von:  1 bis  3/2018".
 std::string LohnkontoZeitraumZeile(std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr);
-
-// The monthly allowance rule of DB and DZ: a company basis of at most
-// 1460.00 is reduced by 1095.00, not below 0; a larger one stays whole.
-long double DbDzFreibetragsregel(long double grundlage);
 
 // The sums of one call: index 0 is the whole period, 1 to 12 the months.
 class Betriebssummen {

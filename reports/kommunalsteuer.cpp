@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/dienstgeberabgaben.h"
 #include "data/abrechnungsdatei.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
@@ -20,9 +21,6 @@ namespace {
 
 const std::array<const char*, 12> kMonatsnamen = {"Jänner", "Februar", "März",      "April",   "Mai",      "Juni",
                                                   "Juli",   "August",  "September", "Oktober", "November", "Dezember"};
-
-constexpr long double kFreibetragsgrenze = 1460.00L;
-constexpr long double kFreibetrag = 1095.00L;
 
 const std::string kLinie(58, '_');
 const std::string kDoppellinie = kLinie + "   " + kLinie;
@@ -179,9 +177,8 @@ bool KommunalsteuerErklaerungSchreiben(const std::string& base, const std::strin
         const Monatssummen m = MonatAddieren(base, suffix, monat, jahr, standort, dateien);
         const long double lohn = static_cast<long double>(m.brutto) + m.sonderzahlung + m.szSVfrei +
                                  m.sachbezuege - m.frei;
-        const long double freibetrag = lohn > kFreibetragsgrenze ? 0.0L : kFreibetrag;
-        long double grundlage = lohn - freibetrag;
-        if (grundlage < 0) grundlage = 0;
+        const long double freibetrag = DbDzFreibetrag(lohn);
+        const long double grundlage = DbDzFreibetragsregel(lohn);
         const long double steuer = grundlage * static_cast<long double>(satz) * 0.01L;
         summeGrundlage += grundlage;
         summeSteuer += steuer;
@@ -196,7 +193,7 @@ bool KommunalsteuerErklaerungSchreiben(const std::string& base, const std::strin
             const long double beitrag = dga[24 + i];
             const long double wochen = dga[36 + i];
             const long double abzug = dga[48 + i];
-            const long double abgabe = (wochen * pflichtig - abzug) * beitrag;
+            const long double abgabe = DienstgeberabgabeWien(wochen, pflichtig, abzug, beitrag);
             summeDGA += abgabe;
             zeile += "   " + name + BetragSpalte(befreit, 16, 2) + BetragSpalte(pflichtig, 16, 2) +
                      BetragSpalte(abgabe, 16, 2);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calc/dienstgeberabgaben.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
@@ -26,9 +27,6 @@ const std::string kLinie80(80, '_');
 const std::string kStrich53(53, '-');
 const std::string kKostenstelleTitel = "F Ü R   K O S T E N S T E L L E   N R. ";
 const std::string kKalkulatorisch = "NUR FÜR KALKULATORISCHE ZWECKE";
-
-constexpr long double kFreibetragsgrenze = 1460.00L;
-constexpr long double kFreibetrag = 1095.00L;
 
 std::string Rechts(std::string_view text, std::size_t breite) {
     std::string s(text.size() < breite ? breite - text.size() : 0, ' ');
@@ -138,8 +136,9 @@ public:
         }
         aus_.Zeile();
         if (freibetragsnotiz)
-            aus_.Zeile("Bei Bruttolohnsumme von höchst. " + BetragSpalte(kFreibetragsgrenze, 8, 2) +
-                       (vorjahresform_ ? " abzgl. Freibetrag -" : " abzgl. Freibetrag     -") + BetragSpalte(kFreibetrag, 8, 2));
+            aus_.Zeile("Bei Bruttolohnsumme von höchst. " + BetragSpalte(kDbDzFreibetragsgrenze, 8, 2) +
+                       (vorjahresform_ ? " abzgl. Freibetrag -" : " abzgl. Freibetrag     -") +
+                       BetragSpalte(kDbDzFreibetrag, 8, 2));
         if (basis > 0) aus_.Zeile(Aufgefuellt("Basis:", vorjahresform_ ? 51 : 55) + BetragSpalte(basis, 17, 2));
         aus_.Zeile(kLinie72);
         aus_.Zeile();
@@ -192,7 +191,7 @@ public:
             aus_.Zeile(abschluss);
         }
 
-        const long double abgabe = (wochen * dn - abzug) * beitrag;
+        const long double abgabe = DienstgeberabgabeWien(wochen, dn, abzug, beitrag);
         if (dga_) {
             aus_.Zeile("DGA Dienstgeberabgabe (U-Bahn-Steuer) - nur für Wien!");
             if (vorjahresform_)
@@ -313,8 +312,7 @@ void LohnsteuerDBDZKommunalsteuerBericht(std::string_view base, std::string_view
     bericht.Summenblock(gesamt);
     const long double basisVorher =
         gesamt.brutto + gesamt.sonderzahlung + gesamt.szSVfrei + gesamt.sachbezuege - gesamt.frei;
-    long double basis = basisVorher;
-    if (!mitFilter && basis <= kFreibetragsgrenze) basis -= kFreibetrag;
+    const long double basis = mitFilter ? basisVorher : DbDzFreibetragsregel(basisVorher);
     bericht.Basisblock(basisVorher, basis, ueber60, !mitFilter);
     bericht.Ueberweisungsliste(basis, ueber60, gesamt.lohnsteuer, dbSatz, dzSatz, kommunalSatz, wochen, dienstnehmer,
                                beitragProWoche, abzugWochen);
