@@ -50,6 +50,29 @@ void BM_BetragText(benchmark::State& state) {
 }
 BENCHMARK(BM_BetragText);
 
+// The same text always over the printed 18 digits: what BM_BetragText saves.
+void BM_BetragTextAllgemein(benchmark::State& state) {
+    long double wert = 1234.5L;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(qz::FloatToStrFixedAllgemein(wert, 10, 2));
+        wert += 0.01L;
+    }
+}
+BENCHMARK(BM_BetragTextAllgemein);
+
+// An amount column of a report line, appended in place.
+void BM_BetragsspalteAnhaengen(benchmark::State& state) {
+    long double wert = 1234.5L;
+    std::string zeile;
+    for (auto _ : state) {
+        zeile.clear();
+        qz::FloatToStrFixedAnhaengen(zeile, wert, 18, 2, '.', 9);
+        benchmark::DoNotOptimize(zeile.data());
+        wert += 0.01L;
+    }
+}
+BENCHMARK(BM_BetragsspalteAnhaengen);
+
 void BM_StrToFloat(benchmark::State& state) {
     const std::string text = "1234,56";
     for (auto _ : state) benchmark::DoNotOptimize(qz::StrToFloat(text));

@@ -125,6 +125,8 @@ std::string_view Getrimmt(std::string_view text, Rand rand) {
     return text;
 }
 
+bool NurLeerzeichen(std::string_view text) { return Getrimmt(text, Rand::Leerzeichen).empty(); }
+
 std::string DateiNameOhnePfad(std::string_view pfad) {
     const std::size_t schraeg = pfad.rfind('\\');
     std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);

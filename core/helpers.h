@@ -41,6 +41,9 @@ enum class Rand {
 // code is the same code everywhere); the narrower forms serve texts whose
 // other characters count.
 std::string_view Getrimmt(std::string_view text, Rand rand = Rand::Steuerzeichen);
+// True when the text is empty or holds blanks only (the empty field of a
+// fixed-width record).
+bool NurLeerzeichen(std::string_view text);
 std::string DateiNameOhnePfad(std::string_view pfad);
 std::string KrankenkassenName(std::string_view code);
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cfenv>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <limits>
 #include <locale.h>
 
 #include "core/clock.h"
@@ -22,40 +25,75 @@ locale_t CLocale() {
     return c;
 }
 
+// Powers of ten held exactly in the extended format (5^27 < 2^64).
+constexpr long double kZehnHochL[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,
+                                      1e10L, 1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L,
+                                      1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+
+// Whether long double arithmetic runs at its full 64-bit precision (an
+// x87 unit set to double precision would round the division below twice).
+bool VolleGenauigkeit() {
+    static const bool voll = [] {
+        volatile long double eins = 1.0L;
+        volatile long double epsilon = std::numeric_limits<long double>::epsilon();
+        return eins + epsilon != eins && std::numeric_limits<long double>::digits <= 64;
+    }();
+    return voll;
+}
+
 // The float syntax of the regional formats: blanks, optional sign, digits
 // with at most one decimal comma (at least one digit in all), optional
 // exponent, blanks.
+//
+// Without exponent and with at most 19 significant digits the digits form
+// an integer below 2^64 and the decimals a power of ten up to 10^27, both
+// exact in the extended format, and their one correctly rounded quotient is
+// the value strtold gives; other texts go to strtold.
 bool TextZuFloat(std::string_view s, long double& wert) {
     std::size_t i = 0;
     const std::size_t n = s.size();
     while (i < n && s[i] == ' ') ++i;
-    std::string zahl;
-    zahl.reserve(n + 1);
-    if (i < n && (s[i] == '+' || s[i] == '-')) {
-        if (s[i] == '-') zahl += '-';
-        ++i;
-    }
+    const std::size_t anfang = i;
+    bool negativ = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) negativ = s[i++] == '-';
+    std::uint64_t ganz = 0;  // the digits without the comma
+    int signifikant = 0;     // from the first digit other than 0
+    int dezimalen = 0;
+    auto ziffer = [&](char c) {
+        if (signifikant > 0 || c != '0') ++signifikant;
+        if (signifikant <= 19) ganz = ganz * 10 + static_cast<std::uint64_t>(c - '0');
+    };
     std::size_t ziffern = 0;
-    for (; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+    for (; i < n && IstZiffer(s[i]); ++i, ++ziffern) ziffer(s[i]);
     if (i < n && s[i] == ',') {
-        zahl += '.';
-        for (++i; i < n && IstZiffer(s[i]); ++i, ++ziffern) zahl += s[i];
+        for (++i; i < n && IstZiffer(s[i]); ++i, ++ziffern, ++dezimalen) ziffer(s[i]);
     }
     if (ziffern == 0) return false;
+    bool exponent = false;
     if (i < n && (s[i] == 'E' || s[i] == 'e')) {
-        zahl += 'e';
+        exponent = true;
         ++i;
-        if (i < n && (s[i] == '+' || s[i] == '-')) zahl += s[i++];
+        if (i < n && (s[i] == '+' || s[i] == '-')) ++i;
         std::size_t expZiffern = 0;
-        for (; i < n && IstZiffer(s[i]); ++i, ++expZiffern) zahl += s[i];
+        for (; i < n && IstZiffer(s[i]); ++i) ++expZiffern;
         if (expZiffern == 0) return false;
     }
+    const std::size_t ende = i;
     while (i < n && s[i] == ' ') ++i;
     if (i != n) return false;
+    if (!exponent && signifikant <= 19 && dezimalen <= 27 && VolleGenauigkeit()) {
+        // Signed before dividing: a directed rounding mode rounds the signed quotient.
+        const long double zaehler = static_cast<long double>(ganz);
+        wert = (negativ ? -zaehler : zaehler) / kZehnHochL[dezimalen];
+        return true;
+    }
+    // The number as strtold reads it: the decimal comma as a point.
+    std::string zahl(s.substr(anfang, ende - anfang));
+    std::replace(zahl.begin(), zahl.end(), ',', '.');
     errno = 0;
-    char* ende = nullptr;
-    const long double w = strtold_l(zahl.c_str(), &ende, CLocale());
-    if (ende != zahl.c_str() + zahl.size()) return false;
+    char* gelesen = nullptr;
+    const long double w = strtold_l(zahl.c_str(), &gelesen, CLocale());
+    if (gelesen != zahl.c_str() + zahl.size()) return false;
     if (errno == ERANGE && std::isinf(w)) return false;  // beyond the extended range
     wert = w;
     return true;
@@ -260,7 +298,161 @@ std::int32_t StrToIntDef(std::string_view text, std::int32_t vorgabe) {
 
 std::string IntToStr(std::int64_t wert) { return std::to_string(wert); }
 
+namespace {
+
+constexpr std::uint64_t kZehnHoch[] = {1ull,
+                                       10ull,
+                                       100ull,
+                                       1000ull,
+                                       10000ull,
+                                       100000ull,
+                                       1000000ull,
+                                       10000000ull,
+                                       100000000ull,
+                                       1000000000ull,
+                                       10000000000ull,
+                                       100000000000ull,
+                                       1000000000000ull,
+                                       10000000000000ull,
+                                       100000000000000ull,
+                                       1000000000000000ull,
+                                       10000000000000000ull,
+                                       100000000000000000ull};
+
+constexpr char kZifferpaare[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839"
+    "40414243444546474849505152535455565758596061626364656667686970717273747576777879"
+    "8081828384858687888990919293949596979899";
+
+// |wert| = mantisse / 2^verschiebung exactly, mantisse below 2^64, and the
+// sign. False where the format holds more than 64 bits or the value is not
+// finite.
+bool Binaer(long double wert, std::uint64_t& mantisse, int& verschiebung, bool& negativ) {
+    if constexpr (std::numeric_limits<long double>::digits == 64 &&
+                  std::numeric_limits<long double>::max_exponent == 16384) {
+        // x87 extended: 64-bit mantissa with explicit leading 1, then 15 bits exponent and the sign.
+        unsigned char roh[sizeof(long double)] = {};
+        std::memcpy(roh, &wert, 10);
+        std::memcpy(&mantisse, roh, 8);
+        const unsigned se = unsigned{roh[8]} | unsigned{roh[9]} << 8;
+        negativ = (se & 0x8000u) != 0;
+        const int e = static_cast<int>(se & 0x7FFFu);
+        if (e == 0x7FFF || (e != 0 && (mantisse >> 63) == 0)) return false;  // not finite, or unnormal
+        // Value = mantisse x 2^(e - 16383 - 63); denormals (e = 0) scale as e = 1.
+        verschiebung = 16383 + 63 - std::max(e, 1);
+        return true;
+    } else if constexpr (std::numeric_limits<long double>::digits <= 64) {
+        if (!std::isfinite(wert)) return false;
+        negativ = std::signbit(wert);
+        int e2 = 0;
+        const long double m = std::frexp(std::fabs(wert), &e2);
+        mantisse = static_cast<std::uint64_t>(std::ldexp(m, 64));
+        verschiebung = 64 - e2;
+        return true;
+    } else {
+        return false;
+    }
+}
+
+// The text FloatToStrFixedAllgemein gives, computed in integers where that
+// is certain to give the same: at most four decimals, and the rounded value
+// short enough that neither the precision nor the 18 digits cut it, so only
+// the decimals round. The general path rounds twice (to 18 significant
+// digits, then half away from zero at the last decimal); the two agree with
+// one rounding of the exact binary value unless a halfway point of the
+// decimals lies within half a unit of the 18th digit, and such values are
+// left to the general path. Written backwards, ending at `ende` (at least 24
+// characters of room); returns its first character, or nullptr: take the
+// general path. `praezision` and `stellen` are clamped already.
+char* FestkommaGanzzahlig(long double wert, int praezision, int stellen, char dezimalzeichen, char* ende) {
+    if (stellen > 4) return nullptr;
+    // printf rounds the 18 digits in the current rounding mode; the bound
+    // below holds for rounding to nearest.
+    if (std::fegetround() != FE_TONEAREST) return nullptr;
+    std::uint64_t mantisse = 0;
+    int verschiebung = 0;
+    bool negativ = false;
+    if (!Binaer(wert, mantisse, verschiebung, negativ)) return nullptr;
+    if (verschiebung < 7) return nullptr;  // 2^57 and more
+    std::uint64_t ganz = 0;                 // |wert| x 10^stellen, rounded
+    if (verschiebung <= 120) {              // below that |wert| < 2^-56: 0
+        using U128 = unsigned __int128;
+        const U128 p = U128{mantisse} * kZehnHoch[stellen];  // below 2^78
+        const U128 einheit = U128{1} << verschiebung;
+        const U128 halb = einheit >> 1;
+        const U128 rest = p & (einheit - 1);
+        const U128 ganzzahl = p >> verschiebung;
+        // 18 digits of a value below 10^(praezision - 1) leave the decimals whole.
+        if (ganzzahl >= kZehnHoch[praezision - 1]) return nullptr;
+        // The 18-digit value differs from the value by at most 5 x 10^-18 of
+        // it, in these units less than p / 2^57 + 1: nearer a halfway point
+        // the two roundings may part.
+        const U128 abstand = rest > halb ? rest - halb : halb - rest;
+        if (abstand <= (p >> 57) + 1) return nullptr;
+        ganz = static_cast<std::uint64_t>(ganzzahl) + (rest > halb ? 1 : 0);
+    }
+    char* z = ende;
+    std::uint64_t v = ganz;
+    if (stellen > 0) {
+        std::uint64_t dezimal = v % kZehnHoch[stellen];
+        v /= kZehnHoch[stellen];
+        int k = stellen;
+        for (; k >= 2; k -= 2, dezimal /= 100) {
+            z -= 2;
+            std::memcpy(z, kZifferpaare + 2 * (dezimal % 100), 2);
+        }
+        if (k > 0) *--z = static_cast<char>('0' + dezimal);
+        *--z = dezimalzeichen;
+    }
+    for (; v >= 100; v /= 100) {
+        z -= 2;
+        std::memcpy(z, kZifferpaare + 2 * (v % 100), 2);
+    }
+    if (v >= 10) {
+        z -= 2;
+        std::memcpy(z, kZifferpaare + 2 * v, 2);
+    } else {
+        *--z = static_cast<char>('0' + v);
+    }
+    if (ganz != 0 && negativ) *--z = '-';  // rounds to zero: no sign
+    return z;
+}
+
+void Rechtsbuendig(std::string& ziel, std::string_view text, int breite) {
+    if (breite > static_cast<int>(text.size())) ziel.append(static_cast<std::size_t>(breite) - text.size(), ' ');
+    ziel.append(text);
+}
+
+}  // namespace
+
 std::string FloatToStrFixed(long double wert, int praezision, int stellen) {
+    std::string text;
+    FloatToStrFixedAnhaengen(text, wert, praezision, stellen, ',', 0);
+    return text;
+}
+
+void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezision, int stellen, char dezimalzeichen,
+                              int breite) {
+    praezision = std::clamp(praezision, 1, kMaxZiffern);
+    stellen = std::clamp(stellen, 0, kMaxZiffern);
+    char puffer[64];
+    char* const ende = puffer + sizeof puffer;
+    if (char* anfang = FestkommaGanzzahlig(wert, praezision, stellen, dezimalzeichen, ende)) {
+        // The blanks in front go into the same piece where they fit.
+        const auto blanks = breite - static_cast<int>(ende - anfang);
+        if (blanks > 0 && blanks <= anfang - puffer) {
+            anfang -= blanks;
+            std::memset(anfang, ' ', static_cast<std::size_t>(blanks));
+        }
+        Rechtsbuendig(ziel, std::string_view(anfang, static_cast<std::size_t>(ende - anfang)), breite);
+        return;
+    }
+    std::string allgemein = FloatToStrFixedAllgemein(wert, praezision, stellen);
+    if (dezimalzeichen != ',') std::replace(allgemein.begin(), allgemein.end(), ',', dezimalzeichen);
+    Rechtsbuendig(ziel, allgemein, breite);
+}
+
+std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen) {
     if (!std::isfinite(wert)) return NichtEndlich(wert);
     praezision = std::clamp(praezision, 1, kMaxZiffern);
     stellen = std::clamp(stellen, 0, kMaxZiffern);

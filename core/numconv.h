@@ -29,6 +29,16 @@ std::string IntToStr(std::int64_t wert);
 // decimal, or at the `praezision`-th significant digit where that lies
 // further left (the digits beyond it then print as zeros).
 std::string FloatToStrFixed(long double wert, int praezision, int stellen);
+// The same text, always over the value's first 18 decimal digits (printed
+// exactly, then rounded as above). FloatToStrFixed computes the common
+// amounts in integers instead and gives this text for every value; the
+// tests hold it to this one.
+std::string FloatToStrFixedAllgemein(long double wert, int praezision, int stellen);
+// FloatToStrFixed's text with `dezimalzeichen` for the decimal comma,
+// blanks in front to `breite` characters (a longer text in full), appended
+// to `ziel`.
+void FloatToStrFixedAnhaengen(std::string& ziel, long double wert, int praezision, int stellen, char dezimalzeichen,
+                              int breite);
 // The amount convention: two decimals at ten significant digits ("1234,50").
 std::string BetragText(long double wert);
 // Four decimals at ten significant digits ("15,3000").

@@ -5,6 +5,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/helpers.h"
 #include "ui/dialogs.h"
 #include "ui/shell.h"
 
@@ -90,10 +91,8 @@ std::string Kodieren(std::string_view text, std::string_view auch) {
 }  // namespace
 
 std::string SichereAdresse(std::string_view adresse) {
-    std::string a(adresse);
-    // Blanks around the value are no part of it.
-    const auto anfang = a.find_first_not_of(" \t");
-    a = anfang == std::string::npos ? std::string() : a.substr(anfang, a.find_last_not_of(" \t") - anfang + 1);
+    // Blanks and tabs around the value are no part of it.
+    std::string a(Getrimmt(adresse, Rand::LeerzeichenUndTab));
     if (BeginntMit(a, "www.")) a = "https://" + a;
     if (BeginntMit(a, "mailto:")) {
         // The recipient part up to '?' as a recipient, the rest as it stands

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
+#include "data/abrechnungswerte.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
@@ -221,10 +222,6 @@ std::string Label5(const std::string& code) {
     return Aufgefuellt(" " + code, 5);
 }
 
-bool NurLeer(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
-
 struct Umlage {
     const char* code;
     const char* label;
@@ -413,7 +410,7 @@ void Nachweisung::Kopf() {
         return;
     }
     a.Zeile("Dienstgeber: " + dg.DGAnrede + " " + dg.DGName);
-    a.Zeile(std::string(NurLeer(dg.DGAnrede) ? 14 : 13, ' ') + dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
+    a.Zeile(std::string(NurLeerzeichen(dg.DGAnrede) ? 14 : 13, ' ') + dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
     a.Zeile("DG-Kontonummer: " + dg.DGBeitragsKontonummer);
     a.Zeile("Steuernummer:   " + dg.DGSteuernummer);
     a.Zeile();
@@ -440,10 +437,8 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
         switch (p.routine) {
         case BNRoutine::Beitragsgruppe: {
             if (r.Beitragsgruppe != code || !dienstnehmer_.Vorhanden(r.PersonalNr)) break;
-            const long double teilAllg =
-                R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
-            const long double teilSz =
-                R(r.SVBeitragsGrundlageSonderzahlung) + R(r.Sueberschreitung) - R(r.ueberMaxSVBeitrGrdlSZ);
+            const long double teilAllg = SvGrundlageLfd(r);
+            const long double teilSz = SvGrundlageSZ(r);
             allg += teilAllg + R(r.fiktiveBMG);
             sz += teilSz;
             gesamt += R(r.SVBeitragsgrundlage) + R(r.SVBeitragsGrundlageSonderzahlung) + R(r.fiktiveBMG);
@@ -634,8 +629,8 @@ void Nachweisung::Zaehlen(const std::vector<Abrechnungssatz>& saetze) {
             }
         if (r.GeschaeftsFuehrer) {
             ++gf_;
-            gfAllg_ += R(r.SVBeitragsgrundlage) + R(r.ueberMaxSVBeitrGrdlSZ) - R(r.Sueberschreitung);
-            gfSz_ += R(r.SVBeitragsGrundlageSonderzahlung) + R(r.Sueberschreitung) - R(r.ueberMaxSVBeitrGrdlSZ);
+            gfAllg_ += SvGrundlageLfd(r);
+            gfSz_ += SvGrundlageSZ(r);
         }
     }
     Berichtsdatei& a = *aus_;

@@ -621,10 +621,7 @@ void Versichertenmeldungspanel::Button11Click() { TagePanel.Hide(); }
 void Versichertenmeldungspanel::Button12Click() {
     ui::Edit& tage = Feld("TAGE");
     ui::Edit& anzahl = Feld("AnzTageEdit");
-    std::string text = anzahl.Text();
-    const auto a = text.find_first_not_of(' ');
-    text = a == std::string::npos ? "" : text.substr(a, text.find_last_not_of(' ') - a + 1);
-    const std::string zahl = NurZiffern(text);
+    const std::string zahl = NurZiffern(Getrimmt(anzahl.Text(), Rand::Leerzeichen));
     std::string ergebnis;
     if (zahl != "0") {
         ergebnis = zahl;

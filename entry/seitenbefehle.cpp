@@ -57,30 +57,24 @@ void TextdateiAnlegen(const std::string& name, const std::string& inhalt) {
 
 std::string ZweiStellen(long double wert) { return FloatToStrFixed(wert, 15, 2); }
 
-// The report buttons and the main window's handler each one runs.
+// The report buttons and the command each one runs.
 struct Berichtsknopf {
     const char* name;
-    const char* handler;
+    Berichtsbefehlsart befehl;
     const char* text;
     const char* hinweis;
 };
+using B = Berichtsbefehlsart;
 constexpr Berichtsknopf kBerichtsknoepfe[] = {
-    {"SpeedButton8", "Lohnzettel1Click", "LZ", "Bericht Lohn / Gehaltszettel"},
-    {"SpeedButton9", "JahreslohnzettelmitFormularL16ab20071Click", "L16", "Jahreslohnzettel mit Formular L16 drucken"},
-    {"SpeedButton10", "Beitragsnachweisung1Click", "", ""},
-    {"SpeedButton11", "D1Click", "LSt", "Bericht Lohnsteuer DB DZ Kommunalsteuer"},
-    {"SpeedButton12", "KommunalsteuerJahresbericht1Click", "KSt", "Bericht Kommunalsteuererklärung (jährlich)"},
-    {"SpeedButton13", "Lohnkonten1Click", "LK", "Bericht Lohnkonten"},
-    {"SpeedButton14", "berweisungslisteLohnzettel1Click", "ÜW",
-     "Überweisungs- und Buchungsliste Lohn / Gehaltszettel"},
-    {"SpeedButton32", "UrlaubsundZeitkonto1Click", "Konto ...", "Konto anzeigen"},
+    {"SpeedButton8", B::Lohnzettel, "LZ", "Bericht Lohn / Gehaltszettel"},
+    {"SpeedButton9", B::JahreslohnzettelL16, "L16", "Jahreslohnzettel mit Formular L16 drucken"},
+    {"SpeedButton10", B::Beitragsnachweisung, "", ""},
+    {"SpeedButton11", B::LohnsteuerDBDZKommunalsteuer, "LSt", "Bericht Lohnsteuer DB DZ Kommunalsteuer"},
+    {"SpeedButton12", B::Kommunalsteuererklaerung, "KSt", "Bericht Kommunalsteuererklärung (jährlich)"},
+    {"SpeedButton13", B::Lohnkonten, "LK", "Bericht Lohnkonten"},
+    {"SpeedButton14", B::Ueberweisungsliste, "ÜW", "Überweisungs- und Buchungsliste Lohn / Gehaltszettel"},
+    {"SpeedButton32", B::UrlaubsUndZeitkonten, "Konto ...", "Konto anzeigen"},
 };
-
-const Berichtsbefehl* BefehlFuer(const char* handler) {
-    for (const Berichtsbefehl& b : Berichtsbefehle())
-        if (std::string_view(b.handler) == handler) return &b;
-    return nullptr;
-}
 
 // Speed buttons of the tool column right of the special payments, two per
 // row, in this order.
@@ -300,10 +294,8 @@ void SeitenbefehleVerbinden(TPersForm& f) {
 
     // Report buttons: enabled when their report can be made.
     for (const Berichtsknopf& k : kBerichtsknoepfe) {
-        const Berichtsbefehl* b = BefehlFuer(k.handler);
-        ui::Button& knopf = f.Get<ui::Button>(k.name);
-        knopf.SetEnabled(b && BefehlVerfuegbar(*b));
-        if (!b) continue;
+        const Berichtsbefehl* b = &BerichtsbefehlVon(k.befehl);
+        f.Get<ui::Button>(k.name).SetEnabled(BefehlVerfuegbar(*b));
         const bool konto = std::string_view(k.name) == "SpeedButton32";
         v.Klick(k.name, [form, b, konto] {
             b->ausfuehren();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/helpers.h"
 #include "data/abrechnungsdatei.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
@@ -22,10 +23,6 @@ std::string Rechtsbuendig(std::string_view text, std::size_t breite) {
     std::string s(text.size() < breite ? breite - text.size() : 0, ' ');
     s += text;
     return s;
-}
-
-bool NurLeerzeichen(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
 }
 
 void Kopf(Berichtsdatei& aus, std::int32_t vonMonat, std::int32_t bisMonat, std::int32_t jahr) {

@@ -1,6 +1,6 @@
 #include "reports/berichtsrahmen.h"
 
-#include <algorithm>
+#include <charconv>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -15,15 +15,23 @@
 namespace qz {
 
 std::string BetragSpalte(long double wert, int breite, int stellen) {
+    std::string s;
+    BetragSpalteAnhaengen(s, wert, breite, stellen);
+    return s;
+}
+
+void BetragSpalteAnhaengen(std::string& zeile, long double wert, int breite, int stellen) {
     // Fixed notation at the full 18 digits, so only the decimals round.
-    std::string s = FloatToStrFixed(wert, 18, stellen);
-    std::replace(s.begin(), s.end(), ',', '.');
-    return Aufgefuellt("", breite - static_cast<int>(s.size())) + s;
+    FloatToStrFixedAnhaengen(zeile, wert, 18, stellen, '.', breite);
 }
 
 std::string ZahlSpalte(long long wert, int breite) {
-    const std::string s = std::to_string(wert);
-    return Aufgefuellt("", breite - static_cast<int>(s.size())) + s;
+    char puffer[24];
+    const auto laenge = static_cast<int>(std::to_chars(puffer, puffer + sizeof puffer, wert).ptr - puffer);
+    std::string s;
+    if (breite > laenge) s.assign(static_cast<std::size_t>(breite - laenge), ' ');
+    s.append(puffer, static_cast<std::size_t>(laenge));
+    return s;
 }
 
 std::string Aufgefuellt(std::string_view text, int breite) {
@@ -48,12 +56,20 @@ Berichtsdatei::Berichtsdatei() {
 }
 
 Berichtsdatei::~Berichtsdatei() {
-    if (datei_) std::fclose(datei_);
+    if (!datei_) return;
+    Leeren();
+    std::fclose(datei_);
+}
+
+void Berichtsdatei::Leeren() {
+    if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), datei_) != puffer_.size()) fehler_ = true;
+    puffer_.clear();
 }
 
 void Berichtsdatei::Text(std::string_view text) {
     if (!datei_) SchreibFehler();
-    if (!text.empty() && std::fwrite(text.data(), 1, text.size(), datei_) != text.size()) fehler_ = true;
+    puffer_.append(text);
+    if (puffer_.size() >= kPuffergroesse) Leeren();
 }
 
 void Berichtsdatei::Zeile(std::string_view text) {
@@ -65,6 +81,7 @@ void Berichtsdatei::Seitenwechsel() { Zeile("\f"); }
 
 void Berichtsdatei::Schliessen() {
     if (!datei_) return;
+    Leeren();
     const bool ok = std::fclose(datei_) == 0;
     datei_ = nullptr;
     if (!ok || fehler_) SchreibFehler();

@@ -20,6 +20,8 @@ inline constexpr const char* kPersonaldateiVerwendet = "Personaldatei wird gerad
 
 // (w, d): "1234567.89" for (1234567.891, 12, 2) with two blanks in front.
 std::string BetragSpalte(long double wert, int breite, int stellen);
+// The same appended to `zeile`.
+void BetragSpalteAnhaengen(std::string& zeile, long double wert, int breite, int stellen);
 // (w): an integer right-aligned in w characters (longer ones in full).
 std::string ZahlSpalte(long long wert, int breite);
 // The text filled with blanks on the right to at least `breite` characters;
@@ -47,7 +49,13 @@ public:
     void Schliessen();
 
 private:
+    // The lines gather in `puffer_` and go to the file a block at a time,
+    // and when the file closes or the report ends early.
+    static constexpr std::size_t kPuffergroesse = 1 << 16;
+    void Leeren();
+
     std::FILE* datei_ = nullptr;
+    std::string puffer_;
     bool fehler_ = false;
 };
 

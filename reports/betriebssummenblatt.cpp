@@ -5,6 +5,7 @@
 
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
+#include "data/abrechnungswerte.h"
 #include "data/personaldatei.h"
 #include "data/satzdatei.h"
 #include "reports/berichtsrahmen.h"
@@ -78,12 +79,9 @@ long double Satzwert(const Abrechnungssatz& r, int zeile) {
         case 5: return r.BruttoGesamt;
         case 6: return r.SachbezuegeAbre;
         case 7: return r.SVFreibetrag;
-        case 8:  // SV basis of current pay
-            return static_cast<long double>(r.SVBeitragsgrundlage) + r.ueberMaxSVBeitrGrdlSZ - r.Sueberschreitung;
+        case 8: return SvGrundlageLfd(r);
         case 9: return r.SV_DN_Gesamt;
-        case 10:  // SV basis of special payments
-            return static_cast<long double>(r.SVBeitragsGrundlageSonderzahlung) + r.Sueberschreitung -
-                   r.ueberMaxSVBeitrGrdlSZ;
+        case 10: return SvGrundlageSZ(r);
         case 11: return r.SV_DN_SZ_Gesamt;
         case 12: return r.SonstSZSV;
         case 13: return r.ServiceEntgelt_eCard;
@@ -96,8 +94,7 @@ long double Satzwert(const Abrechnungssatz& r, int zeile) {
         case 20: return r.LstSZ;
         case 21: return r.SonstSZLST;
         case 22: return r.LstGesamt;
-        case 23:  // net after the e-card fee
-            return static_cast<long double>(r.NettoBetrag) - r.ServiceEntgelt_eCard;
+        case 23: return NettoNachECard(r);
         case 25: return r.BMVGbetrag;
         case 26: return r.Krankensch;
         case 27: return r.NormArbeitszeit;

@@ -1,5 +1,6 @@
 #include "reports/dienstnehmerlisten.h"
 
+#include <optional>
 #include <vector>
 
 #include "data/aktueller_dienstgeber.h"
@@ -25,12 +26,18 @@ void BemerkungSchreiben(Berichtsdatei& aus, std::string_view label, std::string_
     for (const std::string& z : BemerkungZeilen(label, bemerkung)) aus.Zeile(z);
 }
 
-// Reads the employee file after probing it under both names; false when it
-// is not available.
-bool PersonalLesen(std::string_view base, std::string_view suffix, std::vector<Personalsatz>& personal) {
-    if (!DateiVerfuegbar(Satzdateiname(base, suffix)) || !DateiVerfuegbar(BerichtsPersonaldatei())) return false;
-    personal = PersonalsaetzeLesen(Satzdateiname(base, suffix));
-    return true;
+// The employee file, read after probing it under both names. When it is not
+// available the report is closed as it stands (with an empty line first when
+// `leerzeile`), the user is told, and the result is empty.
+std::optional<std::vector<Personalsatz>> PersonalLesen(Berichtsdatei& aus, std::string_view base,
+                                                       std::string_view suffix, bool leerzeile = false) {
+    if (!DateiVerfuegbar(Satzdateiname(base, suffix)) || !DateiVerfuegbar(BerichtsPersonaldatei())) {
+        if (leerzeile) aus.Zeile();
+        aus.Schliessen();
+        Dialog().Meldung(kPersonaldateiVerwendet);
+        return std::nullopt;
+    }
+    return PersonalsaetzeLesen(Satzdateiname(base, suffix));
 }
 
 }  // namespace
@@ -61,16 +68,12 @@ std::string SvNrGeburtsdatum(std::string_view svNr) {
 
 void DienstnehmerDatenBericht(std::string_view base, std::string_view suffix) {
     Berichtsdatei aus;
-    std::vector<Personalsatz> personal;
-    if (!PersonalLesen(base, suffix, personal)) {
-        aus.Schliessen();
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return;
-    }
+    const auto personal = PersonalLesen(aus, base, suffix);
+    if (!personal) return;
     const bool vorjahresform = !AktuelleEdition().berichtsformAktuell;
     const bool mbgm = !vorjahresform && MbgmModus();
     bool erster = true;
-    for (const Personalsatz& p : personal) {
+    for (const Personalsatz& p : *personal) {
         if (!erster) aus.Text("\f");
         erster = false;
         aus.Zeile("DIENSTNEHMER-DATEN von " + AktuellerDienstgeber);
@@ -116,14 +119,10 @@ void DienstnehmerDatenBericht(std::string_view base, std::string_view suffix) {
 
 void LohnGehaltslisteBericht(std::string_view base, std::string_view suffix) {
     Berichtsdatei aus;
-    std::vector<Personalsatz> personal;
-    if (!PersonalLesen(base, suffix, personal)) {
-        aus.Schliessen();
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return;
-    }
+    const auto personal = PersonalLesen(aus, base, suffix);
+    if (!personal) return;
     bool erster = true;
-    for (const Personalsatz& p : personal) {
+    for (const Personalsatz& p : *personal) {
         if (erster) aus.Zeile("LOHN-GEHALTSLISTE von " + AktuellerDienstgeber);
         erster = false;
         aus.Zeile(std::string(73, '-'));
@@ -142,14 +141,10 @@ void LohnGehaltslisteBericht(std::string_view base, std::string_view suffix) {
 
 void DienstnehmerAdressenBericht(std::string_view base, std::string_view suffix) {
     Berichtsdatei aus;
-    std::vector<Personalsatz> personal;
-    if (!PersonalLesen(base, suffix, personal)) {
-        aus.Schliessen();
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return;
-    }
+    const auto personal = PersonalLesen(aus, base, suffix);
+    if (!personal) return;
     bool erster = true;
-    for (const Personalsatz& p : personal) {
+    for (const Personalsatz& p : *personal) {
         if (!erster) aus.Text("\f");
         erster = false;
         for (int i = 0; i < 9; ++i) aus.Zeile();
@@ -162,15 +157,10 @@ void DienstnehmerAdressenBericht(std::string_view base, std::string_view suffix)
 
 void DienstnehmerGeburtsdatenBericht(std::string_view base, std::string_view suffix) {
     Berichtsdatei aus;
-    std::vector<Personalsatz> personal;
-    if (!PersonalLesen(base, suffix, personal)) {
-        aus.Zeile();
-        aus.Schliessen();
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return;
-    }
+    const auto personal = PersonalLesen(aus, base, suffix, true);
+    if (!personal) return;
     bool erster = true;
-    for (const Personalsatz& p : personal) {
+    for (const Personalsatz& p : *personal) {
         if (erster) aus.Zeile("DIENSTNEHMER-GEBURTSDATEN von " + AktuellerDienstgeber);
         erster = false;
         aus.Zeile(std::string(94, '-'));

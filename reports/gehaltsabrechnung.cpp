@@ -37,17 +37,6 @@ const std::string kStrich56(56, '-');
 const std::string kDoppelstrich56(56, '=');
 const std::string kSummenstrich = std::string(43, ' ') + std::string(13, '=');
 
-bool NurLeerzeichen(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
-
-std::string Trimmen(std::string_view s) {
-    const auto a = s.find_first_not_of(' ');
-    if (a == std::string_view::npos) return {};
-    const auto b = s.find_last_not_of(' ');
-    return std::string(s.substr(a, b - a + 1));
-}
-
 // Label filled to 31 + amount (12, 2): the amount ends at column 43.
 std::string Spalte43(std::string_view label, long double betrag) {
     return Aufgefuellt(label, 31) + BetragSpalte(betrag, 12, 2);
@@ -191,7 +180,7 @@ void Lohnzettel::Stammdaten(const Personalsatz& p, const Abrechnungssatz& r) {
     aus_.Zeile(mbgm_ ? "Beschäftigtengruppe: " + r.mBSGR : "BeitragsGruppe: " + r.Beitragsgruppe);
     if (!ausgabe2017_) {
         aus_.Zeile("SV-Nummer:      " + p.SVNr);
-        if (!Trimmen(p.EinAustrittsDatum).empty()) aus_.Zeile("Info Ein-/Austritt:  " + p.EinAustrittsDatum);
+        if (!NurLeerzeichen(p.EinAustrittsDatum)) aus_.Zeile("Info Ein-/Austritt:  " + p.EinAustrittsDatum);
     }
     const char* stellung = r.SozialeStellung == 1   ? "Lehrling"
                            : r.SozialeStellung == 2 ? "Arbeiter"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/lohnartzeile.h"
 #include "data/satzdatei.h"
@@ -13,10 +14,6 @@
 namespace qz {
 
 namespace {
-
-bool NurLeerzeichen(std::string_view s) {
-    return std::all_of(s.begin(), s.end(), [](char c) { return c == ' '; });
-}
 
 std::string B12(long double wert) { return BetragSpalte(wert, 12, 2); }
 

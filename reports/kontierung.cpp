@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/files.h"
+#include "core/helpers.h"
 #include "data/begleitprogramme.h"
 #include "data/satzdatei.h"
 #include "reports/berichtsrahmen.h"
@@ -17,13 +18,6 @@ bool GleichOhneFall(std::string_view a, std::string_view b) {
     for (std::size_t i = 0; i < a.size(); ++i)
         if (Gross(a[i]) != Gross(b[i])) return false;
     return true;
-}
-
-std::string_view Getrimmt(std::string_view s) {
-    const auto a = s.find_first_not_of(" \t");
-    if (a == std::string_view::npos) return {};
-    const auto b = s.find_last_not_of(" \t");
-    return s.substr(a, b - a + 1);
 }
 
 // The file `name` in `ordner` ("" = working folder, otherwise with its
@@ -60,20 +54,22 @@ IniDatei IniDatei::AusText(std::string_view text) {
     while (pos < text.size()) {
         std::size_t ende = text.find_first_of("\r\n", pos);
         if (ende == std::string_view::npos) ende = text.size();
-        const std::string_view zeile = Getrimmt(text.substr(pos, ende - pos));
+        const std::string_view zeile = Getrimmt(text.substr(pos, ende - pos), Rand::LeerzeichenUndTab);
         pos = ende + 1;
         if (zeile.empty() || zeile[0] == ';') continue;
         if (zeile[0] == '[') {
             const auto zu = zeile.find(']');
-            abschnitt = std::string(Getrimmt(zeile.substr(1, zu == std::string_view::npos ? zeile.npos : zu - 1)));
+            const std::string_view name = zeile.substr(1, zu == std::string_view::npos ? zeile.npos : zu - 1);
+            abschnitt = std::string(Getrimmt(name, Rand::LeerzeichenUndTab));
             continue;
         }
         const auto gleich = zeile.find('=');
         if (gleich == std::string_view::npos) continue;
-        std::string_view wert = Getrimmt(zeile.substr(gleich + 1));
+        std::string_view wert = Getrimmt(zeile.substr(gleich + 1), Rand::LeerzeichenUndTab);
         if (wert.size() >= 2 && (wert.front() == '"' || wert.front() == '\'') && wert.back() == wert.front())
             wert = wert.substr(1, wert.size() - 2);
-        ini.eintraege_.push_back({abschnitt, std::string(Getrimmt(zeile.substr(0, gleich))), std::string(wert)});
+        const std::string_view schluessel = Getrimmt(zeile.substr(0, gleich), Rand::LeerzeichenUndTab);
+        ini.eintraege_.push_back({abschnitt, std::string(schluessel), std::string(wert)});
     }
     return ini;
 }

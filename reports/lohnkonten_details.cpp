@@ -23,12 +23,17 @@ const std::string kDoppelstrich56(56, '=');
 
 // Label filled to 31 + amount (12, 2): the amount ends at column 43.
 std::string Spalte43(std::string_view label, long double betrag) {
-    return Aufgefuellt(label, 31) + BetragSpalte(betrag, 12, 2);
+    std::string zeile = Aufgefuellt(label, 31);
+    BetragSpalteAnhaengen(zeile, betrag, 12, 2);
+    return zeile;
 }
 // Hours, rate and amount of a pay line.
 std::string Stundenzeile(std::string_view label, long double stunden, long double satz, long double betrag) {
-    return Aufgefuellt(label, 12) + BetragSpalte(stunden, 12, 2) + BetragSpalte(satz, 9, 2) +
-           BetragSpalte(betrag, 10, 2);
+    std::string zeile = Aufgefuellt(label, 12);
+    BetragSpalteAnhaengen(zeile, stunden, 12, 2);
+    BetragSpalteAnhaengen(zeile, satz, 9, 2);
+    BetragSpalteAnhaengen(zeile, betrag, 10, 2);
+    return zeile;
 }
 
 }  // namespace
@@ -77,8 +82,12 @@ void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r, Bemerku
     for (const Ueberstunden& u : zeilen) {
         if (!(u.betrag > 0)) continue;
         aus.Zeile(Stundenzeile(u.label, u.stunden, satz, u.betrag));
-        aus.Zeile("  (Grundbetrag:" + BetragSpalte(satz * u.stunden, 9, 2) + " Zuschlag: " +
-                  BetragSpalte(satz * u.stunden * u.faktor, 8, 2) + ")");
+        std::string zeile = "  (Grundbetrag:";
+        BetragSpalteAnhaengen(zeile, satz * u.stunden, 9, 2);
+        zeile += " Zuschlag: ";
+        BetragSpalteAnhaengen(zeile, satz * u.stunden * u.faktor, 8, 2);
+        zeile += ')';
+        aus.Zeile(zeile);
     }
     if (r.davonNachtZuschl > 0) {
         aus.Zeile("(davon Zuschlag Nachtarbeit § 68:" + BetragSpalte(satz * r.Ueberstunden100, 10, 2) + ")");
@@ -96,8 +105,13 @@ void BezugszeilenSchreiben(Berichtsdatei& aus, const Abrechnungssatz& r, Bemerku
         const long double betrag = anzahl * lohnartSatz;
         if (betrag == 0) continue;
         aus.Zeile(f.text);
-        aus.Zeile(" Code: " + ZahlSpalte(code, 3) + "  " + BetragSpalte(anzahl, 12, 2) + " " +
-                  BetragSpalte(lohnartSatz, 8, 2) + " " + BetragSpalte(betrag, 9, 2));
+        std::string codezeile = " Code: " + ZahlSpalte(code, 3) + "  ";
+        BetragSpalteAnhaengen(codezeile, anzahl, 12, 2);
+        codezeile += ' ';
+        BetragSpalteAnhaengen(codezeile, lohnartSatz, 8, 2);
+        codezeile += ' ';
+        BetragSpalteAnhaengen(codezeile, betrag, 9, 2);
+        aus.Zeile(codezeile);
     }
 }
 

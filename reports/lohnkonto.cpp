@@ -1,8 +1,8 @@
 #include "reports/lohnkonto.h"
 
 #include <array>
-#include <functional>
 #include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include "core/helpers.h"
@@ -91,9 +91,14 @@ private:
     void Tabelle2(const std::vector<const Abrechnungssatz*>& zeilen);
     void Tabelle3(const std::vector<const Abrechnungssatz*>& zeilen);
     void Fussnoten();
-    std::string Trenner() const { return excel_ ? ";" : ""; }
+    std::string_view Trenner() const { return excel_ ? ";" : ""; }
+    // The month, '*' for a partial payroll, the separator.
     std::string Zeilenanfang(R r) const {
-        return ZahlSpalte(r.Monat, 2) + (r.Teilabrechnung > 0 ? "*" : " ") + Trenner();
+        std::string zeile = ZahlSpalte(r.Monat, 2);
+        zeile.reserve(256);
+        zeile += r.Teilabrechnung > 0 ? '*' : ' ';
+        zeile += Trenner();
+        return zeile;
     }
     void Kopfzeilen(std::initializer_list<const char*> text, const char* excel);
     void Zeilenfuss(const std::string& summen);
@@ -156,15 +161,15 @@ void Lohnkonten::Kopfzeilen(std::initializer_list<const char*> text, const char*
 
 void Lohnkonten::Zeilenfuss(const std::string& summen) {
     aus_.Zeile(kRegel);
-    aus_.Zeile(Trenner() + summen);
+    aus_.Text(Trenner());
+    aus_.Zeile(summen);
     aus_.Zeile(kDoppelregel);
 }
 
 // The rows and the total row of a table whose columns are all amounts.
-template <std::size_t N>
+template <std::size_t N, typename Anfang>
 std::string Betragsspalten(const Feld (&felder)[N], const std::vector<const Abrechnungssatz*>& zeilen,
-                           const std::string& trenner, const std::function<std::string(R)>& anfang,
-                           Berichtsdatei& aus) {
+                           std::string_view trenner, const Anfang& anfang, Berichtsdatei& aus) {
     std::array<long double, N> summe{};
     for (const Abrechnungssatz* r : zeilen) {
         std::string zeile = anfang(*r);
@@ -172,12 +177,16 @@ std::string Betragsspalten(const Feld (&felder)[N], const std::vector<const Abre
             const long double wert = felder[i](*r);
             summe[i] += wert;
             if (i > 0) zeile += trenner;
-            zeile += BetragSpalte(wert, 9, 2);
+            BetragSpalteAnhaengen(zeile, wert, 9, 2);
         }
         aus.Zeile(zeile);
     }
-    std::string summen = BetragSpalte(summe[0], 12, 2);
-    for (std::size_t i = 1; i < N; ++i) summen += trenner + BetragSpalte(summe[i], 9, 2);
+    std::string summen;
+    BetragSpalteAnhaengen(summen, summe[0], 12, 2);
+    for (std::size_t i = 1; i < N; ++i) {
+        summen += trenner;
+        BetragSpalteAnhaengen(summen, summe[i], 9, 2);
+    }
     return summen;
 }
 
@@ -209,7 +218,7 @@ void Lohnkonten::Tabelle2(const std::vector<const Abrechnungssatz*>& zeilen) {
                 "      Grundl    Beitr      §16      §16   stätte    DB DZ Tätig §3   km §26 sich. §3   §26 Z7"},
                "Monat;MV Grundlage;MV Beitrag;freiw Beiträge §16;Pendlerpauschale §16;Betriebsstätte;Grundlage DB "
                "DZ;Auslandstätigkeit §3;Diäten Km-Geld §26;Zukunftssich. §3;ausl.Pensionskassen §26 Z7;Bemerkungen");
-    const std::string t = Trenner();
+    const std::string_view t = Trenner();
     long double mvGrundlage = 0, mvBeitrag = 0, freiwillig = 0, pendler = 0, dbDz = 0, ausland = 0, spesen = 0,
                 zukunft = 0, pension = 0;
     for (const Abrechnungssatz* z : zeilen) {
@@ -225,18 +234,44 @@ void Lohnkonten::Tabelle2(const std::vector<const Abrechnungssatz*>& zeilen) {
         spesen += r.Spesenersatz;
         zukunft += r.Zukunftssicherung;
         pension += r.AuslPensDG;
-        aus_.Zeile(Zeilenanfang(r) + BetragSpalte(mv, 9, 2) + t + BetragSpalte(r.BMVGbetrag, 9, 2) + t +
-                   BetragSpalte(r.Krankensch, 9, 2) + t + BetragSpalte(r.NormArbeitszeit, 9, 2) + t +
-                   ZahlSpalte(r.gehoertZuStandort, 9) + t +
-                   (r.ueberSechzig ? ZahlSpalte(0, 9) : BetragSpalte(grundlage, 9, 2)) + t +
-                   BetragSpalte(r.AuslandsTaet, 9, 2) + t + BetragSpalte(r.Spesenersatz, 9, 2) + t +
-                   BetragSpalte(r.Zukunftssicherung, 9, 2) + t + BetragSpalte(r.AuslPensDG, 9, 2) +
-                   (excel_ ? ";" : "  ") + r.Bemerkungen);
+        std::string zeile = Zeilenanfang(r);
+        auto betrag = [&](long double wert) {
+            BetragSpalteAnhaengen(zeile, wert, 9, 2);
+            zeile += t;
+        };
+        betrag(mv);
+        betrag(r.BMVGbetrag);
+        betrag(r.Krankensch);
+        betrag(r.NormArbeitszeit);
+        zeile += ZahlSpalte(r.gehoertZuStandort, 9);
+        zeile += t;
+        if (r.ueberSechzig) {
+            zeile += ZahlSpalte(0, 9);
+            zeile += t;
+        } else {
+            betrag(grundlage);
+        }
+        betrag(r.AuslandsTaet);
+        betrag(r.Spesenersatz);
+        betrag(r.Zukunftssicherung);
+        BetragSpalteAnhaengen(zeile, r.AuslPensDG, 9, 2);
+        zeile += excel_ ? ";" : "  ";
+        zeile += r.Bemerkungen;
+        aus_.Zeile(zeile);
     }
-    Zeilenfuss(BetragSpalte(mvGrundlage, 12, 2) + t + BetragSpalte(mvBeitrag, 9, 2) + t +
-               BetragSpalte(freiwillig, 9, 2) + t + BetragSpalte(pendler, 9, 2) + t + std::string(9, ' ') + t +
-               BetragSpalte(dbDz, 9, 2) + t + BetragSpalte(ausland, 9, 2) + t + BetragSpalte(spesen, 9, 2) + t +
-               BetragSpalte(zukunft, 9, 2) + t + BetragSpalte(pension, 9, 2));
+    std::string summen;
+    BetragSpalteAnhaengen(summen, mvGrundlage, 12, 2);
+    for (const long double summe : {mvBeitrag, freiwillig, pendler}) {
+        summen += t;
+        BetragSpalteAnhaengen(summen, summe, 9, 2);
+    }
+    summen += t;
+    summen.append(9, ' ');
+    for (const long double summe : {dbDz, ausland, spesen, zukunft, pension}) {
+        summen += t;
+        BetragSpalteAnhaengen(summen, summe, 9, 2);
+    }
+    Zeilenfuss(summen);
 }
 
 void Lohnkonten::Tabelle3(const std::vector<const Abrechnungssatz*>& zeilen) {

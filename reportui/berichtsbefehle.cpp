@@ -1,5 +1,8 @@
 #include "reportui/berichtsbefehle.h"
 
+#include <iterator>
+#include <stdexcept>
+
 #include "core/clock.h"
 #include "core/files.h"
 #include "core/numconv.h"
@@ -326,29 +329,53 @@ void BeitragsgrundlagennachweisBefehl() {
     Abgabengruppe(f, false);
 }
 
-const std::vector<Berichtsbefehl>& Berichtsbefehle() {
-    static const std::vector<Berichtsbefehl> befehle{
-        {"Lohnzettel1Click", kBerichtLohnzettel, LohnzettelBefehl},
-        {"berweisungslisteLohnzettel1Click", kBerichtUeberweisungsliste, UeberweisungslisteBefehl},
-        {"Beitragsnachweisung1Click", kBerichtBeitragsnachweisung, BeitragsnachweisungBefehl},
-        {"D1Click", kBerichtLohnsteuer, LohnsteuerDBDZKommunalsteuerBefehl},
-        {"JahreslohnzettelaufFormular1Click", kBerichtL16Vor2007, JahreslohnzettelVor2007Befehl},
-        {"JahreslohnzettelmitFormularL16ab20071Click", kBerichtL16, JahreslohnzettelL16Befehl},
-        {"Lohnzettel2Click", kBerichtELDALohnzettel, ELDALohnzettelBefehl},
-        {"KommunalsteuerJahresbericht1Click", kBerichtKommunalsteuer, KommunalsteuererklaerungBefehl},
-        {"Lohnkonten1Click", kBerichtLohnkonten, LohnkontenBefehl},
-        {"LohnkontenDetails1Click", kBerichtLohnkontenDetails, LohnkontenDetailsBefehl},
-        {"Betriebssummenblatt1Click", kBerichtBetriebssummenblatt, BetriebssummenblattBefehl},
-        {"ArbeitsundLohnbesttigung1Click", kBerichtArbeitsbestaetigung, ArbeitsUndLohnbestaetigungBefehl},
-        {"MitarbeiterLohnGehaltsliste1Click", kBerichtLohnGehaltsliste, LohnGehaltslisteBefehl},
-        {"UrlaubsundZeitkonto1Click", kBerichtUrlaubskonten, UrlaubsUndZeitkontenBefehl},
-        {"MitarbeiterZeiten1Click", kBerichtDienstnehmerZeiten, DienstnehmerZeitenBefehl},
-        {"MitarbeiterAdressen1Click", kBerichtDienstnehmerAdressen, DienstnehmerAdressenBefehl},
-        {"MitarbeiterGeburtstagsliste1Click", kBerichtDienstnehmerGeburtsdaten, DienstnehmerGeburtsdatenBefehl},
-        {"PersonalListe1Click", kBerichtDienstnehmerDaten, DienstnehmerDatenGesamtBefehl},
-        {"Beitragsgrundlagennachweis1Click", kBerichtBeitragsgrundlagennachweis, BeitragsgrundlagennachweisBefehl},
-    };
-    return befehle;
+namespace {
+
+using B = Berichtsbefehlsart;
+
+constexpr Berichtsbefehl kBerichtsbefehle[] = {
+    {B::Lohnzettel, "Lohnzettel1Click", kBerichtLohnzettel, LohnzettelBefehl},
+    {B::Ueberweisungsliste, "berweisungslisteLohnzettel1Click", kBerichtUeberweisungsliste, UeberweisungslisteBefehl},
+    {B::Beitragsnachweisung, "Beitragsnachweisung1Click", kBerichtBeitragsnachweisung, BeitragsnachweisungBefehl},
+    {B::LohnsteuerDBDZKommunalsteuer, "D1Click", kBerichtLohnsteuer, LohnsteuerDBDZKommunalsteuerBefehl},
+    {B::JahreslohnzettelVor2007, "JahreslohnzettelaufFormular1Click",
+     kBerichtL16Vor2007, JahreslohnzettelVor2007Befehl},
+    {B::JahreslohnzettelL16, "JahreslohnzettelmitFormularL16ab20071Click", kBerichtL16, JahreslohnzettelL16Befehl},
+    {B::ELDALohnzettel, "Lohnzettel2Click", kBerichtELDALohnzettel, ELDALohnzettelBefehl},
+    {B::Kommunalsteuererklaerung, "KommunalsteuerJahresbericht1Click",
+     kBerichtKommunalsteuer, KommunalsteuererklaerungBefehl},
+    {B::Lohnkonten, "Lohnkonten1Click", kBerichtLohnkonten, LohnkontenBefehl},
+    {B::LohnkontenDetails, "LohnkontenDetails1Click", kBerichtLohnkontenDetails, LohnkontenDetailsBefehl},
+    {B::Betriebssummenblatt, "Betriebssummenblatt1Click", kBerichtBetriebssummenblatt, BetriebssummenblattBefehl},
+    {B::ArbeitsUndLohnbestaetigung, "ArbeitsundLohnbesttigung1Click",
+     kBerichtArbeitsbestaetigung, ArbeitsUndLohnbestaetigungBefehl},
+    {B::LohnGehaltsliste, "MitarbeiterLohnGehaltsliste1Click", kBerichtLohnGehaltsliste, LohnGehaltslisteBefehl},
+    {B::UrlaubsUndZeitkonten, "UrlaubsundZeitkonto1Click", kBerichtUrlaubskonten, UrlaubsUndZeitkontenBefehl},
+    {B::DienstnehmerZeiten, "MitarbeiterZeiten1Click", kBerichtDienstnehmerZeiten, DienstnehmerZeitenBefehl},
+    {B::DienstnehmerAdressen, "MitarbeiterAdressen1Click", kBerichtDienstnehmerAdressen, DienstnehmerAdressenBefehl},
+    {B::DienstnehmerGeburtsdaten, "MitarbeiterGeburtstagsliste1Click",
+     kBerichtDienstnehmerGeburtsdaten, DienstnehmerGeburtsdatenBefehl},
+    {B::DienstnehmerDatenGesamt, "PersonalListe1Click", kBerichtDienstnehmerDaten, DienstnehmerDatenGesamtBefehl},
+    {B::Beitragsgrundlagennachweis, "Beitragsgrundlagennachweis1Click",
+     kBerichtBeitragsgrundlagennachweis, BeitragsgrundlagennachweisBefehl},
+};
+
+constexpr bool InDerReihenfolgeDerArten() {
+    for (std::size_t i = 0; i < std::size(kBerichtsbefehle); ++i)
+        if (kBerichtsbefehle[i].art != static_cast<B>(i)) return false;
+    return true;
+}
+static_assert(std::size(kBerichtsbefehle) == static_cast<std::size_t>(B::Anzahl) && InDerReihenfolgeDerArten(),
+              "every Berichtsbefehlsart has its row, in the order of the enumeration");
+
+}  // namespace
+
+std::span<const Berichtsbefehl> Berichtsbefehle() { return kBerichtsbefehle; }
+
+const Berichtsbefehl& BerichtsbefehlVon(Berichtsbefehlsart art) {
+    const auto i = static_cast<std::size_t>(art);
+    if (i >= std::size(kBerichtsbefehle)) throw std::logic_error("Berichtsbefehlsart ohne Befehl");
+    return kBerichtsbefehle[i];
 }
 
 bool BefehlVerfuegbar(const Berichtsbefehl& befehl) { return BerichtVerfuegbar(befehl.schluessel); }

@@ -6,8 +6,7 @@
 // proposes a period (while "Zeitraum vorschlagen" is ticked), shows the
 // dialog without blocking and writes the report key. The report starts
 // with the dialog's "&OK".
-#include <string>
-#include <vector>
+#include <span>
 
 namespace qz {
 
@@ -31,15 +30,47 @@ void DienstnehmerGeburtsdatenBefehl();        // "Dienstnehmer-Geburtsdaten"
 void DienstnehmerDatenGesamtBefehl();         // "Dienstnehmer-Daten gesamt"
 void BeitragsgrundlagennachweisBefehl();      // "Beitragsgrundlagennachweis" (neither loads nor resets)
 
-// The commands with the main window's handler that runs each and the
-// report key it prepares (the contribution statement's key turns into the
-// mBGM key with "mBGMaktiv.cfg"; both share one dispatch row).
+// The report commands, one value each, in the order of Berichtsbefehle().
+// The main window (THauptmenue::Berichtssteuerungen) and the payroll screen
+// bind their controls by this value, so a command that does not exist does
+// not build; the table in berichtsbefehle.cpp does not build unless every
+// value has its row, in this order.
+enum class Berichtsbefehlsart {
+    Lohnzettel,
+    Ueberweisungsliste,
+    Beitragsnachweisung,
+    LohnsteuerDBDZKommunalsteuer,
+    JahreslohnzettelVor2007,
+    JahreslohnzettelL16,
+    ELDALohnzettel,
+    Kommunalsteuererklaerung,
+    Lohnkonten,
+    LohnkontenDetails,
+    Betriebssummenblatt,
+    ArbeitsUndLohnbestaetigung,
+    LohnGehaltsliste,
+    UrlaubsUndZeitkonten,
+    DienstnehmerZeiten,
+    DienstnehmerAdressen,
+    DienstnehmerGeburtsdaten,
+    DienstnehmerDatenGesamt,
+    Beitragsgrundlagennachweis,
+    Anzahl  // not a command: the number of commands
+};
+
+// A command with the name of the main window's handler that runs it (its
+// menu item's name and "Click"; for messages) and the report key it
+// prepares (the contribution statement's key turns into the mBGM key with
+// "mBGMaktiv.cfg"; both share one dispatch row).
 struct Berichtsbefehl {
+    Berichtsbefehlsart art;
     const char* handler;     // e.g. "Lohnzettel1Click"
     const char* schluessel;  // report key
     void (*ausfuehren)();
 };
-const std::vector<Berichtsbefehl>& Berichtsbefehle();
+// Every command once, in the order of Berichtsbefehlsart.
+std::span<const Berichtsbefehl> Berichtsbefehle();
+const Berichtsbefehl& BerichtsbefehlVon(Berichtsbefehlsart art);
 
 // The command's report can be made (BerichtVerfuegbar of its key): the main
 // window disables the command's menu item, button and label otherwise.

@@ -58,12 +58,6 @@ std::string GelisteterName(const ui::FileListBox& liste, const std::string& wozu
     return {};
 }
 
-std::string Getrimmt(const std::string& s) {
-    const auto anfang = s.find_first_not_of(' ');
-    if (anfang == std::string::npos) return {};
-    return s.substr(anfang, s.find_last_not_of(' ') - anfang + 1);
-}
-
 }  // namespace
 
 TDatOpenForm::TDatOpenForm() : Form("TDatOpenForm") {
@@ -109,7 +103,7 @@ void TDatOpenForm::FileListBox1Change() {
 
 void TDatOpenForm::Edit1Change() {
     // Blanks at both ends go when the field is left.
-    if (!DienstgeberNameZeichenErlaubt(Getrimmt(Edit1.Text())))
+    if (!DienstgeberNameZeichenErlaubt(Getrimmt(Edit1.Text(), Rand::Leerzeichen)))
         Dialog().Meldung("Punkte und Sonderzeichen im Dienstgeber-Namen nicht erlaubt!");
     Button3.SetEnabled(false);
     Button4.SetEnabled(false);
@@ -119,7 +113,8 @@ void TDatOpenForm::Edit1Change() {
 }
 
 void TDatOpenForm::Edit1Exit() {
-    if (AktuelleEdition().dienstgeberNameTrimmen) Edit1.SetText(Getrimmt(Edit1.Text()));
+    if (AktuelleEdition().dienstgeberNameTrimmen)
+        Edit1.SetText(std::string(Getrimmt(Edit1.Text(), Rand::Leerzeichen)));
 }
 
 void TDatOpenForm::Button1Click() {

@@ -18,6 +18,7 @@
 #include "core/numconv.h"
 #include "shell/dsgvo_panel.h"
 #include "editions/edition.h"
+#include "reportui/berichtsbefehle.h"
 #include "ui/form.h"
 
 namespace qz {
@@ -88,6 +89,15 @@ public:
     // The twenty start-page labels that colour under the mouse, back to white.
     void StartseiteFarbenZuruecksetzen();
     std::vector<ui::Label*> HoverLabels();
+    // The controls of each report command: its item of "Berichte", toolbar
+    // button and start-page label (null where it has none).
+    struct Berichtssteuerung {
+        Berichtsbefehlsart befehl;
+        ui::MenuItem* item;
+        ui::Control* knopf;
+        ui::Control* label;
+    };
+    std::vector<Berichtssteuerung> Berichtssteuerungen();
 
     // Menu bar ---------------------------------------------------------------
     ui::MainMenu& MainMenu1 = AddMainMenu("MainMenu1");

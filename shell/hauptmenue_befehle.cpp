@@ -2,7 +2,6 @@
 // buttons and start-page labels. A control gets its command here once the
 // window or procedure behind it exists; until then it stays disabled.
 #include <cctype>
-#include <map>
 
 #include "core/cp1252.h"
 #include "core/errors.h"
@@ -163,6 +162,31 @@ std::vector<ui::Label*> THauptmenue::HoverLabels() {
             &Label14, &Label15, &Label25, &Label24, &Label16, &Label17, &Label18, &Label19, &Label20, &Label28};
 }
 
+std::vector<THauptmenue::Berichtssteuerung> THauptmenue::Berichtssteuerungen() {
+    using B = Berichtsbefehlsart;
+    return {
+        {B::Lohnzettel, &Lohnzettel1, &SpeedButton22, &Label8},
+        {B::Ueberweisungsliste, &berweisungslisteLohnzettel1, &SpeedButton23, &Label9},
+        {B::Beitragsnachweisung, &Beitragsnachweisung1, &SpeedButton25, &Label10},
+        {B::LohnsteuerDBDZKommunalsteuer, &D1, &SpeedButton26, &Label11},
+        {B::JahreslohnzettelVor2007, &JahreslohnzettelaufFormular1, nullptr, nullptr},
+        {B::JahreslohnzettelL16, &JahreslohnzettelmitFormularL16ab20071, &SpeedButton24, &Label12},
+        {B::ELDALohnzettel, &Lohnzettel2, &SpeedButton1, &Label13},
+        {B::Kommunalsteuererklaerung, &KommunalsteuerJahresbericht1, &SpeedButton27, &Label14},
+        {B::Lohnkonten, &Lohnkonten1, &SpeedButton28, &Label15},
+        {B::LohnkontenDetails, &LohnkontenDetails1, nullptr, &Label43},
+        {B::Betriebssummenblatt, &Betriebssummenblatt1, nullptr, &Label25},
+        {B::ArbeitsUndLohnbestaetigung, &ArbeitsundLohnbesttigung1, nullptr, &Label24},
+        {B::LohnGehaltsliste, &MitarbeiterLohnGehaltsliste1, nullptr, &Label16},
+        {B::UrlaubsUndZeitkonten, &UrlaubsundZeitkonto1, nullptr, &Label28},
+        {B::DienstnehmerZeiten, &MitarbeiterZeiten1, nullptr, &Label17},
+        {B::DienstnehmerAdressen, &MitarbeiterAdressen1, nullptr, &Label18},
+        {B::DienstnehmerGeburtsdaten, &MitarbeiterGeburtstagsliste1, nullptr, &Label19},
+        {B::DienstnehmerDatenGesamt, &PersonalListe1, nullptr, &Label20},
+        {B::Beitragsgrundlagennachweis, nullptr, &SpeedButton7, nullptr},
+    };
+}
+
 void THauptmenue::MbgmBeschriftungen() {
     const bool mbgm = MbgmModusAktiv();
     Label10.SetCaption(mbgm ? std::string("· ") + kMbgmBezeichnung : std::string("· Beitragsnachweisung"));
@@ -302,39 +326,12 @@ void THauptmenue::BefehleVerbinden() {
 
     // Report menu, toolbar and start page: each command once its report
     // can be made.
-    struct Berichtssteuerung {
-        ui::MenuItem* item;
-        ui::Control* knopf;
-        ui::Control* label;
-    };
-    const std::map<std::string, Berichtssteuerung> berichte{
-        {"Lohnzettel1Click", {&Lohnzettel1, &SpeedButton22, &Label8}},
-        {"berweisungslisteLohnzettel1Click", {&berweisungslisteLohnzettel1, &SpeedButton23, &Label9}},
-        {"Beitragsnachweisung1Click", {&Beitragsnachweisung1, &SpeedButton25, &Label10}},
-        {"D1Click", {&D1, &SpeedButton26, &Label11}},
-        {"JahreslohnzettelaufFormular1Click", {&JahreslohnzettelaufFormular1, nullptr, nullptr}},
-        {"JahreslohnzettelmitFormularL16ab20071Click", {&JahreslohnzettelmitFormularL16ab20071, &SpeedButton24, &Label12}},
-        {"Lohnzettel2Click", {&Lohnzettel2, &SpeedButton1, &Label13}},
-        {"KommunalsteuerJahresbericht1Click", {&KommunalsteuerJahresbericht1, &SpeedButton27, &Label14}},
-        {"Lohnkonten1Click", {&Lohnkonten1, &SpeedButton28, &Label15}},
-        {"LohnkontenDetails1Click", {&LohnkontenDetails1, nullptr, &Label43}},
-        {"Betriebssummenblatt1Click", {&Betriebssummenblatt1, nullptr, &Label25}},
-        {"ArbeitsundLohnbesttigung1Click", {&ArbeitsundLohnbesttigung1, nullptr, &Label24}},
-        {"MitarbeiterLohnGehaltsliste1Click", {&MitarbeiterLohnGehaltsliste1, nullptr, &Label16}},
-        {"UrlaubsundZeitkonto1Click", {&UrlaubsundZeitkonto1, nullptr, &Label28}},
-        {"MitarbeiterZeiten1Click", {&MitarbeiterZeiten1, nullptr, &Label17}},
-        {"MitarbeiterAdressen1Click", {&MitarbeiterAdressen1, nullptr, &Label18}},
-        {"MitarbeiterGeburtstagsliste1Click", {&MitarbeiterGeburtstagsliste1, nullptr, &Label19}},
-        {"PersonalListe1Click", {&PersonalListe1, nullptr, &Label20}},
-        {"Beitragsgrundlagennachweis1Click", {nullptr, &SpeedButton7, nullptr}},
-    };
-    for (const Berichtsbefehl& b : Berichtsbefehle()) {
-        const auto it = berichte.find(b.handler);
-        if (it == berichte.end() || !BefehlVerfuegbar(b)) continue;
-        void (*ausfuehren)() = b.ausfuehren;
-        if (it->second.item) Befehl(*it->second.item, ausfuehren);
-        if (it->second.knopf) Befehl(*it->second.knopf, ausfuehren);
-        if (it->second.label) Befehl(*it->second.label, ausfuehren);
+    for (const Berichtssteuerung& s : Berichtssteuerungen()) {
+        const Berichtsbefehl& b = BerichtsbefehlVon(s.befehl);
+        if (!BefehlVerfuegbar(b)) continue;
+        if (s.item) Befehl(*s.item, b.ausfuehren);
+        if (s.knopf) Befehl(*s.knopf, b.ausfuehren);
+        if (s.label) Befehl(*s.label, b.ausfuehren);
     }
 
     // Electronic transmission.

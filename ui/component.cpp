@@ -30,18 +30,6 @@ unsigned char Klein(unsigned char c) {
     }
 }
 
-unsigned char Gross(unsigned char c) {
-    if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - 32);
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
-    switch (c) {
-        case 0x9A: return 0x8A;
-        case 0x9C: return 0x8C;
-        case 0x9E: return 0x8E;
-        case 0xFF: return 0x9F;
-        default: return c;
-    }
-}
-
 // Base letters of a lower-case character (empty when it is no letter).
 std::string_view Grundbuchstaben(unsigned char c) {
     static constexpr std::string_view kAbc = "abcdefghijklmnopqrstuvwxyz";
@@ -114,12 +102,6 @@ bool SameText(std::string_view a, std::string_view b) {
         if (Klein(U(a[i])) != Klein(U(b[i]))) return false;
     }
     return true;
-}
-
-std::string UpperCase(std::string_view text) {
-    std::string r(text);
-    for (char& c : r) c = static_cast<char>(Gross(U(c)));
-    return r;
 }
 
 // StringList -------------------------------------------------------------

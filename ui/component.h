@@ -92,8 +92,6 @@ using MouseHandler = std::function<void(Control& sender, int x, int y)>;
 int CompareText(std::string_view a, std::string_view b);
 // Equal without regard to case (Windows-1252 letters included).
 bool SameText(std::string_view a, std::string_view b);
-// Upper case of Windows-1252 text.
-std::string UpperCase(std::string_view text);
 
 // An ordered list of strings whose owner is told about every change.
 class StringList {

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgebersatz.h"
+#include "data/adressdatei_inhalt.h"
 #include "data/arbeitsordner_fixture.h"
 
 namespace qz {
@@ -93,15 +94,7 @@ protected:
         Schreiben("FIRMA.ADR", inhalt);
     }
     // (number, name) of every record in file order.
-    static std::vector<std::pair<int, std::string>> Inhalt() {
-        const std::string d = Lesen("FIRMA.ADR");
-        std::vector<std::pair<int, std::string>> r;
-        for (std::size_t o = 0; o + kDienstgebersatzGroesse <= d.size(); o += kDienstgebersatzGroesse) {
-            const auto s = DienstgebersatzDekodieren(reinterpret_cast<const std::uint8_t*>(d.data() + o));
-            r.emplace_back(s.AdressNummer, s.Name);
-        }
-        return r;
-    }
+    static std::vector<std::pair<int, std::string>> Inhalt() { return testing::AdressdateiInhalt("FIRMA.ADR"); }
     void SetUp() override {
         ArbeitsordnerTest::SetUp();
         AktuellerDienstgeber = "FIRMA";

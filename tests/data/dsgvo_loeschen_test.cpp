@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "arbeitsordner_fixture.h"
+#include "sperrmeldung.h"
 #include "data/abrechnungsdatei.h"
 #include "data/abrechnungssatz.h"
 #include "data/dsgvo.h"
@@ -13,10 +14,7 @@ namespace {
 
 using testing::ArbeitsordnerTest;
 
-const std::string kSperrMeldung =
-    "Die Daten dieses Mandanten werden gerade von einem anderen Anwender oder Prozess bearbeitet. Wenn die "
-    "Daten l\xE4nger nicht verf\xFC" "gbar sind, beenden Sie bitte alle anderen Lohn-Programme und w\xE4hlen Sie "
-    "im Hauptmen\xFC: \"Extras / Lohndaten freigeben\"";
+using testing::kSperrMeldung;
 
 // Notes whether the lock pair exists while the question is shown.
 class PruefendeDialoge : public ScriptedDialogs {

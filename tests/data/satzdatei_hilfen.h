@@ -16,6 +16,7 @@
 #include "core/files.h"
 #include "data/abrechnungssatz.h"
 #include "data/personalsatz.h"
+#include "satzdateien_schreiben.h"
 
 namespace qz::testing {
 
@@ -35,24 +36,6 @@ inline Abrechnungssatz Abr(std::int32_t nr, std::int32_t monat, std::int32_t jah
     s.Teilabrechnung = teil;
     s.FamName = name;
     return s;
-}
-
-inline void PersonalDateiSchreiben(const std::string& name, const std::vector<Personalsatz>& saetze) {
-    Bytes b;
-    for (const auto& s : saetze) {
-        const Bytes r = PersonalsatzKodieren(s);
-        b.insert(b.end(), r.begin(), r.end());
-    }
-    DateiErsetzen(name, b);
-}
-
-inline void AbrechnungsDateiSchreiben(const std::string& name, const std::vector<Abrechnungssatz>& saetze) {
-    Bytes b;
-    for (const auto& s : saetze) {
-        const Bytes r = AbrechnungssatzKodieren(s);
-        b.insert(b.end(), r.begin(), r.end());
-    }
-    DateiErsetzen(name, b);
 }
 
 // Holds an exclusive flock on a file, as a writer of another process does.

@@ -4,17 +4,14 @@
 
 #include "arbeitsordner_fixture.h"
 #include "lesbarer_testname.h"
+#include "sperrmeldung.h"
 
 namespace qz {
 namespace {
 
 using testing::ArbeitsordnerTest;
 
-// The shared lock message, byte for byte (CP1252).
-const std::string kSperrMeldung =
-    "Die Daten dieses Mandanten werden gerade von einem anderen Anwender oder Prozess bearbeitet. Wenn die "
-    "Daten l\xE4nger nicht verf\xFC" "gbar sind, beenden Sie bitte alle anderen Lohn-Programme und w\xE4hlen Sie "
-    "im Hauptmen\xFC: \"Extras / Lohndaten freigeben\"";
+using testing::kSperrMeldung;
 const std::string kTextPersonal = "Daten (Typ) bearbeiten";
 
 class SperrenTest : public ArbeitsordnerTest {};

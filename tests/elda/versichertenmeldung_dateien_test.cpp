@@ -2,17 +2,16 @@
 // states and the panel's create button. Records are checked against bytes
 // placed by their documented positions.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "core/clock.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/arbeitsordner_fixture.h"
 #include "data/dienstgebersatz.h"
 #include "data/programmstatus.h"
 #include "editions/edition.h"
@@ -20,7 +19,6 @@
 #include "elda/versichertenmeldung.h"
 #include "elda/versichertenmeldung_vm.h"
 #include "elda/versichertenmeldung_vr.h"
-#include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/test_runner.h"
 
 namespace qz::test {
@@ -51,15 +49,11 @@ struct Satz {
     std::string s;
 };
 
-class Dateien : public ::testing::Test {
+class Dateien : public testing::ArbeitsordnerTest {
 protected:
     void SetUp() override {
-        vorher_ = std::filesystem::current_path();
-        std::string muster = (std::filesystem::temp_directory_path() / "qzvm-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        std::filesystem::current_path(ordner_);
-        UhrSetzen(&uhr);
+        ArbeitsordnerTest::SetUp();
+        uhr.Setzen(Zeitpunkt{Datum{2018, 11, 5}, 9, 30, 15});
         EditionWaehlen(2018);
         Erstelldatum = "05112018";
         AktuellerDienstgeber = "FIRMA";
@@ -80,18 +74,11 @@ protected:
         T("VornameEdit", "Eva");
     }
     void TearDown() override {
-        UhrSetzen(nullptr);
         EditionWaehlen(2018);
         Erstelldatum.clear();
         AktuellerDienstgeber.clear();
         Dienstgeberdaten = {};
-        std::filesystem::current_path(vorher_);
-        std::error_code ec;
-        std::filesystem::remove_all(ordner_, ec);
-    }
-    static std::string Lesen(const std::string& name) {
-        std::ifstream ein(name, std::ios::binary);
-        return {std::istreambuf_iterator<char>(ein), {}};
+        ArbeitsordnerTest::TearDown();
     }
     void T(const char* name, const std::string& text) { form.Get<ui::Control>(name).SetText(text); }
     void X(const char* name, bool an = true) { form.Get<ui::CheckBox>(name).SetChecked(an); }
@@ -101,14 +88,9 @@ protected:
         std::fclose(d);
     }
 
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 11, 5}, 9, 30, 15}};
-    ScriptedDialogs dialoge;
     ui::TestAblauf ablauf;
     Bildschirm form;
     Versichertenmeldungspanel panel{form};
-
-private:
-    std::filesystem::path vorher_, ordner_;
 };
 
 std::string Kopfsatz(int laenge, const char* art, const char* code, const char* tm = "DM") {

@@ -1,16 +1,13 @@
 // The insured-person notice panel: defaults, the data file it writes, the
 // colours of the fields that depend on a code, and the lists.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "core/clock.h"
+#include "data/arbeitsordner_fixture.h"
 #include "elda/versichertenmeldung.h"
-#include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/test_runner.h"
 
 namespace qz::test {
@@ -22,35 +19,16 @@ public:
     ui::Edit& PersNrEdit = Add<ui::Edit>("PersNrEdit", {0, 0, 40, 21}, "12");
 };
 
-class MeldungTest : public ::testing::Test {
+class MeldungTest : public testing::ArbeitsordnerTest {
 protected:
     void SetUp() override {
-        vorher_ = std::filesystem::current_path();
-        std::string muster = (std::filesystem::temp_directory_path() / "qzelda-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        std::filesystem::current_path(ordner_);
-        UhrSetzen(&uhr);
-    }
-    void TearDown() override {
-        UhrSetzen(nullptr);
-        std::filesystem::current_path(vorher_);
-        std::error_code ec;
-        std::filesystem::remove_all(ordner_, ec);
-    }
-    static std::string Lesen(const std::string& name) {
-        std::ifstream ein(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
+        ArbeitsordnerTest::SetUp();
+        uhr.Setzen(Zeitpunkt{Datum{2018, 3, 5}});
     }
 
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 3, 5}}};
-    ScriptedDialogs dialoge;
     ui::TestAblauf ablauf;
     Bildschirm form;
     Versichertenmeldungspanel panel{form};
-
-private:
-    std::filesystem::path vorher_, ordner_;
 };
 
 TEST(Meldungsdaten, DateinameUndFeldfolge) {

@@ -221,6 +221,45 @@ TEST_F(SeitenbefehleTest, KontoBerichtFuerDenDienstnehmerAmSchirm) {
     ui::Anwendung().FreeAll();
 }
 
+// Each report button of the payroll screen opens the options dialog for
+// its report.
+TEST_F(SeitenbefehleTest, BerichtsknoepfeOeffnenIhrenBericht) {
+    ui::Anwendung().FreeAll();
+    ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
+    Berichtsprozeduren& p = BerichtsprozedurenRegister();
+    const auto nichts = [](auto&&...) {};
+    p.FehlendeAbrechnungenPruefen = nichts;
+    p.GehaltsabrechnungBericht = nichts;
+    p.UeberweisungBestaetigungBericht = nichts;
+    p.L16Formular = nichts;
+    p.LohnkontoBericht = nichts;
+    p.UrlaubsZeitkontoBericht = nichts;
+    p.mBGMErstellen = nichts;
+    p.BeitragsnachweisungErstellen = nichts;
+    p.LohnsteuerDBDZKommunalsteuerBericht = nichts;
+    p.KommunalsteuerErklaerungBericht = nichts;
+    p.DGADaten = [](bool) { return DGAFeldtexte{}; };
+    ui::Anwendung().CreateForm<TDruOptForm>();
+    Oeffnen();
+    const std::pair<const char*, const char*> knoepfe[] = {
+        {"SpeedButton8", kBerichtLohnzettel},          {"SpeedButton9", kBerichtL16},
+        {"SpeedButton10", kBerichtBeitragsnachweisung}, {"SpeedButton11", kBerichtLohnsteuer},
+        {"SpeedButton12", kBerichtKommunalsteuer},      {"SpeedButton13", kBerichtLohnkonten},
+        {"SpeedButton14", kBerichtUeberweisungsliste},  {"SpeedButton32", kBerichtUrlaubskonten},
+    };
+    for (const auto& [name, schluessel] : knoepfe) {
+        SCOPED_TRACE(name);
+        DruOptForm().BerichtsschluesselSetzen("");
+        Z(name).UserClick();
+        EXPECT_EQ(DruOptForm().Berichtsschluessel(), schluessel);
+        DruOptForm().AbbrechenClick();
+    }
+    form.reset();
+    lohnarten.reset();
+    BerichtsprozedurenRegister() = Berichtsprozeduren{};
+    ui::Anwendung().FreeAll();
+}
+
 TEST_F(SeitenbefehleTest, FensterProgrammeUndDokumente) {
     std::vector<std::string> hilfe;
     TPersFormLohnarten::HilfeAnzeigen = [&](const std::string& datei, const std::string& titel) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "berichte_umgebung.h"
 #include "reports/lohnberichte.h"
@@ -36,15 +35,6 @@ protected:
         r.SVBeitragsgrundlage = lfd;
         r.SVBeitragsGrundlageSonderzahlung = sz;
         return r;
-    }
-    static std::vector<std::string> Zeilen() {
-        std::vector<std::string> z;
-        std::istringstream ein(Bericht());
-        for (std::string zeile; std::getline(ein, zeile);) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            z.push_back(zeile);
-        }
-        return z;
     }
 };
 
@@ -140,9 +130,7 @@ TEST_F(Beitragsgrundlagennachweis, OptionsdialogStartetDenBericht) {
     dlg->AbfrageJahrEdit.SetText("2018");
     dlg->druckOK.UserClick();
     EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
-    TDruckShowForm* v = nullptr;
-    for (ui::Form* form : ablauf.formen)
-        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    TDruckShowForm* v = ablauf.Betrachter();
     ASSERT_NE(v, nullptr);
     const auto& z = v->ListBox1.Items().Strings();
     EXPECT_NE(std::find(z.begin(), z.end(), "Beitragsgrundlagennachweis für den Zeitraum: 3 bis 4/2018"), z.end());

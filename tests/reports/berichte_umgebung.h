@@ -6,9 +6,11 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,10 @@
 #include "reports/gehaltsabrechnung.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/dispatch.h"
+#include "reportui/druckshowform.h"
 #include "reportui/druoptform.h"
+#include "satzdateien_schreiben.h"
+#include "temp_arbeitsordner.h"
 #include "ui/application.h"
 #include "ui/testing/scripted_dialogs.h"
 #include "ui/testing/test_runner.h"
@@ -54,17 +59,20 @@ public:
         TestAblauf::ShowForm(form);
         formen.push_back(&form);
     }
+    // The report viewer shown last, nullptr when none was.
+    TDruckShowForm* Betrachter() const {
+        TDruckShowForm* v = nullptr;
+        for (ui::Form* form : formen)
+            if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+        return v;
+    }
     std::vector<ui::Form*> formen;
 };
 
 class BerichtTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        vorher_ = std::filesystem::current_path();
-        std::string muster = (std::filesystem::temp_directory_path() / "qzreports-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        std::filesystem::current_path(ordner_);
+        ordner_.Betreten("qzreports");
         ui::Anwendung().FreeAll();
         ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
         AktuellerDienstgeber = "FIRMA";
@@ -80,36 +88,29 @@ protected:
         Dienstgeberdaten = {};
         BerichtsprozedurenRegister() = Berichtsprozeduren{};
         ui::Anwendung().FreeAll();
-        std::filesystem::current_path(vorher_);
-        std::error_code ec;
-        std::filesystem::remove_all(ordner_, ec);
+        ordner_.Verlassen();
     }
 
-    static void Personal(const std::vector<Personalsatz>& saetze) {
-        Bytes b;
-        for (const auto& s : saetze) {
-            const Bytes r = PersonalsatzKodieren(s);
-            b.insert(b.end(), r.begin(), r.end());
-        }
-        DateiErsetzen("FIRMA.PER", b);
-    }
+    static void Personal(const std::vector<Personalsatz>& saetze) { PersonalDateiSchreiben("FIRMA.PER", saetze); }
     static void Abrechnungen(const std::vector<Abrechnungssatz>& saetze) {
-        Bytes b;
-        for (const auto& s : saetze) {
-            const Bytes r = AbrechnungssatzKodieren(s);
-            b.insert(b.end(), r.begin(), r.end());
-        }
-        DateiErsetzen("FIRMA.ABR", b);
+        AbrechnungsDateiSchreiben("FIRMA.ABR", saetze);
     }
-    static void Schreiben(const std::string& name, const std::string& inhalt) {
-        std::ofstream aus(name, std::ios::binary);
-        aus << inhalt;
-    }
-    static std::string Lesen(const std::string& name) {
-        std::ifstream ein(name, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(ein), std::istreambuf_iterator<char>());
-    }
+    static void Schreiben(const std::string& name, const std::string& inhalt) { InhaltSchreiben(name, inhalt); }
+    static std::string Lesen(const std::string& name) { return InhaltLesen(name); }
     static std::string Bericht() { return Lesen("vamo.doc"); }
+    // The report's lines without their line ends.
+    static std::vector<std::string> Zeilen() {
+        std::vector<std::string> z;
+        std::istringstream ein(Bericht());
+        for (std::string zeile; std::getline(ein, zeile);) {
+            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
+            z.push_back(zeile);
+        }
+        return z;
+    }
+    static bool Hat(const std::vector<std::string>& z, const std::string& zeile) {
+        return std::find(z.begin(), z.end(), zeile) != z.end();
+    }
     static std::string Golden(const std::string& name) { return Lesen(std::string(QZ_TEST_DATA) + "/reports/" + name); }
 
     // The employer lines of the slip heads.
@@ -129,8 +130,7 @@ protected:
     BerichtAblauf ablauf;
 
 private:
-    std::filesystem::path vorher_;
-    std::filesystem::path ordner_;
+    TemporaererArbeitsordner ordner_;
 };
 
 }  // namespace qz::testing

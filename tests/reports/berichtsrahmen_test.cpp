@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "berichte_umgebung.h"
+#include "core/errors.h"
 #include "reports/berichtsrahmen.h"
 
 namespace qz {
@@ -59,6 +60,23 @@ TEST_F(Rahmen, ReportFileLinesAndFormFeeds) {
         aus.Schliessen();
     }
     EXPECT_EQ(Bericht(), "Kopf \xE4\r\n\r\n\f\r\n\fSeite 2\r\n");
+}
+
+TEST_F(Rahmen, ReportFileKeepsItsLinesInOrderPastTheBufferAndWhenTheReportEndsEarly) {
+    std::string erwartet;
+    try {
+        Berichtsdatei aus;
+        for (int i = 0; i < 20000; ++i) {  // several times the gathered block
+            const std::string zeile = "Zeile " + std::to_string(i);
+            aus.Zeile(zeile);
+            erwartet += zeile + "\r\n";
+        }
+        aus.Text("ohne Zeilenende");
+        erwartet += "ohne Zeilenende";
+        throw EInOutError("Abbruch");
+    } catch (const EInOutError&) {
+    }
+    EXPECT_EQ(Bericht(), erwartet);
 }
 
 TEST_F(Rahmen, ProbesAndTheirMessages) {

@@ -90,9 +90,7 @@ TEST_F(EndeZuEnde, CalculatedMonthAppearsOnThePaySlip) {
     EXPECT_EQ(dlg->AbfrageMonatVonEdit.Text(), "3");
     dlg->druckOK.UserClick();
     EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
-    TDruckShowForm* v = nullptr;
-    for (ui::Form* form : ablauf.formen)
-        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    TDruckShowForm* v = ablauf.Betrachter();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(v->Visible());
     EXPECT_EQ(v->SchriftgradComboBox.Text(), "10");

@@ -139,13 +139,7 @@ protected:
     std::vector<std::string> Zeilen(const std::vector<Abrechnungssatz>& saetze) {
         Abrechnungen(saetze);
         GehaltsabrechnungBericht("FIRMA", "ABR", saetze[0].Monat, saetze[0].Monat, saetze[0].Jahr, 0);
-        std::vector<std::string> z;
-        const std::string b = Bericht();
-        for (std::size_t a = 0, e; (e = b.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(b.substr(a, e - a));
-        return z;
-    }
-    static bool Hat(const std::vector<std::string>& z, const std::string& zeile) {
-        return std::find(z.begin(), z.end(), zeile) != z.end();
+        return BerichtTest::Zeilen();
     }
 };
 

@@ -152,13 +152,7 @@ protected:
     std::vector<std::string> Zeilen(const Abrechnungssatz& r, std::int32_t filter = 0) {
         Abrechnungen({r});
         GehaltsabrechnungBericht("FIRMA", "ABR", r.Monat, r.Monat, r.Jahr, filter);
-        std::vector<std::string> z;
-        const std::string b = Bericht();
-        for (std::size_t a = 0, e; (e = b.find("\r\n", a)) != std::string::npos; a = e + 2) z.push_back(b.substr(a, e - a));
-        return z;
-    }
-    static bool Hat(const std::vector<std::string>& z, const std::string& zeile) {
-        return std::find(z.begin(), z.end(), zeile) != z.end();
+        return BerichtTest::Zeilen();
     }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sstream>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
@@ -41,6 +40,23 @@ protected:
         p.gehoertZuStandort = standort;
         return p;
     }
+    // Employee 1 (no location) at 2000.00 in every month of 2018, and the
+    // options dialog of the declaration filled for 2018 at 3 %, all locations.
+    void OptionsdialogFuer2018(bool mitDGA) {
+        Personal({Standort(1, 0)});
+        std::vector<Abrechnungssatz> r;
+        for (std::int32_t m = 1; m <= 12; ++m) r.push_back(Lohn(1, m, 2018, 2000));
+        Abrechnungen(r);
+        LohnberichteRegistrieren();
+        DGADatenRegistrieren();
+        ASSERT_TRUE(BerichtVerfuegbar(kBerichtKommunalsteuer));
+        KommunalsteuererklaerungBefehl();
+        dlg->AbfrageJahrEdit.SetText("2018");
+        dlg->KommunalstEdit.SetText("3");
+        dlg->nurStandortEdit.SetText("");
+        dlg->DGACheckBox.SetChecked(mitDGA);
+        dlg->ELDADateiCheckBox.SetChecked(false);
+    }
     // Employee 1 (no location) and the deregistered employee 2 of location 3.
     static void Jahresdaten() {
         Personal({Standort(1, 0), Standort(2, 3, true)});
@@ -61,15 +77,6 @@ protected:
         w[0] = 1, w[12] = 3, w[24] = 2, w[36] = 5, w[48] = 1;
         w[13] = 1, w[25] = 2, w[37] = 4, w[49] = 6;
         return w;
-    }
-    static std::vector<std::string> Zeilen() {
-        std::vector<std::string> z;
-        std::istringstream ein(Bericht());
-        for (std::string zeile; std::getline(ein, zeile);) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            z.push_back(zeile);
-        }
-        return z;
     }
     static std::string Monatszeile(const char* name, const char* lohn, const char* frei, const char* grundlage,
                                    const char* steuer) {
@@ -138,24 +145,10 @@ TEST_F(Kommunalsteuer, FehlendeAbrechnungsdateiJedenMonatGemeldet) {
 // The options dialog's "&OK" with the report's key runs the declaration for
 // the dialog's year, rate and location, writes the XML file and shows the report.
 TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
-    Personal({Standort(1, 0)});
-    std::vector<Abrechnungssatz> r;
-    for (std::int32_t m = 1; m <= 12; ++m) r.push_back(Lohn(1, m, 2018, 2000));
-    Abrechnungen(r);
-    LohnberichteRegistrieren();
-    DGADatenRegistrieren();
-    ASSERT_TRUE(BerichtVerfuegbar(kBerichtKommunalsteuer));
-    KommunalsteuererklaerungBefehl();
-    dlg->AbfrageJahrEdit.SetText("2018");
-    dlg->KommunalstEdit.SetText("3");
-    dlg->nurStandortEdit.SetText("");
-    dlg->DGACheckBox.SetChecked(false);
-    dlg->ELDADateiCheckBox.SetChecked(false);
+    ASSERT_NO_FATAL_FAILURE(OptionsdialogFuer2018(false));
     dlg->druckOK.UserClick();
     EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
-    TDruckShowForm* v = nullptr;
-    for (ui::Form* form : ablauf.formen)
-        if (auto* d = dynamic_cast<TDruckShowForm*>(form)) v = d;
+    TDruckShowForm* v = ablauf.Betrachter();
     ASSERT_NE(v, nullptr);
     const auto& z = v->ListBox1.Items().Strings();
     EXPECT_NE(std::find(z.begin(), z.end(), Aufgefuellt("Summen:", 24) + std::string(14, ' ') + "24000.00" +
@@ -167,18 +160,7 @@ TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
 // With "DGA (Wien)" the grid window is shown first and its values give the
 // levy; the report then comes with the landscape hint.
 TEST_F(Kommunalsteuer, OptionsdialogMitDGARaster) {
-    Personal({Standort(1, 0)});
-    std::vector<Abrechnungssatz> r;
-    for (std::int32_t m = 1; m <= 12; ++m) r.push_back(Lohn(1, m, 2018, 2000));
-    Abrechnungen(r);
-    LohnberichteRegistrieren();
-    DGADatenRegistrieren();
-    KommunalsteuererklaerungBefehl();
-    dlg->AbfrageJahrEdit.SetText("2018");
-    dlg->KommunalstEdit.SetText("3");
-    dlg->nurStandortEdit.SetText("");
-    dlg->DGACheckBox.SetChecked(true);
-    dlg->ELDADateiCheckBox.SetChecked(false);
+    ASSERT_NO_FATAL_FAILURE(OptionsdialogFuer2018(true));
     ablauf.BeiModal("TDGAdatenForm", [](ui::Form& form) {
         auto& f = dynamic_cast<TDGAdatenForm&>(form);
         f.Feld(1, 0).SetText("3");

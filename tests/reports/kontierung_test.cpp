@@ -22,7 +22,8 @@ TEST(IniDatei, LiestAbschnittUndSchluessel) {
         "ohneGleich\r\n"
         "edit4='3xxx'\r\n"
         "[K_QZ]\r\n"
-        "edit5=4444");
+        "edit5=4444\r\n"
+        "\tedit6 =\t7777 \t\r\n");
     const struct {
         const char* abschnitt;
         const char* schluessel;
@@ -33,6 +34,7 @@ TEST(IniDatei, LiestAbschnittUndSchluessel) {
         {"K_QZ", "edit3", ""},           // empty value
         {"K_QZ", "edit4", "3xxx"},       // single quotes
         {"K_QZ", "edit5", "4444"},       // a second section of the same name
+        {"K_QZ", "edit6", "7777"},       // tabs around key and value
         {"K_QZ", "edit9", "vorgabe"},    // missing key
         {"Andere", "edit1", "9999"},     // only its own section
         {"Fehlt", "edit1", "vorgabe"},   // missing section

@@ -2,7 +2,6 @@
 #include "reports/lohnsteuer_db_dz.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
@@ -57,18 +56,7 @@ protected:
         LohnsteuerDBDZKommunalsteuerBericht("FIRMA", "ABR", 3, 3, 2018, 3.9L, 0.4L, 3.0L, wochen, dn, 2.0L, 0.0L,
                                             mitDGA);
     }
-    static std::vector<std::string> Zeilen() {
-        std::vector<std::string> z;
-        std::istringstream ein(Bericht());
-        for (std::string zeile; std::getline(ein, zeile);) {
-            if (!zeile.empty() && zeile.back() == '\r') zeile.pop_back();
-            z.push_back(zeile);
-        }
-        return z;
-    }
-    static bool Enthaelt(const std::vector<std::string>& z, const std::string& zeile) {
-        return std::find(z.begin(), z.end(), zeile) != z.end();
-    }
+    static bool Enthaelt(const std::vector<std::string>& z, const std::string& zeile) { return Hat(z, zeile); }
     static bool BeginntMit(const std::vector<std::string>& z, const std::string& anfang) {
         return std::any_of(z.begin(), z.end(), [&](const std::string& s) { return s.rfind(anfang, 0) == 0; });
     }

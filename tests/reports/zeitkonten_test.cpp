@@ -9,7 +9,6 @@
 #include "editions/edition.h"
 #include "reports/lohnberichte.h"
 #include "reports/zeitkonten.h"
-#include "reportui/druckshowform.h"
 
 namespace qz {
 namespace {
@@ -193,9 +192,7 @@ TEST_F(Zeitkonten, AccountThroughTheDispatcher) {
     const std::string b = Bericht();
     EXPECT_EQ(b.find('\f'), std::string::npos);
     EXPECT_NE(b.find("\r\n    Gesamt:             25.58                   13.25\r\n"), std::string::npos);
-    bool gezeigt = false;
-    for (ui::Form* f : ablauf.formen) gezeigt = gezeigt || dynamic_cast<TDruckShowForm*>(f) != nullptr;
-    EXPECT_TRUE(gezeigt);
+    EXPECT_NE(ablauf.Betrachter(), nullptr);
 }
 
 }  // namespace

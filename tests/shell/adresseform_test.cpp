@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/files.h"
+#include "data/adressdatei_inhalt.h"
 #include "shell/adresseform.h"
 #include "shell_fixture.h"
 #include "programmordner_umgebung.h"
@@ -16,15 +17,7 @@ protected:
         AktuellerDienstgeber = "FIRMA";
     }
     // (number, name) of every record of FIRMA.ADR in file order.
-    static std::vector<std::pair<int, std::string>> Saetze() {
-        const std::string d = Lesen("FIRMA.ADR");
-        std::vector<std::pair<int, std::string>> r;
-        for (std::size_t o = 0; o + kDienstgebersatzGroesse <= d.size(); o += kDienstgebersatzGroesse) {
-            const auto s = DienstgebersatzDekodieren(reinterpret_cast<const std::uint8_t*>(d.data() + o));
-            r.emplace_back(s.AdressNummer, s.Name);
-        }
-        return r;
-    }
+    static std::vector<std::pair<int, std::string>> Saetze() { return testing::AdressdateiInhalt("FIRMA.ADR"); }
     using Liste = std::vector<std::pair<int, std::string>>;
     static TAdresseForm& F(ui::Form& f) { return static_cast<TAdresseForm&>(f); }
 };

@@ -447,6 +447,7 @@ TEST_F(Befehle, HerstellerAdressenNurWebUndMailKodiert) {
         {"Support=https://hersteller.example/hilfe", "https://hersteller.example/hilfe", ""},
         {"Support=HTTP://hersteller.example", "HTTP://hersteller.example", ""},
         {"Support=www.hersteller.example", "https://www.hersteller.example", ""},
+        {"Support=\t www.hersteller.example\t ", "https://www.hersteller.example", ""},
         {"Support=https://hersteller.example/a b\"<x>\x01\xFC", "https://hersteller.example/a%20b%22%3Cx%3E%01%FC", ""},
         {"Support=mailto:hilfe@hersteller.example", "mailto:hilfe@hersteller.example", ""},
         {"Support=file:///etc/passwd", "", AdresseAbgelehntText("file:///etc/passwd", "Support")},

@@ -65,6 +65,7 @@ TEST_F(DatOpenForm, AnlegenVerweigertUngueltigeNamen) {
         {"/etc/x", {kTippen, kFirma}},
         {"A\nB", {kTippen, kFirma}},
         {"A\x1B", {kTippen, kFirma}},
+        {"A\t", {kTippen, kFirma}},  // only blanks are trimmed off a typed name
         {"-rf", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
         {"--help", {"Ein Dienstgeber-Name darf nicht mit '-' beginnen!"}},
     };

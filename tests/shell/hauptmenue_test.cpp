@@ -3,7 +3,9 @@
 // commands.
 #include <gtest/gtest.h>
 
+#include "reportui/berichtsbefehle.h"
 #include "reportui/dispatch.h"
+#include "reportui/druoptform.h"
 #include "shell/hauptmenue.h"
 #include "shell/programmstart.h"
 #include "start_fixture.h"
@@ -277,6 +279,38 @@ TEST_F(Hauptfenster, BefehleOhneFensterBleibenGesperrt) {
         EXPECT_TRUE(m->Enabled()) << m->Name();
     }
     EXPECT_THROW(h.JahreslohnzettelaufFormular1.UserClick(), Testabbruch);
+}
+
+// Every report command is bound on the main window exactly once, and each
+// of its controls runs it: the options dialog then holds the command's
+// report key. A command's handler name is its menu item's name and "Click".
+TEST_F(Hauptfenster, JederBerichtsbefehlLaeuftUeberSeineSteuerelemente) {
+    BerichteRegistrieren();
+    THauptmenue& h = Zeigen();
+    TDruOptForm& optionen = ui::Anwendung().CreateForm<TDruOptForm>();
+    std::vector<int> bindungen(Berichtsbefehle().size());
+    for (const THauptmenue::Berichtssteuerung& s : h.Berichtssteuerungen()) {
+        const Berichtsbefehl& b = BerichtsbefehlVon(s.befehl);
+        SCOPED_TRACE(b.handler);
+        ++bindungen.at(static_cast<std::size_t>(s.befehl));
+        if (s.item) {
+            EXPECT_EQ(s.item->Name() + "Click", b.handler);
+        }
+        auto pruefen = [&](const std::string& was, bool gebunden, const std::function<void()>& klick) {
+            SCOPED_TRACE(was);
+            ASSERT_TRUE(gebunden);
+            optionen.BerichtsschluesselSetzen("");
+            klick();
+            EXPECT_EQ(optionen.Berichtsschluessel(), b.schluessel);
+            optionen.AbbrechenClick();
+        };
+        if (s.item) pruefen(s.item->Name(), s.item->Enabled() && s.item->OnClick, [&] { s.item->OnClick(*s.item); });
+        for (ui::Control* c : {s.knopf, s.label}) {
+            if (c) pruefen(c->Name(), c->Enabled() && c->OnClick, [c] { c->OnClick(*c); });
+        }
+        EXPECT_TRUE(s.item || s.knopf || s.label);
+    }
+    EXPECT_EQ(bindungen, std::vector<int>(Berichtsbefehle().size(), 1));
 }
 
 TEST_F(Hauptfenster, BegleitprogrammeMitIhrenArgumentenUndProtokoll) {
