@@ -104,21 +104,28 @@ bool PasstZuMaske(std::string_view name, std::string_view maske) {
     return m == maske.size();
 }
 
-void DateiSchreibenErsetzen(std::string_view name, const void* daten, std::size_t laenge) {
-    const fs::path ziel = Pfad(name);
+// Writes the new content to "<ziel>.neu" and flushes it; returns that
+// temporary. On failure it is removed again and EInOutError raised.
+fs::path NeuSchreiben(std::string_view name, const fs::path& ziel, std::string_view inhalt) {
     fs::path temp = ziel;
     temp += ".neu";
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (fd < 0) SchreibFehler(name, errno);
     int fehler = 0;
-    if (!AllesSchreiben(fd, daten, laenge) || ::fsync(fd) != 0) fehler = errno;
+    // An empty file has no data to flush: the folder's flush after the
+    // rename makes its creation durable together with the rename.
+    if (!AllesSchreiben(fd, inhalt.data(), inhalt.size()) || (!inhalt.empty() && ::fsync(fd) != 0)) fehler = errno;
     if (::close(fd) != 0 && fehler == 0) fehler = errno;
-    if (fehler == 0 && ::rename(temp.c_str(), ziel.c_str()) != 0) fehler = errno;
     if (fehler != 0) {
         ::unlink(temp.c_str());
         SchreibFehler(name, fehler);
     }
-    // Make the rename itself durable; a failure here leaves the new content in place.
+    return temp;
+}
+
+// Makes the renames in the folder of `ziel` durable; a failure here leaves
+// the new content in place.
+void OrdnerFlushen(const fs::path& ziel) {
     fs::path ordner = ziel.parent_path();
     if (ordner.empty()) ordner = ".";
     const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -203,11 +210,50 @@ Bytes DateiLesen(std::string_view name) {
 void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehler); }
 
 void DateiErsetzen(std::string_view name, const Bytes& inhalt) {
-    DateiSchreibenErsetzen(name, inhalt.data(), inhalt.size());
+    DateiErsetzen(name, std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
 }
 
 void DateiErsetzen(std::string_view name, std::string_view inhalt) {
-    DateiSchreibenErsetzen(name, inhalt.data(), inhalt.size());
+    const NeuerInhalt datei{name, inhalt};
+    DateienErsetzen(std::span<const NeuerInhalt>(&datei, 1));
+}
+
+void DateienErsetzen(std::span<const NeuerInhalt> dateien) {
+    std::vector<fs::path> ziele;
+    std::vector<fs::path> temps;
+    ziele.reserve(dateien.size());
+    temps.reserve(dateien.size());
+    try {
+        for (const NeuerInhalt& d : dateien) {
+            ziele.push_back(Pfad(d.name));
+            temps.push_back(NeuSchreiben(d.name, ziele.back(), d.inhalt));
+        }
+    } catch (...) {
+        for (const fs::path& t : temps) ::unlink(t.c_str());
+        throw;
+    }
+    for (std::size_t i = 0; i < temps.size(); ++i) {
+        if (::rename(temps[i].c_str(), ziele[i].c_str()) != 0) {
+            const int fehler = errno;
+            for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].c_str());
+            SchreibFehler(dateien[i].name, fehler);
+        }
+    }
+    // Each folder once.
+    for (std::size_t i = 0; i < ziele.size(); ++i) {
+        bool schon = false;
+        for (std::size_t j = 0; j < i && !schon; ++j) schon = ziele[j].parent_path() == ziele[i].parent_path();
+        if (!schon) OrdnerFlushen(ziele[i]);
+    }
+}
+
+void LeereDatei(std::string_view name) {
+    const fs::path p = Pfad(name);
+    struct stat st {};
+    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+        ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0) == 0)
+        return;
+    DateiErsetzen(name, std::string_view{});
 }
 
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
@@ -235,6 +281,12 @@ bool DateiLoeschen(std::string_view name) {
     std::error_code ec;
     if (fs::is_directory(fs::symlink_status(p, ec))) return false;
     return ::unlink(p.c_str()) == 0;
+}
+
+bool DateiLoeschenDauerhaft(std::string_view name) {
+    if (!DateiLoeschen(name)) return false;
+    OrdnerFlushen(Pfad(name));
+    return true;
 }
 
 }  // namespace qz

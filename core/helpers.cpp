@@ -101,7 +101,12 @@ long double AufCentRunden(long double betrag) {
     return static_cast<long double>(Round64(betrag * 100.0L)) / 100.0L;
 }
 
-long double AufCentRundenUngeprueft(long double betrag) { return std::nearbyint(betrag * 100.0L) * 0.01L; }
+// std::rint rounds to the same integer as std::nearbyint, in the current
+// rounding mode and keeping the sign of a zero; it only also raises the
+// inexact flag, which nothing here reads. It is one instruction, where
+// nearbyint saves and restores the whole floating-point environment on
+// every call.
+long double AufCentRundenUngeprueft(long double betrag) { return std::rint(betrag * 100.0L) * 0.01L; }
 
 std::string_view Getrimmt(std::string_view text, Rand rand) {
     auto weg = [rand](char c) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <system_error>
 #include <utility>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/errors.h"
@@ -116,10 +117,15 @@ void ELDAOrdnerSicherstellen() {
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
     ELDAOrdnerSicherstellen();
-    if (DateiExistiert(name_) && !DateiLoeschen(name_) && DateiExistiert(name_))
+    if (DateiExistiert(name_) && !DateiLoeschenDauerhaft(name_) && DateiExistiert(name_))
         throw EInOutError("Die Datei \"" + name_ +
                           "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
+}
+
+void ELDADatei::Reservieren(std::size_t saetze) {
+    // Each record with its line end, and the trailer.
+    inhalt_.reserve(inhalt_.size() + (saetze + 1) * (static_cast<std::size_t>(art_.satzlaenge) + 2));
 }
 
 void ELDADatei::Satz(std::string_view satzart, std::string_view rumpf) {
@@ -135,14 +141,35 @@ void ELDADatei::Zeile(std::string_view satz) {
     ++anzahl_;
 }
 
-void ELDADatei::Abschliessen() {
-    if (abgeschlossen_) return;
-    const int anzahl = anzahl_ + 1;
-    std::string inhalt = inhalt_ + ELDAEndesatz(art_, absender_, anzahl);
-    DateiErsetzen(name_, inhalt);
-    inhalt_ = std::move(inhalt);
-    anzahl_ = anzahl;
-    abgeschlossen_ = true;
+void ELDADatei::Abschliessen() { Abschliessen({this}); }
+
+void ELDADatei::Abschliessen(std::initializer_list<ELDADatei*> dateien) {
+    std::vector<ELDADatei*> offen;
+    for (ELDADatei* d : dateien)
+        if (!d->abgeschlossen_) offen.push_back(d);
+    if (offen.empty()) return;
+    std::vector<NeuerInhalt> neu;
+    std::vector<std::size_t> ohneEndesatz;
+    for (ELDADatei* d : offen) {
+        ohneEndesatz.push_back(d->inhalt_.size());
+        d->inhalt_ += ELDAEndesatz(d->art_, d->absender_, d->anzahl_ + 1);
+        neu.push_back({d->name_, d->inhalt_});
+    }
+    try {
+        DateienErsetzen(neu);
+    } catch (...) {
+        // None of them stays: the constructor removed the earlier ones, and
+        // those already in place are this run's, incomplete without the rest.
+        for (std::size_t i = 0; i < offen.size(); ++i) {
+            DateiLoeschenDauerhaft(offen[i]->name_);
+            offen[i]->inhalt_.resize(ohneEndesatz[i]);
+        }
+        throw;
+    }
+    for (ELDADatei* d : offen) {
+        ++d->anzahl_;
+        d->abgeschlossen_ = true;
+    }
 }
 
 std::string ELDAKeineDateiText(std::string_view grund) {

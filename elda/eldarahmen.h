@@ -12,6 +12,7 @@
 //   ELDAOrdnerAnbieten(kELDAFragemBGM);
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -86,9 +87,10 @@ std::string ELDAPersNrTeilAusOptionen();
 void ELDAOrdnerSicherstellen();
 
 // One ELDA file being written. The constructor makes sure of the folder,
-// removes an older file of that name (EInOutError when it cannot) and
-// starts with the header; records are gathered in order and the file goes
-// to disk only in Abschliessen. A run that stops early therefore leaves no
+// removes an older file of that name for good, so that not even a crash
+// brings it back (EInOutError when it cannot), and starts with the header;
+// records are gathered in order and the file goes to disk only in
+// Abschliessen. A run that stops early therefore leaves no
 // file of that name: neither a half-written one nor an earlier run's
 // complete one that could be taken for this run's.
 class ELDADatei {
@@ -97,6 +99,9 @@ public:
 
     // The running number the next record gets.
     int NaechsteNummer() const { return anzahl_ + 1; }
+    // Room for `saetze` more records of the file's length (when known
+    // beforehand, the content is not copied as it grows).
+    void Reservieren(std::size_t saetze);
     // Writes the prefix of `satzart` with the next running number followed
     // by `rumpf` (positions 21 on) and CR LF.
     void Satz(std::string_view satzart, std::string_view rumpf);
@@ -106,6 +111,10 @@ public:
     // Appends the trailer without a line end and writes the file; raises
     // EInOutError when it cannot be written.
     void Abschliessen();
+    // The files of one run that belong together, finished as one: each as
+    // Abschliessen does, all written with one flush of their folder, or,
+    // when one cannot be written, none of them left (EInOutError).
+    static void Abschliessen(std::initializer_list<ELDADatei*> dateien);
 
     const std::string& Name() const { return name_; }
     const std::string& AbsenderFeld() const { return absender_; }

@@ -197,26 +197,35 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
     ELDAOrdnerSicherstellen();
     mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
-    DateiErsetzen(namen.sv, std::string_view{});
-    DateiErsetzen(namen.finanz, std::string_view{});
-    DateiErsetzen(namen.elz, std::string_view{});
-
     const std::string abrDatei = Satzdateiname(baseName, ext);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
-    if (!DateiVerfuegbar(abrDatei)) {
+    const bool abrVerfuegbar = DateiVerfuegbar(abrDatei);
+    const bool perVerfuegbar = abrVerfuegbar && DateiVerfuegbar(perDatei);
+    // A run that cannot read its files leaves the pair empty (0 bytes); a
+    // run that can replaces them below and needs no empty ones first.
+    if (!perVerfuegbar) {
+        DateiErsetzen(namen.sv, std::string_view{});
+        DateiErsetzen(namen.finanz, std::string_view{});
+    }
+    LeereDatei(namen.elz);
+
+    if (!abrVerfuegbar) {
         Dialog().Meldung(kAbrechnungsdateiVerwendet);
         return false;
-    } else if (!DateiVerfuegbar(perDatei)) {
+    } else if (!perVerfuegbar) {
         Dialog().Meldung(kPersonaldateiVerwendet);
         return false;
     } else {
         // Both files are gathered whole and go to disk only at the end, so a
-        // run that stops early leaves them empty rather than half-written.
+        // run that stops early leaves neither rather than a half-written one.
         ELDADatei bg(namen.sv, kELDALohnzettelSV, Dienstgeberdaten.DGVersTraegerCode, testdaten);
         ELDADatei lf(namen.finanz, kELDALohnzettelFinanz, kELDAAbsenderFinanz, testdaten);
         lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
 
         const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
+        // At most one record per employee in each file.
+        bg.Reservieren(personal.size());
+        lf.Reservieren(personal.size());
         const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
         auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
             if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
@@ -245,14 +254,8 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
             l1 += LohnzettelL1Rest(art, dn, summen);
             lf.Zeile(l1);
         }
-        bg.Abschliessen();
-        try {
-            lf.Abschliessen();
-        } catch (...) {
-            // Never leave one of the pair complete and the other missing.
-            DateiErsetzen(namen.sv, std::string_view{});
-            throw;
-        }
+        // Never one of the pair complete and the other missing.
+        ELDADatei::Abschliessen({&bg, &lf});
     }
     return true;
 }

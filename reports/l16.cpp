@@ -1,6 +1,5 @@
 #include "reports/l16.h"
 
-#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -28,8 +27,6 @@ std::string Rechtsbuendig(const std::string& text, int breite) {
     if (static_cast<int>(text.size()) >= breite) return text;
     return std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
 }
-
-long double AufCentGerundet(long double wert) { return std::nearbyint(wert * 100.0L) * 0.01L; }
 
 std::string JN(bool wert) { return wert ? "J" : "N"; }
 
@@ -77,7 +74,7 @@ struct L16Summen {
         pendler += a.NormArbeitszeit;
         spesen += a.Spesenersatz;
         bmvg += a.BMVGbetrag;
-        bmvgCent += AufCentGerundet(a.BMVGbetrag);
+        bmvgCent += AufCentRundenUngeprueft(a.BMVGbetrag);
         bmvgUebertragen += a.BMVGUebertragungsBetrag;
         auslPens += a.AuslPensDG;
         landarb += a.LandarbFrei;

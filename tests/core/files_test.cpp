@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <random>
 
@@ -62,6 +63,56 @@ TEST_F(DateienTest, FailedReplaceLeavesNothingBehind) {
     EXPECT_FALSE(fs::exists(ordner_ / "FEHLT"));
 }
 
+TEST_F(DateienTest, SeveralReplacedTogetherOrNone) {
+    fs::create_directory(ordner_ / "ELDA");
+    const std::string a = Name("ELDA\\A.BG"), b = Name("B.ELZ"), c = Name("ELDA\\C.LF");
+    const std::string d = Name("FEHLT\\D.LF"), ordner = Name("ELDA\\ORDNER");
+    DateiErsetzen(a, std::string_view("alt A"));
+    DateiErsetzen(b, std::string_view("alt B"));
+    const NeuerInhalt neu[] = {{a, "neu A"}, {c, "neu C"}, {b, ""}};
+    DateienErsetzen(neu);
+    EXPECT_EQ(Inhalt(ordner_ / "ELDA" / "A.BG"), "neu A");
+    EXPECT_EQ(Inhalt(ordner_ / "ELDA" / "C.LF"), "neu C");
+    EXPECT_TRUE(fs::exists(ordner_ / "B.ELZ"));
+    EXPECT_EQ(fs::file_size(ordner_ / "B.ELZ"), 0u);
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "ELDA"), fs::directory_iterator()), 2);
+
+    // The last one cannot be written (its folder is missing): none is replaced, no temporary stays.
+    const NeuerInhalt teils[] = {{a, "dritte A"}, {d, "D"}};
+    EXPECT_THROW(DateienErsetzen(teils), EInOutError);
+    EXPECT_EQ(Inhalt(ordner_ / "ELDA" / "A.BG"), "neu A");
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "ELDA"), fs::directory_iterator()), 2);
+    EXPECT_FALSE(fs::exists(ordner_ / "FEHLT"));
+
+    // The second rename fails (its name is a folder): the first is replaced, the temporaries are gone.
+    fs::create_directory(ordner_ / "ELDA" / "ORDNER");
+    const NeuerInhalt umbenennen[] = {{a, "vierte A"}, {ordner, "x"}};
+    EXPECT_THROW(DateienErsetzen(umbenennen), EInOutError);
+    EXPECT_EQ(Inhalt(ordner_ / "ELDA" / "A.BG"), "vierte A");
+    EXPECT_FALSE(fs::exists(ordner_ / "ELDA" / "ORDNER.neu"));
+    EXPECT_TRUE(fs::is_directory(ordner_ / "ELDA" / "ORDNER"));
+}
+
+TEST_F(DateienTest, LeereDateiCreatesEmptiesOrTouches) {
+    const std::string name = Name("FIRMA.ELZ");
+    LeereDatei(name);
+    ASSERT_TRUE(fs::exists(ordner_ / "FIRMA.ELZ"));
+    EXPECT_EQ(fs::file_size(ordner_ / "FIRMA.ELZ"), 0u);
+    DateiErsetzen(name, std::string_view("Inhalt"));
+    LeereDatei(name);
+    EXPECT_EQ(fs::file_size(ordner_ / "FIRMA.ELZ"), 0u);
+    // Already empty: only its time is now.
+    const auto frueher = fs::file_time_type::clock::now() - std::chrono::hours(24);
+    fs::last_write_time(ordner_ / "FIRMA.ELZ", frueher);
+    LeereDatei(name);
+    EXPECT_EQ(fs::file_size(ordner_ / "FIRMA.ELZ"), 0u);
+    EXPECT_GT(fs::last_write_time(ordner_ / "FIRMA.ELZ"), frueher + std::chrono::hours(23));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
+    // A folder of that name is not a file to empty.
+    fs::create_directory(ordner_ / "ORDNER.ELZ");
+    EXPECT_THROW(LeereDatei(Name("ORDNER.ELZ")), EInOutError);
+}
+
 TEST_F(DateienTest, ReadAppendDelete) {
     const std::string name = Name("LOG.DSP");
     try {
@@ -80,6 +131,11 @@ TEST_F(DateienTest, ReadAppendDelete) {
     EXPECT_TRUE(OrdnerExistiert(ordner_.string()));
     EXPECT_FALSE(DateiExistiert(ordner_.string()));  // a folder is no file
     EXPECT_FALSE(DateiLoeschen(ordner_.string()));
+    DateiAnhaengen(name, Bytes{'d'});
+    EXPECT_TRUE(DateiLoeschenDauerhaft(name));
+    EXPECT_FALSE(DateiLoeschenDauerhaft(name));
+    EXPECT_FALSE(DateiExistiert(name));
+    EXPECT_FALSE(DateiLoeschenDauerhaft(ordner_.string()));
 }
 
 TEST_F(DateienTest, SearchByMaskIgnoresCase) {

@@ -1,5 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include "core/errors.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
@@ -71,6 +78,40 @@ TEST(Helpers, AufZweiStellenRundenByTheHeldValue) {
     for (const long double zuGross : {21474836.48L, -21474836.49L, 1e12L}) {
         EXPECT_THROW(AufZweiStellenRunden(zuGross), EInvalidOp) << static_cast<double>(zuGross);
     }
+}
+
+// The unchecked cent rounding is the library's nearbyint of the value times
+// 100, times 0.01, to the last bit and the sign of a zero: stored amounts
+// (exact halves among them), their negatives, the edges of 2^63 and values
+// that are not numbers.
+TEST(Helpers, AufCentRundenUngeprueftWieNearbyint) {
+    auto erwartet = [](long double x) { return std::nearbyint(x * 100.0L) * 0.01L; };
+    auto gleich = [&](long double x) {
+        const long double a = AufCentRundenUngeprueft(x);
+        const long double e = erwartet(x);
+        if (std::isnan(e)) return std::isnan(a);
+        return std::memcmp(&a, &e, 10) == 0;
+    };
+    const long double zwei63 = 9223372036854775808.0L;
+    std::vector<long double> werte = {0.0L, -0.0L, 0.125L, 0.375L, 0.625L, -0.125L, -0.375L, 0.004L, -0.004L,
+                                      0.005L, -0.005L, 2.005L, 290.195L, 1234.5L, 1e-300L, -1e-300L,
+                                      zwei63 / 100, -zwei63 / 100, zwei63 / 100 - 0.5L, zwei63, 4 * zwei63,
+                                      1e30L, -1e30L, std::numeric_limits<long double>::infinity(),
+                                      -std::numeric_limits<long double>::infinity(),
+                                      std::numeric_limits<long double>::quiet_NaN()};
+    std::mt19937_64 zufall(4711);
+    for (int i = 0; i < 200000; ++i) {
+        // Whole and half cents, and amounts as a Real48 holds them.
+        const long double halbe = static_cast<long double>(static_cast<std::int64_t>(zufall() % 4000000001ULL) -
+                                                           2000000000LL) / 200.0L;
+        werte.push_back(halbe);
+        werte.push_back(AlsReal48(halbe));
+        werte.push_back(AlsReal48(std::ldexp(static_cast<long double>(zufall() >> 11), -(int)(zufall() % 60))));
+    }
+    int abweichend = 0;
+    for (const long double x : werte)
+        if (!gleich(x) && ++abweichend <= 5) ADD_FAILURE() << static_cast<double>(x);
+    EXPECT_EQ(abweichend, 0);
 }
 
 TEST(Helpers, DateiNameOhnePfad) {

@@ -28,8 +28,10 @@
 #include "data/programmstatus.h"
 #include "data/satzdatei.h"
 #include "elda/eldarahmen.h"
+#include "elda/lohnzettel_elda.h"
 #include "entry/berechnen.h"
 #include "entry/persform.h"
+#include "reportui/druoptform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/umgebung.h"
 #include "ui/application.h"
@@ -189,6 +191,16 @@ const std::vector<Befehl>& Befehle() {
         EldaDatei("ELDA_Beitragsnachweisung", kELDABeitragsnachweisung, "BN"),
         EldaDatei("ELDA_Versichertenmeldung", kELDAVersichertenmeldung, "VM"),
         EldaDatei("ELDA_VersichertenmeldungRed", kELDAVersichertenmeldungRed, "VR"),
+        // The annual wage slips: the ".BG"/".LF" pair and the empty ".ELZ".
+        {"ELDALohnzettel",
+         [](Lauf& l) {
+             TDruOptForm& o = DruOptFormVorhanden() ? DruOptForm() : ui::Anwendung().CreateForm<TDruOptForm>();
+             o.AbfrageJahrEdit.SetText("2018");
+             o.AbfrageMonatVonEdit.SetText("1");
+             o.AbfrageMonatBisEdit.SetText("12");
+             l.dialoge.Antworten({Antwort::Nein});
+         },
+         [](Lauf&) { Ereignis([] { ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false); }); }},
     };
     return befehle;
 }
