@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
+#include "data/abrechnungswerte.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/personaldatei.h"
@@ -22,11 +23,6 @@
 namespace qz {
 
 namespace {
-
-std::string Rechtsbuendig(const std::string& text, int breite) {
-    if (static_cast<int>(text.size()) >= breite) return text;
-    return std::string(static_cast<std::size_t>(breite) - text.size(), ' ') + text;
-}
 
 std::string JN(bool wert) { return wert ? "J" : "N"; }
 
@@ -50,11 +46,9 @@ struct L16Summen {
     bool vor2007 = false;
 
     void Addieren(const Abrechnungssatz& a) {
-        const long double sueberschreitung = a.Sueberschreitung;
-        const long double ueberMax = a.ueberMaxSVBeitrGrdlSZ;
         brutto += a.Brutto;
-        svbgLfd += static_cast<long double>(a.SVBeitragsgrundlage) + ueberMax - sueberschreitung;
-        svbgSZ += static_cast<long double>(a.SVBeitragsGrundlageSonderzahlung) + sueberschreitung - ueberMax;
+        svbgLfd += SvGrundlageLfd(a);
+        svbgSZ += SvGrundlageSZ(a);
         if (!vor2007) fiktiv += a.fiktiveBMG;
         sonderz += a.Sonderzahlung;
         const long double eCard = vor2007 ? 0 : static_cast<long double>(a.ServiceEntgelt_eCard);
@@ -69,7 +63,7 @@ struct L16Summen {
         sonstSZSV += a.SonstSZSV;
         if (vor2007 || static_cast<long double>(a.SonstSZLST) > 0) sonstSZLST += a.SonstSZLST;
         lstGesamt += a.LstGesamt;
-        sueber += sueberschreitung;
+        sueber += a.Sueberschreitung;
         freibMitteilg += a.FreibetrLtMitteilg;
         pendler += a.NormArbeitszeit;
         spesen += a.Spesenersatz;
