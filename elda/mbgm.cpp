@@ -106,8 +106,6 @@ std::string Positionslabel(const std::string& code, const std::string& abschnitt
     return std::string(58, ' ');
 }
 
-bool LeerNachTrimmen(const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; }
-
 // One pass of the writer. Without an ELDA file (`datei` null, the 2017
 // edition) no record is written and the report has no SART/SANR lines.
 class mBGMDurchlauf {
@@ -172,7 +170,7 @@ public:
                                 : art == 3 ? "------Tarifblock kürzer 1 Monat Beschäftigte "
                                            : "------Tarifblock"));
         Satz(datei, sart, [&] { return mBGMTarifRumpf(art, a); });
-        if (LeerNachTrimmen(a.mBSGR))
+        if (NurLeerzeichen(a.mBSGR))
             aus_.Zeile("BSGR Beschäftigtengruppe       F E H L T ! >> Berechnungen nicht möglich !");
         else
             aus_.Zeile("BSGR Beschäftigtengruppe       " + TextAufBreite(a.mBSGR, 4, true, ' '));
