@@ -236,35 +236,28 @@ TEST_F(EinExcelZettel, GermanPostcodeKeepsItsLeadingZero) {
 
 // An expenses text ending with a line break puts the amount on a line of
 // its own; an advance text without one gets the amount after its last line.
+// Ctrl-Z ends either text, as in the files older copies wrote.
 TEST_F(EinExcelZettel, PersonalTextsCarryTheAmount) {
-    Abrechnungssatz r = Abr(1, 3, 2018);
-    r.Spesenersatz = 45.8L;
-    r.Vorschuss = 100;
-    Schreiben("FIRMA_1_Spesen.TXT", "Spesenersatz:\r\nFahrt Linz\r\n");
-    Schreiben("FIRMA_1_Vorschuss.TXT", "Vorschuss: März");
-    const auto z = Zeilen({r});
-    const auto a = std::find(z.begin(), z.end(), "Spesenersatz:");
-    ASSERT_NE(a, z.end());
-    ASSERT_LT(a + 3, z.end());
-    EXPECT_EQ(*(a + 1), "Fahrt Linz");
-    EXPECT_EQ(*(a + 2), " ;;;;       45.80");
-    EXPECT_EQ(*(a + 3), "Vorschuss: März;;;; -      100.00");
-}
-
-// Ctrl-Z ends an expenses or advance text here too.
-TEST_F(EinExcelZettel, PersonalTextsEndAtCtrlZ) {
-    Abrechnungssatz r = Abr(1, 3, 2018);
-    r.Spesenersatz = 45.8L;
-    r.Vorschuss = 100;
-    Schreiben("FIRMA_1_Spesen.TXT", "Spesenersatz:\r\nFahrt Linz\r\n\x1a" "alter Text\r\n");
-    Schreiben("FIRMA_1_Vorschuss.TXT", "Vorschuss: März\x1a\x1a");
-    const auto z = Zeilen({r});
-    const auto a = std::find(z.begin(), z.end(), "Spesenersatz:");
-    ASSERT_NE(a, z.end());
-    ASSERT_LT(a + 3, z.end());
-    EXPECT_EQ(*(a + 1), "Fahrt Linz");
-    EXPECT_EQ(*(a + 2), " ;;;;       45.80");
-    EXPECT_EQ(*(a + 3), "Vorschuss: März;;;; -      100.00");
+    struct Fall {
+        const char* spesen;
+        const char* vorschuss;
+    };
+    for (const Fall& f : {Fall{"Spesenersatz:\r\nFahrt Linz\r\n", "Vorschuss: März"},
+                          Fall{"Spesenersatz:\r\nFahrt Linz\r\n\x1a" "alter Text\r\n", "Vorschuss: März\x1a\x1a"}}) {
+        SCOPED_TRACE(f.vorschuss);
+        Abrechnungssatz r = Abr(1, 3, 2018);
+        r.Spesenersatz = 45.8L;
+        r.Vorschuss = 100;
+        Schreiben("FIRMA_1_Spesen.TXT", f.spesen);
+        Schreiben("FIRMA_1_Vorschuss.TXT", f.vorschuss);
+        const auto z = Zeilen({r});
+        const auto a = std::find(z.begin(), z.end(), "Spesenersatz:");
+        ASSERT_NE(a, z.end());
+        ASSERT_LT(a + 3, z.end());
+        EXPECT_EQ(*(a + 1), "Fahrt Linz");
+        EXPECT_EQ(*(a + 2), " ;;;;       45.80");
+        EXPECT_EQ(*(a + 3), "Vorschuss: März;;;; -      100.00");
+    }
 }
 
 TEST_F(EinExcelZettel, MbgmModeShowsTheEmploymentGroup) {
