@@ -96,12 +96,14 @@ private:
     }
 
     void Vorbereiten() {
+        // The corrections are stored values, rounded to a Real48 after each
+        // box that adds to them.
         dnKorrektur_ = 0;
         dnKorrekturSZ_ = 0;
         for (const SatzKorrektur& k : j_.korrekturen) {
             if (!K(k.feld)) continue;
-            dnKorrektur_ += k.lfd;
-            dnKorrekturSZ_ += k.sz;
+            dnKorrektur_ = dnKorrektur_ + k.lfd;
+            dnKorrekturSZ_ = dnKorrekturSZ_ + k.sz;
         }
         ampfgAnteilUeberSechstel_ = 1;
         uvZuschlagAlt_ = K("geringfAlterUV_CB") ? 0.1L : 0;
@@ -198,7 +200,9 @@ private:
         Real48 frei = Z("SZSVfreiEdit");
         Real48 summe = Z("SummeSonderZlgEdit");
         Real48 sz = SonderzahlungLiable();
-        long double w0 = 0, w1 = 0, ueber = 0;
+        // The parts within the sixth and above it are stored values: each
+        // assignment rounds to a Real48.
+        Real48 w0 = 0, w1 = 0, ueber = 0;
         if (j6_ >= summe + frei) {
             w0 = frei;
         } else if (frei > 0) {
@@ -364,8 +368,10 @@ private:
                                     dnSZ, dgSZ);
         else
             BeitragssaetzeErmitteln(T("mBSGRedit"), T("mERGBedit"), K("KaerntenCheckBox"), dnLfd, dgLfd, dnSZ, dgSZ);
-        long double satz = sonderzahlung ? dnSZ + dnKorrektur_ + dnKorrekturSZ_ : dnLfd + dnKorrektur_;
-        return satz < 0 ? 0 : satz;
+        // The corrected rate is stored: 17,87 less 5,12 is 12,75 exactly.
+        Real48 satz = sonderzahlung ? dnSZ + dnKorrektur_ + dnKorrekturSZ_ : dnLfd + dnKorrektur_;
+        if (satz < 0) satz = 0;
+        return satz;
     }
 
     // Employee contributions on current pay and special payments.
@@ -630,8 +636,8 @@ private:
     const long double kHoechstFreierDNohneSZ;
     const long double kHoechstSZJahr;
 
-    long double dnKorrektur_ = 0;
-    long double dnKorrekturSZ_ = 0;
+    Real48 dnKorrektur_ = 0;
+    Real48 dnKorrekturSZ_ = 0;
     Real48 ampfgAnteilUeberSechstel_ = 1;
     long double uvZuschlagAlt_ = 0;
     Real48 kuwfBasisSzUeberSechstel_ = 0;

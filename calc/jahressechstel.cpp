@@ -41,20 +41,23 @@ void JahressechstelBerechnen(FeldSpeicher& felder, Jahressummen& summen, const A
         const int jahr = FeldGanzzahl(felder, "JahrComboBox");
         const int personalNr = FeldGanzzahl(felder, "PersNrEdit");
         int erster = monat;
+        // Every sum is stored after each addition (a Real48 rounds it).
         Real48 basis = 0;
         for (int k = monat - 1; k >= 1; --k) {
             for (int t = 0; t <= hoechsteTeilabrechnung; ++t) {
                 FruehereAbrechnung a;
                 if (!quelle.Lesen(personalNr, k, jahr, t, a)) continue;
                 erster = k;
-                basis = basis + a.Brutto + a.SachbezuegeAbre;
+                basis = basis + a.Brutto;
+                basis = basis + a.SachbezuegeAbre;
                 summen.SummeLstFreibetrSZ = summen.SummeLstFreibetrSZ + a.LstFreibetragSZ;
-                summen.SummeSonderZlg = summen.SummeSonderZlg + a.Sonderzahlung + a.SZSVfrei;
+                summen.SummeSonderZlg = summen.SummeSonderZlg + a.Sonderzahlung;
+                summen.SummeSonderZlg = summen.SummeSonderZlg + a.SZSVfrei;
                 summen.SummeSonderZlgSV = summen.SummeSonderZlgSV + a.Sonderzahlung;
             }
         }
-        long double b = FeldZahl(felder, "BruttoEdit");
-        basis = basis + b + FeldZahl(felder, "SachbezuegeAbreEdit");
+        basis = basis + FeldZahl(felder, "BruttoEdit");
+        basis = basis + FeldZahl(felder, "SachbezuegeAbreEdit");
         sechstel = basis * 2 / (monat - erster + 1);
     }
     if (!felder.Angekreuzt("JSmanuellCB"))

@@ -134,12 +134,12 @@ std::string DateiNameOhnePfad(std::string_view pfad) {
 }
 
 std::string KrankenkassenName(std::string_view code) {
-    // The code's digits; a code without digits is shown empty, and one too
-    // long for a number is no carrier's code.
-    const std::string d = NurZiffernOderLeer(code.substr(0, 50));
+    // The code's digits, "0" for a code without any (so an empty code reads
+    // "0 - ..."); a code too long for a number is no carrier's code.
+    const std::string d = NurZiffern(code.substr(0, 50));
     std::int32_t nummer = 0;
     const char* name = "(kein gültiger Code gespeichert)";
-    if (!d.empty() && TryStrToInt(d, nummer)) {
+    if (TryStrToInt(d, nummer)) {
         for (const auto& k : kKassen) {
             if (k.code == nummer) name = k.name;
         }

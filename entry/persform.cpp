@@ -387,11 +387,14 @@ void TPersForm::NeuerDienstnehmerVorbelegen() {
     PersNrEdit.SetText(IntToStr(naechste));
 
     for (const char* name : {"FamNameEdit", "VornameEdit", "SVNrEdit", "StrasseEdit", "OrtEdit", "TelefonEdit",
-                             "BankEdit", "BankKtoNrEdit", "GeburtsdatenEdit", "FamStandEdit", "BerufEdit",
+                             "BankEdit", "BankKtoNrEdit", "FamStandEdit", "BerufEdit",
                              "SVtraegerEdit", "EintrittsDatumEdit", "AustrittsDatumEdit", "BemerkungenEdit",
                              "mERGBedit", "VonDatumEdit", "BisDatumEdit", "mREFVedit", "mREFUedit",
                              "StrReserve10edit", "StrReserve011edit", "StrReserve022edit"})
         E(name).SetText("");
+    // No ELDA reference: "0", as the field's digit filter shows an empty
+    // one, also on the first opening, before the filter is bound.
+    E("GeburtsdatenEdit").SetText("0");
     for (const char* name : {"PLZEdit", "AnzahlKinderEdit", "KostenstelleEdit", "GehaltEdit", "ZulageEdit",
                              "FreibetragEdit", "StundenlohnEdit", "MehrstdSatzEdit", "MehrstdZuschlagEdit",
                              "NormArbeitszeitEdit", "RestUrlaubEdit", "ZeitKontoEdit", "SachbezuegeEdit",

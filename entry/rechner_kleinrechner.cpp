@@ -98,8 +98,15 @@ TTeilGehaltForm::TTeilGehaltForm() : TKleinrechnerForm("TTeilGehaltForm", "Gehal
     TPersForm::TeilGehaltOeffnen = [] {
         if (TeilGehaltForm && PersForm) TeilGehaltForm->Oeffnen(*PersForm);
     };
+    // The screen's days without a count (an emptied period, a payroll stored
+    // without days) leave the calculator at its full month, as its opener
+    // does: the days stored are 30 unless the clerk changes them here,
+    // whichever period was shown before.
     TPersForm::TeilGehaltTageSetzen = [](const std::string& tage) {
-        if (TeilGehaltForm) TeilGehaltForm->TageEdit.SetText(tage);
+        if (!TeilGehaltForm) return;
+        ui::Edit& tageEdit = TeilGehaltForm->TageEdit;
+        tageEdit.SetText(tage);
+        if (StrToInt(tageEdit.Text()) == 0) tageEdit.SetText("30");
     };
     TPersForm::TeilGehaltTageLesen = [] { return TeilGehaltForm ? TeilGehaltForm->TageEdit.Text() : "30"; };
 }

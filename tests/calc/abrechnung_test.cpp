@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "calc/abrechnung.h"
 #include "calc/beitragssaetze.h"
@@ -402,6 +403,65 @@ TEST_F(AbrechnungTest, DienstnehmerBeitraegeImMbgmModus) {
         Setzen(u.f, fall.eingaben);
         u.Rechnen();
         Pruefen(u.f, fall.erwartet);
+    }
+}
+
+// Cents that fall on a half cent: the parts within and above the sixth, the
+// year's sums of the sixth and the corrected employment-group rate are
+// stored values, each rounded to a 6-byte real when it is assigned; the cent
+// follows from the value so stored, not from the unrounded intermediate.
+TEST_F(AbrechnungTest, HalbeCentNachDemGespeichertenWert) {
+    struct Frueher {
+        int monat;
+        FruehereAbrechnung satz;
+    };
+    struct HFall {
+        const char* name;
+        bool mbgm;
+        std::vector<Frueher> frueher;
+        std::vector<std::string> eingaben;
+        std::vector<std::string> erwartet;
+    };
+    const std::vector<HFall> faelle = {
+        // 17,87 % less 5,12 is 12,75 %: 5130 x 12,75 % = 654,075.
+        {"B151 mit A15 an der Hoechstgrundlage", true, {},
+         {"GehaltEdit=6000,00", "mBSGRedit=B151", "+A15_CB"},
+         {"SVBeitragsgrundlageEdit=5130,00", "BetragDNAnteilEdit=654,08"}},
+        {"B143 mit A15 an der Hoechstgrundlage", true, {},
+         {"GehaltEdit=6000,00", "mBSGRedit=B143", "+A15_CB"},
+         {"SVBeitragsgrundlageEdit=5130,00", "BetragDNAnteilEdit=654,08"}},
+        // 18,12 % less 3 and 5,12 is 10 %: 1411,65 x 10 % = 141,165.
+        {"B001 mit A10 und A15", true, {},
+         {"GehaltEdit=1411,65", "mBSGRedit=B001", "+A10_CB", "+A15_CB"},
+         {"BetragDNAnteilEdit=141,17"}},
+        // Sixth 11972,39 x 2 / 4 = 5986,195, less 1852,85 paid before:
+        // 4133,345 within the sixth.
+        {"innerhalb des Sechstels", false,
+         {{1, {1586.44L, 0, 0, 0, 0}}, {2, {3631.72L, 0, 0, 1852.85L, 0}}, {3, {2921.06L, 0, 0, 0, 0}}},
+         {"MonatComboBox=4", "GehaltEdit=3833,17", "SonderzahlungEdit=7362,84"},
+         {"JahressechstelEdit=5986,1950000003", "InnerhSechstelEdit=4133,34", "SVBeitragsGrundlageSonderzahlungEdit=4133,34"}},
+        // Sixth 9145,69 / 2 = 4572,845, less 1918,28: 2654,565 of the SV-free
+        // payment of 2903,58 within the sixth, 249,015 above it.
+        {"ueber dem Sechstel", false,
+         {{1, {2049.48L, 0, 0, 1918.28L, 0}}, {2, {3424.37L, 0, 0, 0, 0}}, {3, {2058.76L, 0, 0, 0, 0}}},
+         {"MonatComboBox=4", "GehaltEdit=1613,08", "SZSVfreiEdit=2903,58"},
+         {"JahressechstelEdit=4572,84499999881", "SueberschreitungEdit=249,02", "SVBeitragsgrundlageEdit=1613,08"}},
+        // Sixth 11049,71 / 2 = 5524,855, less the special payments before,
+        // 2768,85 + 1986,89 + 198,59 = 4954,33, summed as stored after each
+        // addition: 570,525 of the SV-free payment within the sixth.
+        {"Summe der Sonderzahlungen des Jahres", false,
+         {{1, {2348.62L, 0, 0, 0, 0}}, {2, {3876.44L, 0, 0, 2768.85L, 1986.89L}}, {3, {3702.11L, 0, 0, 198.59L, 0}}},
+         {"MonatComboBox=4", "GehaltEdit=1122,54", "SZSVfreiEdit=2357,58"},
+         {"JahressechstelEdit=5524,85500000417", "InnerhSechstelSVfreiEdit=570,53"}},
+    };
+    for (const HFall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        Abrechnungsumgebung u(fall.eingaben);
+        for (const Frueher& fr : fall.frueher) u.quelle.Setzen(fr.monat, fr.satz);
+        if (fall.mbgm) MbgmAktiv(u);
+        u.Rechnen();
+        Pruefen(u.f, fall.erwartet);
+        std::remove("mBGMaktiv.cfg");
     }
 }
 

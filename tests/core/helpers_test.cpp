@@ -122,7 +122,6 @@ TEST(Helpers, DateiNameOhnePfad) {
 
 TEST(Helpers, KrankenkassenName) {
     const TextFall faelle[] = {
-        {"", " - (kein gültiger Code gespeichert)"},
         {"15", "15 - Steiermärkische Gebietskrankenkasse"},
         {"20", "20 - (kein gültiger Code gespeichert)"},
         {"011", "011 - Wiener Gebietskrankenkasse"},
@@ -130,7 +129,6 @@ TEST(Helpers, KrankenkassenName) {
         {"74", "74 - KFG \x96 Kranken- und Unfallfürsorgeträger der OÖ Gemeinden"},
         {"4", "4 - Versicherungsanstalt des österreichischen Bergbaues"},
         {"0", "0 - (kein gültiger Code gespeichert)"},
-        {"GKK", " - (kein gültiger Code gespeichert)"},
         // Codes too long for a number are no carrier's code, not an error.
         {"2147483647", "2147483647 - (kein gültiger Code gespeichert)"},
         {"2147483648", "2147483648 - (kein gültiger Code gespeichert)"},
@@ -138,8 +136,14 @@ TEST(Helpers, KrankenkassenName) {
         {"00000000000000000011", "00000000000000000011 - Wiener Gebietskrankenkasse"},
     };
     for (const auto& f : faelle) EXPECT_EQ(KrankenkassenName(f.ein), f.aus) << f.ein;
-    // Only the first 50 characters of the code count.
-    EXPECT_EQ(KrankenkassenName(std::string(50, 'x') + "11"), " - (kein gültiger Code gespeichert)");
+}
+
+// A carrier code that is empty or holds no digit is shown as carrier "0",
+// which is no valid code; so is one whose digits lie beyond its first 50
+// characters.
+TEST(Helpers, KrankenkassenNameOhneZiffernIstTraegerNull) {
+    for (const std::string code : {std::string(), std::string("GKK"), std::string(50, 'x') + "11"})
+        EXPECT_EQ(KrankenkassenName(code), "0 - (kein gültiger Code gespeichert)") << "'" << code << "'";
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "calc/abrechnung.h"
 #include "data/dsgvo.h"
+#include "entry/rechner_kleinrechner.h"
 #include "persform_umgebung.h"
 
 namespace qz::test {
@@ -170,6 +171,42 @@ TEST_F(PersFormTest, OeffnenAusDemHauptfenster) {
     EXPECT_EQ(protokoll[0].VorgangTyp, "Dienstnehmer und Abrechnung öffnen ");
     ui::Anwendung().FreeAll();
     EXPECT_EQ(PersForm, nullptr);
+}
+
+// The defaults of a new employee are the same on the program's first
+// opening of the screen as on every later one: no ELDA reference ("0") and
+// the part-month calculator's full month, also after an employee with a
+// reference and a payroll of 12 days was shown.
+TEST_F(PersFormTest, ErsteUndSpaetereOeffnungMitDenselbenVorgaben) {
+    Personalsatz auer = Dienstnehmer(1, "Auer");
+    auer.EldaReferenzNr = "17";
+    Einfuegen(auer);
+    Abrechnungssatz maerz = Abrechnung(1, 3, 2018);
+    maerz.SV_Lohn_Tage = 12;
+    Anhaengen(maerz);
+    TTeilGehaltForm teilgehalt;  // created at program start, before the screen
+    std::vector<std::string> referenzen;
+    std::vector<std::string> tage;
+    auto oeffnung = [&](ui::Form& f) {
+        auto& p = static_cast<TPersForm&>(f);
+        referenzen.push_back(p.E("GeburtsdatenEdit").Text());
+        tage.push_back(teilgehalt.TageEdit.Text());
+        if (referenzen.size() == 1) {
+            p.PersonalNrComboBox.UserSelect(1);  // "Auer | Nr. 1"
+            p.JahrComboBox.UserEnterText("2018");
+            p.MonatComboBox.UserEnterText("3");
+            EXPECT_EQ(p.E("GeburtsdatenEdit").Text(), "17");
+            EXPECT_EQ(teilgehalt.TageEdit.Text(), "12");
+        }
+        p.Button3.UserClick();
+    };
+    for (int i = 0; i < 2; ++i) {
+        ablauf.BeiModal("TPersForm", oeffnung);
+        DienstnehmerUndAbrechnungOeffnen();
+    }
+    EXPECT_EQ(referenzen, (std::vector<std::string>{"0", "0"}));
+    EXPECT_EQ(tage, (std::vector<std::string>{"30", "30"}));
+    ui::Anwendung().FreeAll();
 }
 
 TEST_F(PersFormTest, ImDemoDienstgeberKommtEinTipp) {

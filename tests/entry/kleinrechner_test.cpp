@@ -4,7 +4,9 @@
 // calculator's file of working days.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 #include "calc/lohnsteuertarif.h"
 #include "core/helpers.h"
@@ -130,6 +132,65 @@ TEST_F(KleinrechnerTest, TeilgehaltTageFolgenDerGeladenenAbrechnung) {
         f.Close();
     });
     Knopf("SpeedButton30").UserClick();
+}
+
+// The payroll's days as "Berechnen" stores them, month after month from
+// program start, whatever the order of the months: 30 unless the clerk
+// changed the days in the part-month calculator for that month; a payroll
+// computed again keeps its stored days.
+TEST_F(KleinrechnerTest, TageJeMonatUnabhaengigVonDerReihenfolgeDerMonate) {
+    struct Schritt {
+        const char* monat;
+        const char* tage;  // typed into the calculator before "Berechnen"; nullptr: not opened
+        std::int32_t gespeichert;
+    };
+    struct Fall {
+        const char* name;
+        std::vector<Schritt> schritte;
+    };
+    const Fall faelle[] = {
+        {"Jänner, dann Februar", {{"1", nullptr, 30}, {"2", nullptr, 30}}},
+        {"Februar, dann Jänner", {{"2", nullptr, 30}, {"1", nullptr, 30}}},
+        {"drei Monate", {{"1", nullptr, 30}, {"2", nullptr, 30}, {"3", nullptr, 30}}},
+        {"15 Tage im Jänner", {{"1", "15", 15}, {"2", nullptr, 30}}},
+        {"15 Tage im Februar", {{"1", nullptr, 30}, {"2", "15", 15}, {"3", nullptr, 30}}},
+        {"Jänner nochmals gerechnet", {{"1", "15", 15}, {"2", nullptr, 30}, {"1", nullptr, 15}}},
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        // The program as just started: a fresh calculator and screen, no
+        // payrolls.
+        form.reset();
+        teilgehalt.reset();
+        Schreiben("FIRMA.PER", "");
+        Schreiben("FIRMA.ABR", "");
+        teilgehalt = std::make_unique<TTeilGehaltForm>();
+        Oeffnen();
+        form->Show();
+        form->FamNameEdit.UserInput("Berger");
+        form->E("GehaltEdit").SetText("2000,00");
+        std::vector<std::string> gerechnet;
+        for (const Schritt& s : fall.schritte) {
+            SCOPED_TRACE(std::string("Monat ") + s.monat);
+            Zeitraum(s.monat, "2018");
+            if (s.tage) {
+                ablauf.BeiModal("TTeilGehaltForm", [&](ui::Form& f) {
+                    teilgehalt->TageEdit.UserInput(s.tage);
+                    f.Close();
+                });
+                Knopf("SpeedButton30").UserClick();
+            }
+            const bool nochmals = std::find(gerechnet.begin(), gerechnet.end(), s.monat) != gerechnet.end();
+            if (nochmals) dialoge.Antworten({Antwort::Ja});  // overwrite the stored payroll
+            form->BerechnenButon.UserClick();
+            gerechnet.push_back(s.monat);
+            const std::int32_t monat = StrToInt(s.monat);
+            std::int32_t tage = -1;
+            for (const Abrechnungssatz& a : Abrechnungen())
+                if (a.Monat == monat) tage = a.SV_Lohn_Tage;
+            EXPECT_EQ(tage, s.gespeichert);
+        }
+    }
 }
 
 TEST_F(KleinrechnerTest, SonderzahlungNurNachJaMitBerechnenDerAbrechnung) {
