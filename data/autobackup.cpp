@@ -110,10 +110,8 @@ bool LohndatenFreigeben(std::string_view dienstgeber, bool mitProtokoll) {
     for (std::string_view suffix :
          {kSperreAbrechnung, kSperreAdresse, kSperrePersonal, kSperreStandort, kSperreKostenstelle}) {
         // Anything of that name blocks the lock, so anything counts: a
-        // name that cannot be deleted is no success.
-        const std::string name = SperrDateiName(dienstgeber, suffix);
-        std::error_code fehler;
-        if (fs::exists(fs::symlink_status(Pfad(name), fehler)) && !DateiLoeschen(name)) alleGeloescht = false;
+        // name that cannot be deleted is no success, and is named.
+        if (!SperrDateiLoeschen(SperrDateiName(dienstgeber, suffix))) alleGeloescht = false;
     }
     if (alleGeloescht) Dialog().Meldung("Daten wurden freigegeben.");
     return alleGeloescht;

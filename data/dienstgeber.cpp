@@ -16,10 +16,13 @@
 namespace qz {
 namespace {
 
-bool BuchstabeOderZiffer(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9')) return true;
-    // Windows-1252: Ä Ö Ü ß ä ö ü
-    return c == 0xC4 || c == 0xD6 || c == 0xDC || c == 0xDF || c == 0xE4 || c == 0xF6 || c == 0xFC;
+bool ZeichenErlaubt(unsigned char c) {
+    if (c < 0x20 || c == 0x7F) return false;  // control characters
+    // CP1252 leaves these unassigned; they stand for control characters.
+    if (c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return false;
+    for (char verboten : std::string_view("./\\<>:\"|?*"))
+        if (c == static_cast<unsigned char>(verboten)) return false;
+    return true;
 }
 
 void DateiLoeschenWennDa(const std::string& name) {
@@ -30,10 +33,7 @@ void DateiLoeschenWennDa(const std::string& name) {
 }  // namespace
 
 bool DienstgeberNameZeichenErlaubt(std::string_view name) {
-    return std::all_of(name.begin(), name.end(), [](char c) {
-        const auto u = static_cast<unsigned char>(c);
-        return BuchstabeOderZiffer(u) || u == '-' || u == '_';
-    });
+    return std::all_of(name.begin(), name.end(), [](char c) { return ZeichenErlaubt(static_cast<unsigned char>(c)); });
 }
 
 DienstgeberNameFehler DienstgeberNamePruefen(std::string_view name) {
@@ -45,7 +45,8 @@ DienstgeberNameFehler DienstgeberNamePruefen(std::string_view name) {
 }
 
 std::string DienstgeberNameRegel() {
-    return "Ein Dienstgeber-Name hat 1 bis 8 Zeichen (Buchstaben, Ziffern, '-' und '_') und beginnt nicht mit '-'.";
+    return "Ein Dienstgeber-Name hat 1 bis 8 Zeichen, beginnt nicht mit '-' und enthält keinen Punkt, kein "
+           "Steuerzeichen und keines der Zeichen / \\ < > : \" | ? *.";
 }
 
 std::string DienstgeberDateiName(std::string_view name, std::string_view suffix) { return Satzdateiname(name, suffix); }

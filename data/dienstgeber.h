@@ -11,9 +11,13 @@ namespace qz {
 inline constexpr std::size_t kDienstgeberNameMaxLaenge = 8;
 inline constexpr std::string_view kDemoDienstgeber = "DEMO";
 
-// The characters of an employer name: letters (A-Z, a-z, the German
-// umlauts and ß), digits, '-' and '_'. Says nothing about the length; the
-// dialog warns with it while a new name is typed.
+// The characters of an employer name: anything that can stand in a file
+// name of its own on Linux and on a Windows share, that is everything but
+// '.', '/', '\', the control characters (also DEL and the five codes CP1252
+// leaves unassigned, which stand for control characters) and the characters
+// Windows forbids in file names: < > : " | ? *. Blanks, '&', umlauts and
+// the like are allowed. Says nothing about the length; the dialog warns
+// with it while a new name is typed.
 bool DienstgeberNameZeichenErlaubt(std::string_view name);
 
 // The one rule for an employer base name, wherever the name enters: typed
@@ -22,7 +26,8 @@ bool DienstgeberNameZeichenErlaubt(std::string_view name);
 // can place there). A name that passes is 1 to 8 allowed characters and does
 // not begin with '-', so it is a plain file name inside the working folder,
 // every "<name>.<suffix>" fits the 13 characters that the companion programs
-// and older versions use, and as the argument of a started program it can
+// and older versions use, and as the argument of a started program (always
+// one element of an argument vector, never a shell command line) it can
 // never be read as an option.
 enum class DienstgeberNameFehler { Keiner, Leer, Zeichen, ZuLang, Bindestrich };
 DienstgeberNameFehler DienstgeberNamePruefen(std::string_view name);

@@ -38,7 +38,7 @@ std::string Gekuerzt(std::string_view text, std::size_t laenge) {
 std::string BereinigungFehlgeschlagenMeldung() {
     return "Der Vorgang konnte nicht abgeschlossen werden. Prüfen Sie bitte die Netzwerkverbindung und "
            "Windows-Zugriffsrechte. Beenden Sie das Modul und wählen Sie dann im Hauptmenü / Extras / "
-           "Lohndaten freigeben! Führen Sie den Vorgang dann nochmals aus.";
+           "Datenverbindung freigeben! Führen Sie den Vorgang dann nochmals aus.";
 }
 
 }  // namespace

@@ -1,13 +1,14 @@
 #include "data/sperren.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <chrono>
+#include <filesystem>
+#include <system_error>
 #include <utility>
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "data/autobackup.h"
 #include "data/dienstgeber.h"
 #include "ui/dialogs.h"
 
@@ -31,33 +32,52 @@ bool SperreVorhanden(std::string_view dienstgeber, std::string_view suffix) {
     return DateiExistiert(SperrDateiName(dienstgeber, suffix));
 }
 
+std::string HinterlasseneSperrenFrage(const std::vector<std::string>& dateien) {
+    std::string namen;
+    for (const std::string& d : dateien) namen += (namen.empty() ? "\"" : ", \"") + d + "\"";
+    const bool eine = dateien.size() == 1;
+    return std::string(eine ? "Die Sperrdatei " : "Die Sperrdateien ") + namen +
+           (eine ? " stammt" : " stammen") +
+           " von einem Lohn-Programm, das beendet wurde, ohne sie zu löschen; kein laufendes Programm hält "
+           "sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmenü: \"Extras / Lohndaten freigeben\")?";
+}
+
+std::string SperreNichtGeloeschtMeldung(std::string_view datei, int fehler) {
+    std::string grund;
+    switch (fehler) {
+        case EACCES:
+        case EPERM:
+            grund = "Zugriff verweigert";
+            break;
+        case EROFS:
+            grund = "Datenträger ist schreibgeschützt";
+            break;
+        case EBUSY:
+            grund = "Datei wird von einer anderen Anwendung verwendet";
+            break;
+        case EISDIR:
+            grund = "Der Name bezeichnet einen Ordner";
+            break;
+        default:
+            grund = "E/A-Fehler " + std::to_string(fehler);
+    }
+    return "Die Sperrdatei \"" + std::string(datei) + "\" konnte nicht gelöscht werden (" + grund +
+           "). Prüfen Sie bitte die Zugriffsrechte im Datenordner.";
+}
+
 namespace {
 
-// Creates `name` exclusively with `text`. False when it exists already.
-bool ExklusivAnlegen(const std::string& name, std::string_view text) {
-    const std::string pfad = Pfad(name).string();
-    int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        if (errno == EEXIST) return false;
-        throw EInOutError("Die Sperrdatei " + name + " kann nicht angelegt werden.");
+void SperrenFreigebenAnbieten(const std::string& dienstgeber, const std::vector<std::string>& dateien) {
+    if (Dialog().Frage(HinterlasseneSperrenFrage(dateien), Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja)
+        LohndatenFreigeben(dienstgeber, MitDsgvoProtokoll());
+}
+
+// Shows a message without letting it escape a destructor.
+void MeldungOhneAusnahme(const std::string& text) noexcept {
+    try {
+        Dialog().Meldung(text);
+    } catch (...) {
     }
-    std::size_t geschrieben = 0;
-    bool ok = true;
-    while (geschrieben < text.size()) {
-        ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ok = false;
-            break;
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        ::unlink(pfad.c_str());
-        throw EInOutError("Die Sperrdatei " + name + " kann nicht geschrieben werden.");
-    }
-    return true;
 }
 
 }  // namespace
@@ -67,34 +87,65 @@ SperrenSatz::SperrenSatz(std::string dienstgeber) : dienstgeber_(std::move(diens
 SperrenSatz::~SperrenSatz() { Freigeben(); }
 
 SperrenSatz::SperrenSatz(SperrenSatz&& other) noexcept
-    : dienstgeber_(std::move(other.dienstgeber_)), gehalten_(std::move(other.gehalten_)) {
+    : dienstgeber_(std::move(other.dienstgeber_)),
+      gehalten_(std::move(other.gehalten_)),
+      dateien_(std::move(other.dateien_)),
+      hinterlassen_(std::move(other.hinterlassen_)) {
     other.gehalten_.clear();
+    other.dateien_.clear();
 }
 
 bool SperrenSatz::Nehmen(std::string_view suffix, std::string_view text, bool pruefen) {
     const std::string name = SperrDateiName(dienstgeber_, suffix);
-    if (ExklusivAnlegen(name, text) || !pruefen) {
+    hinterlassen_.clear();
+    Sperrdatei datei;
+    const SperrdateiLage lage = datei.Anlegen(name, text);
+    if (lage == SperrdateiLage::Frei) {
         gehalten_.push_back(name);
+        dateien_.push_back(std::move(datei));
         return true;
     }
+    if (!pruefen) {
+        if (lage == SperrdateiLage::Hinterlassen) Uebernehmen(suffix);
+        return true;
+    }
+    if (lage == SperrdateiLage::Hinterlassen) hinterlassen_ = name;
     return false;
+}
+
+bool SperrenSatz::Uebernehmen(std::string_view suffix) {
+    const std::string name = SperrDateiName(dienstgeber_, suffix);
+    Sperrdatei datei;
+    if (datei.Uebernehmen(name) != SperrdateiLage::Frei) return false;
+    gehalten_.push_back(name);
+    dateien_.push_back(std::move(datei));
+    return true;
 }
 
 void SperrenSatz::Freigeben() { FreigebenAb(0); }
 
 void SperrenSatz::FreigebenAb(std::size_t behalten) {
-    for (std::size_t i = behalten; i < gehalten_.size(); ++i) {
-        ::unlink(Pfad(gehalten_[i]).c_str());
+    for (std::size_t i = behalten; i < dateien_.size(); ++i) {
+        int fehler = 0;
+        if (!dateien_[i].Loesen(fehler)) MeldungOhneAusnahme(SperreNichtGeloeschtMeldung(gehalten_[i], fehler));
     }
-    if (behalten < gehalten_.size()) gehalten_.resize(behalten);
+    if (behalten < gehalten_.size()) {
+        gehalten_.resize(behalten);
+        dateien_.resize(behalten);
+    }
 }
 
 namespace {
 
 bool MitMeldung(SperrenSatz& sperren, std::size_t vorher, bool genommen) {
     if (!genommen) {
+        const std::string hinterlassen = sperren.Hinterlassen();
         sperren.FreigebenAb(vorher);
-        Dialog().Meldung(SperrMeldung());
+        if (hinterlassen.empty()) {
+            Dialog().Meldung(SperrMeldung());
+        } else {
+            SperrenFreigebenAnbieten(sperren.Dienstgeber(), {hinterlassen});
+        }
     }
     return genommen;
 }
@@ -126,7 +177,35 @@ bool AdressSperreNehmen(SperrenSatz& sperren) {
 }
 
 bool ProtokollSperreNehmen(SperrenSatz& sperren) {
-    return sperren.Nehmen(kSperreProtokoll, SperrTextProtokoll());
+    if (sperren.Nehmen(kSperreProtokoll, SperrTextProtokoll())) return true;
+    return !sperren.Hinterlassen().empty() && sperren.Uebernehmen(kSperreProtokoll);
+}
+
+bool SperrDateiLoeschen(std::string_view datei) {
+    const int fehler = SperrdateiEntfernen(datei);
+    if (fehler == 0) return true;
+    Dialog().Meldung(SperreNichtGeloeschtMeldung(datei, fehler));
+    return false;
+}
+
+void HinterlasseneSperrenMelden(std::string_view dienstgeber) {
+    const std::string dg(dienstgeber);
+    // A temporary of a lock being created lives for a moment only; one that
+    // is older and unheld was left by a program that stopped meanwhile.
+    const auto grenze = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
+    for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse, kSperreProtokoll}) {
+        for (const std::string& temp : DateienSuchen(".", SperrDateiName(dg, suffix) + "~*")) {
+            std::error_code ec;
+            const auto zeit = std::filesystem::last_write_time(Pfad(temp), ec);
+            if (!ec && zeit < grenze && SperrdateiPruefen(temp) == SperrdateiLage::Hinterlassen) DateiLoeschen(temp);
+        }
+    }
+    std::vector<std::string> hinterlassen;
+    for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse}) {
+        const std::string name = SperrDateiName(dg, suffix);
+        if (SperrdateiPruefen(name) == SperrdateiLage::Hinterlassen) hinterlassen.push_back(name);
+    }
+    if (!hinterlassen.empty()) SperrenFreigebenAnbieten(dg, hinterlassen);
 }
 
 }  // namespace qz

@@ -6,8 +6,10 @@
 #include "core/cp1252.h"
 #include "core/files.h"
 #include "core/numconv.h"
+#include "data/aktueller_dienstgeber.h"
 #include "data/programmstatus.h"
 #include "data/sitzung.h"
+#include "data/sperren.h"
 #include "editions/edition.h"
 #include "elda/rueckverrav56form.h"
 #include "entry/lohnarten.h"
@@ -100,6 +102,7 @@ int ProgrammAusfuehren(const std::function<void()>& hauptschleife) {
     ZweiteFenstergruppeErzeugen();
 
     if (!AnmeldungPruefen(&anmeldung)) return 0;
+    ui::UserEvent([] { HinterlasseneSperrenMelden(AktuellerDienstgeber); });
 
     VorschlagMonat = 0;
     if (hauptschleife) {

@@ -11,6 +11,8 @@
 //  7. the splash window;
 //  8. the second group of windows;
 //  9. the login (a failed login ends the program without the main window);
+//    then the current employer's lock files that no running program holds
+//    are named and "Lohndaten freigeben" is offered;
 // 10. VorschlagMonat := 0;
 // 11. the message loop until the main window is closed;
 // 12. the guard is released.

@@ -144,7 +144,7 @@ TEST_F(AutoBackupTest, LohndatenFreigebenWithoutLocksConfirmsAndStopFileMakesNoB
     EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{kFreigebenHinweis, "Daten wurden freigegeben."}));
 }
 
-TEST_F(AutoBackupTest, LohndatenFreigebenWithoutConfirmationWhenADeletionFails) {
+TEST_F(AutoBackupTest, LohndatenFreigebenNamesALockItCannotDeleteAndDoesNotConfirm) {
     // A lock that cannot be deleted: a folder of that name with content.
     std::filesystem::create_directories("FIRMA.SPE/inhalt");
     Schreiben("FIRMA.SAB", "x");
@@ -152,7 +152,10 @@ TEST_F(AutoBackupTest, LohndatenFreigebenWithoutConfirmationWhenADeletionFails) 
     EXPECT_FALSE(LohndatenFreigeben("FIRMA"));
     EXPECT_FALSE(Existiert("FIRMA.SAB"));
     EXPECT_FALSE(Existiert("FIRMA.SKO"));
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kFreigebenHinweis});
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{
+                                   kFreigebenHinweis,
+                                   "Die Sperrdatei \"FIRMA.SPE\" konnte nicht gel\xF6scht werden (Der Name bezeichnet "
+                                   "einen Ordner). Pr\xFC" "fen Sie bitte die Zugriffsrechte im Datenordner."}));
 }
 
 }  // namespace

@@ -23,27 +23,42 @@ TEST(DienstgeberName, EineRegelFuerJedenNamen) {
         F fehler;
     };
     const Fall faelle[] = {
+        // Accepted: anything that can be a file name of its own.
         {"FIRMA", true, F::Keiner},
         {"Abc-1_2", true, F::Keiner},
         {"MÜLLER", true, F::Keiner},
         {"ßäöü", true, F::Keiner},
         {"ABCDEFGH", true, F::Keiner},
         {"A-", true, F::Keiner},
+        {"A B", true, F::Keiner},
+        {"M&M", true, F::Keiner},
+        {"A&B", true, F::Keiner},
+        {"A B ", true, F::Keiner},   // the tools warn about the blank at the end
+        {" -rf", true, F::Keiner},   // begins with a blank: never an option
+        {"(1)+'#", true, F::Keiner},
+        {"A;B,C", true, F::Keiner},
+        {"\x80uro", true, F::Keiner},  // the euro sign
+        {"Caf\xE9", true, F::Keiner},
+        // Refused: empty, too long, an option, or no file of its own.
         {"", true, F::Leer},
         {"ABCDEFGHI", true, F::ZuLang},
         {"LANGERNAME1", true, F::ZuLang},
+        {"A B C D E", true, F::ZuLang},
         {"-rf", true, F::Bindestrich},
         {"--help", true, F::Bindestrich},
         {"-", true, F::Bindestrich},
         {"A.B", false, F::Zeichen},
+        {".", false, F::Zeichen},
+        {"..", false, F::Zeichen},
         {"../X", false, F::Zeichen},
         {"/etc", false, F::Zeichen},
         {"A/B", false, F::Zeichen},
         {"A\\B", false, F::Zeichen},
         {"C:X", false, F::Zeichen},
-        {"A B", false, F::Zeichen},
-        {" -rf", false, F::Zeichen},
-        {"A&B", false, F::Zeichen},
+        {"A<B", false, F::Zeichen},
+        {"A>B", false, F::Zeichen},
+        {"A|B", false, F::Zeichen},
+        {"A?", false, F::Zeichen},
         {"A*", false, F::Zeichen},
         {"A\"B", false, F::Zeichen},
         {std::string("A\nB"), false, F::Zeichen},
@@ -51,6 +66,8 @@ TEST(DienstgeberName, EineRegelFuerJedenNamen) {
         {std::string("A\tB"), false, F::Zeichen},
         {std::string("A\0B", 3), false, F::Zeichen},
         {std::string("A\x7F"), false, F::Zeichen},
+        {std::string("A\x81"), false, F::Zeichen},  // unassigned in CP1252: a control character
+        {std::string("A\x9D"), false, F::Zeichen},
         {"LANGER.NAME", false, F::Zeichen},
     };
     for (const auto& f : faelle) {

@@ -97,11 +97,13 @@ TEST_F(DsgvoLoeschenTest, NothingUpToTheMonth) {
 TEST_F(DsgvoLoeschenTest, HeldLockPairRefusesWithTheLockMessage) {
     for (const char* gehalten : {"FIRMA.SAB", "FIRMA.SPE"}) {
         pruefend.log.clear();
-        Schreiben(gehalten, "fremd");
-        const auto r = DsgvoDatenLoeschen("FIRMA", Datum{2011, 6, 15});
-        EXPECT_EQ(r.ergebnis, DsgvoLoeschErgebnis::Gesperrt);
-        EXPECT_EQ(pruefend.Texte(), std::vector<std::string>{kSperrMeldung});
-        EXPECT_EQ(Lesen(gehalten), "fremd");
+        {
+            testing::FremdeSperre fremd(gehalten);
+            const auto r = DsgvoDatenLoeschen("FIRMA", Datum{2011, 6, 15});
+            EXPECT_EQ(r.ergebnis, DsgvoLoeschErgebnis::Gesperrt);
+            EXPECT_EQ(pruefend.Texte(), std::vector<std::string>{kSperrMeldung});
+            EXPECT_EQ(Lesen(gehalten), "fremd");
+        }
         std::filesystem::remove(gehalten);
         KeineSperren();
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "arbeitsordner_fixture.h"
+#include "sperrmeldung.h"
 #include "core/errors.h"
 #include "core/fields.h"
 #include "ui/testing/recording_shell.h"
@@ -85,11 +86,22 @@ TEST_F(DsgvoTest, LongTextIsCutToFifty) {
 }
 
 TEST_F(DsgvoTest, HeldLogLockWritesNothingAndSaysNothing) {
-    Schreiben("FIRMA.SDP", "DSGVO-Protokoll");
+    testing::FremdeSperre fremd("FIRMA.SDP", "DSGVO-Protokoll");
     EXPECT_FALSE(DsgvoProtokollieren("FIRMA", "Dienstgeber \xF6" "ffnen "));
     EXPECT_FALSE(Existiert("FIRMA.DSP"));
     EXPECT_TRUE(dialoge.log.empty());
     EXPECT_EQ(Lesen("FIRMA.SDP"), "DSGVO-Protokoll");
+}
+
+// A log lock left by a program that stopped (or by a purge whose lock could
+// not be erased) does not switch the log off: the next entry is written and
+// the leftover erased.
+TEST_F(DsgvoTest, LeftoverLogLockDoesNotStopTheLog) {
+    Schreiben("FIRMA.SDP", "DSGVO-Protokoll");
+    EXPECT_TRUE(DsgvoProtokollieren("FIRMA", "Dienstgeber \xF6" "ffnen "));
+    EXPECT_EQ(Vorgaenge(), std::vector<std::string>{"Dienstgeber \xF6" "ffnen "});
+    EXPECT_FALSE(Existiert("FIRMA.SDP"));
+    EXPECT_TRUE(dialoge.log.empty());
 }
 
 TEST_F(DsgvoTest, LogThatCannotBeCreatedIsReported) {
@@ -143,7 +155,7 @@ TEST_F(DsgvoTest, PurgeWithoutLogDoesNothing) {
 
 TEST_F(DsgvoTest, PurgeWaitsForTheLogLock) {
     EintragAm(2017, 1, 1, "alt");
-    Schreiben("FIRMA.SDP", "DSGVO-Protokoll");
+    testing::FremdeSperre fremd("FIRMA.SDP", "DSGVO-Protokoll");
     uhr.Setzen(Zeit(2019, 1, 1));
     const auto r = DsgvoProtokollBereinigen("FIRMA", true);
     EXPECT_FALSE(r.ausgefuehrt);

@@ -153,7 +153,8 @@ TEST_F(SitzungTest, LetzterDienstgeberWirdGeladenOderAbgewiesen) {
         {"-rf", false},            // an option of the programs that receive the name
         {"A\nB", false},           // control characters
         {std::string("A\x1B[2J"), false},
-        {"A B", false},
+        {"A B", true},             // a blank is a name like any other
+        {"A|B", false},            // Windows forbids it in file names
         {"", false},
     };
     for (const char* n : {"DEMO.PER", "DEMO.ABR"}) Schreiben(n, "");

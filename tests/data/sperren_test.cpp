@@ -1,6 +1,12 @@
 #include "data/sperren.h"
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <stdexcept>
+
+#include "core/sperrdatei.h"
 
 #include "arbeitsordner_fixture.h"
 #include "lesbarer_testname.h"
@@ -11,8 +17,18 @@ namespace {
 
 using testing::ArbeitsordnerTest;
 
+using testing::FremdeSperre;
 using testing::kSperrMeldung;
 const std::string kTextPersonal = "Daten (Typ) bearbeiten";
+const std::string kFreigebenHinweis =
+    "Beenden Sie bitte alle anderen brelixon-Lohn-Programme und klicken Sie dann auf OK, um die Lohn-Daten f\xFC"
+    "r andere Benutzer freizugeben!";
+
+std::string HinterlassenFrage(const std::string& namen, bool eine = true) {
+    return std::string(eine ? "Die Sperrdatei " : "Die Sperrdateien ") + namen + (eine ? " stammt" : " stammen") +
+           " von einem Lohn-Programm, das beendet wurde, ohne sie zu l\xF6schen; kein laufendes Programm h\xE4lt "
+           "sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmen\xFC: \"Extras / Lohndaten freigeben\")?";
+}
 
 class SperrenTest : public ArbeitsordnerTest {};
 
@@ -73,17 +89,17 @@ TEST_F(SperrenTest, LocksAreGoneAtScopeEndAndAfterAnErrorMidway) {
 }
 
 struct GehalteneSperre {
-    const char* vorhanden;  // lock file that exists before the command
+    const char* vorhanden;  // lock file that another running program holds before the command
     bool (*nehmen)(SperrenSatz&);
     bool genommen;          // the command may go on
-    bool uebernommen;       // the existing file counts as a leftover and is erased at the end
 };
 
 class SperrenGehaltenTest : public ArbeitsordnerTest, public ::testing::WithParamInterface<GehalteneSperre> {};
 
 TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
     const auto& fall = GetParam();
-    Schreiben(fall.vorhanden, "fremd");
+    FremdeSperre fremd(fall.vorhanden);
+    ASSERT_TRUE(fremd.Gehalten());
     {
         SperrenSatz sperren("FIRMA");
         EXPECT_EQ(fall.nehmen(sperren), fall.genommen);
@@ -95,47 +111,225 @@ TEST_P(SperrenGehaltenTest, HeldLockRefusesWithSharedMessageAndLeavesItAlone) {
         }
         EXPECT_TRUE(Existiert(fall.vorhanden));
     }
-    // A foreign lock stays as it was, a leftover is gone, and nothing of ours is left.
-    if (fall.uebernommen) {
-        EXPECT_FALSE(Existiert(fall.vorhanden));
-    } else {
-        EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
-    }
+    // The other program's lock stays as it was, and nothing of ours is left.
+    EXPECT_EQ(Lesen(fall.vorhanden), "fremd");
     for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
         if (std::string(name) != fall.vorhanden) {
             EXPECT_FALSE(Existiert(name)) << name;
         }
     }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator("."), {}), 1);  // no temporary either
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Faelle, SperrenGehaltenTest,
-    ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false, false},
-                      GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false, false},
-                      GehalteneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false, false},
-                      // Deleting an employee does not test ".SAB": one found while it holds
-                      // ".SPE" is a leftover, which it erases at its end.
-                      GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true, true},
-                      GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false, false},
-                      GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true, false},
-                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false, false}),
+    ::testing::Values(GehalteneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false},
+                      GehalteneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, false},
+                      GehalteneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false},
+                      // Deleting an employee does not test ".SAB"; one that a running
+                      // program holds is that program's to erase.
+                      GehalteneSperre{"FIRMA.SAB", &DienstnehmerLoeschSperrenNehmen, true},
+                      GehalteneSperre{"FIRMA.SPE", &PersonalSperreNehmen, false},
+                      GehalteneSperre{"FIRMA.SAB", &PersonalSperreNehmen, true},
+                      GehalteneSperre{"FIRMA.SAD", &AdressSperreNehmen, false}),
     [](const ::testing::TestParamInfo<GehalteneSperre>& i) { return qz::testing::LesbarerTestname(i.index, std::string(i.param.vorhanden) + (i.param.genommen ? "_geht_weiter" : "_verweigert")); });
 
-TEST_F(SperrenTest, HeldLogLockRefusesSilently) {
-    Schreiben("FIRMA.SDP", "DSGVO-Protokoll");
-    SperrenSatz sperren("FIRMA");
-    EXPECT_FALSE(ProtokollSperreNehmen(sperren));
+// A lock file that no running program holds was left by one that stopped:
+// the clerk is told which and offered "Lohndaten freigeben" instead of the
+// message that someone is working. No keeps everything; Yes releases the
+// data as the menu command does. The command stops either way. Deleting an
+// employee takes a leftover ".SAB" over and erases it at its end.
+struct HinterlasseneSperre {
+    const char* vorhanden;
+    bool (*nehmen)(SperrenSatz&);
+    bool freigeben;  // the answer to the offer
+};
+
+class SperrenHinterlassenTest : public ArbeitsordnerTest,
+                                public ::testing::WithParamInterface<HinterlasseneSperre> {};
+
+TEST_P(SperrenHinterlassenTest, LeftoverIsNamedAndReleaseIsOffered) {
+    const auto& fall = GetParam();
+    Schreiben(fall.vorhanden, "alt");
+    dialoge.Antworten({fall.freigeben ? Antwort::Ja : Antwort::Nein});
+    {
+        SperrenSatz sperren("FIRMA");
+        EXPECT_FALSE(fall.nehmen(sperren));
+        EXPECT_TRUE(sperren.Gehalten().empty());
+    }
+    const std::string frage = HinterlassenFrage("\"" + std::string(fall.vorhanden) + "\"");
+    if (fall.freigeben) {
+        EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{frage, kFreigebenHinweis, "Daten wurden freigegeben."}));
+        EXPECT_FALSE(Existiert(fall.vorhanden));
+    } else {
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{frage});
+        EXPECT_EQ(Lesen(fall.vorhanden), "alt");
+    }
+    ASSERT_EQ(dialoge.log.size() > 0, true);
+    EXPECT_EQ(dialoge.log[0].tasten, tJa | tNein);
+    for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
+        if (std::string(name) != fall.vorhanden) EXPECT_FALSE(Existiert(name)) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SperrenHinterlassenTest,
+    ::testing::Values(HinterlasseneSperre{"FIRMA.SAB", &AbrechnungsSperrenNehmen, false},
+                      HinterlasseneSperre{"FIRMA.SPE", &AbrechnungsSperrenNehmen, true},
+                      HinterlasseneSperre{"FIRMA.SPE", &DienstnehmerLoeschSperrenNehmen, false},
+                      HinterlasseneSperre{"FIRMA.SPE", &PersonalSperreNehmen, true},
+                      HinterlasseneSperre{"FIRMA.SAD", &AdressSperreNehmen, false},
+                      HinterlasseneSperre{"FIRMA.SAD", &AdressSperreNehmen, true}),
+    [](const ::testing::TestParamInfo<HinterlasseneSperre>& i) {
+        return qz::testing::LesbarerTestname(i.index,
+                                             std::string(i.param.vorhanden) + (i.param.freigeben ? "_Ja" : "_Nein"));
+    });
+
+TEST_F(SperrenTest, EmployeeDeletionTakesOverALeftoverPayrollLock) {
+    Schreiben("FIRMA.SAB", "alt");
+    {
+        SperrenSatz sperren("FIRMA");
+        ASSERT_TRUE(DienstnehmerLoeschSperrenNehmen(sperren));
+        EXPECT_EQ(sperren.Gehalten(), (std::vector<std::string>{"FIRMA.SPE", "FIRMA.SAB"}));
+        // Held now: a second program finds it in use.
+        EXPECT_EQ(SperrdateiPruefen("FIRMA.SAB"), SperrdateiLage::Gehalten);
+    }
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
     EXPECT_TRUE(dialoge.log.empty());
-    EXPECT_TRUE(Existiert("FIRMA.SDP"));
+}
+
+TEST_F(SperrenTest, HeldLogLockRefusesSilentlyALeftoverOneIsTakenOver) {
+    {
+        FremdeSperre fremd("FIRMA.SDP", "DSGVO-Protokoll");
+        SperrenSatz sperren("FIRMA");
+        EXPECT_FALSE(ProtokollSperreNehmen(sperren));
+        EXPECT_TRUE(Existiert("FIRMA.SDP"));
+    }
+    // The same file left by a stopped program (a purge that could not erase
+    // it) no longer stops the log.
+    {
+        SperrenSatz sperren("FIRMA");
+        EXPECT_TRUE(ProtokollSperreNehmen(sperren));
+        EXPECT_EQ(sperren.Gehalten(), std::vector<std::string>{"FIRMA.SDP"});
+    }
+    EXPECT_FALSE(Existiert("FIRMA.SDP"));
+    EXPECT_TRUE(dialoge.log.empty());
 }
 
 TEST_F(SperrenTest, FailedGroupKeepsLocksTakenBefore) {
     SperrenSatz sperren("FIRMA");
     ASSERT_TRUE(AdressSperreNehmen(sperren));
-    Schreiben("FIRMA.SPE", "fremd");
+    FremdeSperre fremd("FIRMA.SPE");
     EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
     EXPECT_EQ(sperren.Gehalten(), std::vector<std::string>{"FIRMA.SAD"});
     EXPECT_FALSE(Existiert("FIRMA.SAB"));
+}
+
+// While a command holds its lock, the file is flocked; once released it is gone.
+TEST_F(SperrenTest, ATakenLockIsHeldUntilReleased) {
+    SperrenSatz sperren("FIRMA");
+    ASSERT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SAB"), SperrdateiLage::Gehalten);
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SPE"), SperrdateiLage::Gehalten);
+    sperren.Freigeben();
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SAB"), SperrdateiLage::Frei);
+    EXPECT_TRUE(std::filesystem::is_empty("."));
+}
+
+// "Lohndaten freigeben" elsewhere erased our lock and another program took
+// the name since: our release leaves that program's lock alone.
+TEST_F(SperrenTest, ReleaseNeverErasesAnotherProgramsLockOfTheSameName) {
+    SperrenSatz sperren("FIRMA");
+    ASSERT_TRUE(AdressSperreNehmen(sperren));
+    std::filesystem::remove("FIRMA.SAD");
+    FremdeSperre fremd("FIRMA.SAD");
+    sperren.Freigeben();
+    EXPECT_EQ(Lesen("FIRMA.SAD"), "fremd");
+    EXPECT_TRUE(dialoge.log.empty());
+}
+
+// Two real processes: a child takes the lock through SperrenSatz and waits.
+// While it runs, the lock is in use; killed with SIGKILL, it leaves the file,
+// which is then recognised as a leftover and its release offered.
+TEST_F(SperrenTest, LockOfARunningProcessIsInUseOfAKilledOneALeftover) {
+    int bereit[2];
+    ASSERT_EQ(::pipe(bereit), 0);
+    const pid_t kind = ::fork();
+    ASSERT_GE(kind, 0);
+    if (kind == 0) {
+        ::close(bereit[0]);
+        SperrenSatz sperren("FIRMA");
+        const char ok = AbrechnungsSperrenNehmen(sperren) ? '1' : '0';
+        (void)!::write(bereit[1], &ok, 1);
+        for (;;) ::pause();
+    }
+    ::close(bereit[1]);
+    char ok = 0;
+    ASSERT_EQ(::read(bereit[0], &ok, 1), 1);
+    ::close(bereit[0]);
+    ASSERT_EQ(ok, '1');
+
+    {
+        SperrenSatz sperren("FIRMA");
+        EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
+    }
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kSperrMeldung});
+
+    ::kill(kind, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(kind, &status, 0), kind);
+    ASSERT_TRUE(Existiert("FIRMA.SAB"));
+    EXPECT_EQ(Lesen("FIRMA.SAB"), kTextPersonal);  // name and text as every program expects
+
+    dialoge.log.clear();
+    dialoge.Antworten({Antwort::Ja});
+    {
+        SperrenSatz sperren("FIRMA");
+        EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
+    }
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{HinterlassenFrage("\"FIRMA.SAB\""), kFreigebenHinweis,
+                                                         "Daten wurden freigegeben."}));
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_FALSE(Existiert("FIRMA.SPE"));
+    dialoge.log.clear();
+    SperrenSatz sperren("FIRMA");
+    EXPECT_TRUE(AbrechnungsSperrenNehmen(sperren));
+    EXPECT_TRUE(dialoge.log.empty());
+}
+
+// At start the employer's leftovers are named together; held locks and
+// other employers' files are not; nothing is erased without Yes. An old
+// temporary of a lock creation is erased.
+TEST_F(SperrenTest, StartNamesTheLeftoversOfTheCurrentEmployer) {
+    Schreiben("FIRMA.SAB", "alt");
+    Schreiben("FIRMA.SAD", "alt");
+    Schreiben("FIRMA.SDP", "alt");
+    Schreiben("ANDERE.SPE", "alt");
+    FremdeSperre fremd("FIRMA.SPE");
+    Schreiben("FIRMA.SAB~abcdefghij", "Daten (Typ) bearbeiten");
+    std::filesystem::last_write_time("FIRMA.SAB~abcdefghij",
+                                     std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+    Schreiben("FIRMA.SAD~jetztjetzt", "Konto");  // a lock being created right now
+
+    dialoge.Antworten({Antwort::Nein});
+    HinterlasseneSperrenMelden("FIRMA");
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SAD\"", false)});
+    for (const char* name : {"FIRMA.SAB", "FIRMA.SAD", "FIRMA.SDP", "ANDERE.SPE", "FIRMA.SPE", "FIRMA.SAD~jetztjetzt"})
+        EXPECT_TRUE(Existiert(name)) << name;
+    EXPECT_FALSE(Existiert("FIRMA.SAB~abcdefghij"));
+
+    dialoge.log.clear();
+    dialoge.Antworten({Antwort::Ja});
+    HinterlasseneSperrenMelden("FIRMA");
+    EXPECT_EQ(dialoge.log.front().art, ScriptedDialogs::Eintrag::Art::Frage);
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_FALSE(Existiert("FIRMA.SAD"));
+    EXPECT_TRUE(Existiert("ANDERE.SPE"));
+
+    dialoge.log.clear();
+    std::filesystem::remove("FIRMA.SPE");
+    HinterlasseneSperrenMelden("FIRMA");  // nothing left: no question
+    EXPECT_TRUE(dialoge.log.empty());
 }
 
 TEST_F(SperrenTest, NamesAreTheEmployerFileNamesAndNeverCollide) {

@@ -12,10 +12,13 @@
 
 #include "calc/beitragssaetze.h"
 #include "core/fields.h"
+#include <optional>
+
 #include "core/numconv.h"
 #include "data/programmstatus.h"
 #include "entry/berechnen.h"
 #include "persform_umgebung.h"
+#include "sperrmeldung.h"
 #include "ui/testing/recording_shell.h"
 
 namespace qz::test {
@@ -143,7 +146,9 @@ TEST_F(BerechnenTest, UebriggebliebeneSperrdateien) {
         dialoge.log.clear();
         const std::string per = DateiText("FIRMA.PER");
         const std::string abr = Abr();
-        Schreiben(f.uebrig, "fremd");
+        // A lock that stops the command is held by another running program.
+        std::optional<testing::FremdeSperre> fremd;
+        f.gesperrt ? (void)fremd.emplace(f.uebrig) : Schreiben(f.uebrig, "fremd");
         dialoge.Antworten({Antwort::Nein, Antwort::Nein});  // for the questions of the commands that run
 
         VorschlagMonat = 0;

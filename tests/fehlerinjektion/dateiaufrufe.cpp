@@ -22,6 +22,8 @@ struct Zustand {
     bool voll = false;
     std::vector<std::string> aufrufe;
     std::map<int, std::string> pfade;  // open descriptors and their paths
+    std::string loeschenVerweigert;    // path ending whose deletion fails
+    int loeschFehler = 0;
 };
 
 // Never destroyed: descriptors are closed until the very end of the program.
@@ -120,6 +122,24 @@ long Entschaerfen() {
 bool Injiziert() { return Z().injiziert; }
 
 const std::vector<std::string>& Aufrufe() { return Z().aufrufe; }
+
+void LoeschenVerweigern(const std::string& endung, int fehler) {
+    Z().loeschenVerweigert = endung;
+    Z().loeschFehler = fehler;
+}
+
+namespace {
+
+bool LoeschenScheitert(const char* pfad) {
+    const std::string& endung = Z().loeschenVerweigert;
+    const std::string p(pfad);
+    if (endung.empty() || p.size() < endung.size() || p.compare(p.size() - endung.size(), endung.size(), endung) != 0)
+        return false;
+    errno = Z().loeschFehler;
+    return true;
+}
+
+}  // namespace
 
 }  // namespace qz::fi
 
@@ -228,6 +248,18 @@ ssize_t sendfile64(int aus, int ein, off_t* offset, size_t n) {
     static const auto echt = Echt<ssize_t (*)(int, int, off_t*, size_t)>("sendfile64");
     if (Scheitern("sendfile", PfadVon(ein) + " -> " + PfadVon(aus), true)) return -1;
     return echt(aus, ein, offset, n);
+}
+
+int unlink(const char* pfad) {
+    static const auto echt = Echt<int (*)(const char*)>("unlink");
+    if (LoeschenScheitert(pfad)) return -1;
+    return echt(pfad);
+}
+
+int unlinkat(int dirfd, const char* pfad, int flags) {
+    static const auto echt = Echt<int (*)(int, const char*, int)>("unlinkat");
+    if (LoeschenScheitert(pfad)) return -1;
+    return echt(dirfd, pfad, flags);
 }
 
 ssize_t copy_file_range(int ein, off64_t* einOffset, int aus, off64_t* ausOffset, size_t n, unsigned int flags) {

@@ -2,8 +2,8 @@
 // Interposed file calls of the C library for the fault-injection tests.
 //
 // This test program defines open/openat, read, write, fsync, rename, close,
-// mkdir, sendfile and copy_file_range itself (exported, so the C++ library's
-// file-system code calls them too) and forwards each to the C library. While
+// mkdir, sendfile and copy_file_range (and unlink, see LoeschenVerweigern)
+// itself (exported, so the C++ library's file-system code calls them too) and forwards each to the C library. While
 // a run is armed every call on a file (not on the standard streams) is
 // counted, and the N-th one can be made to fail:
 // - Einmal: the N-th call fails with the given errno, all others work;
@@ -34,5 +34,10 @@ long Entschaerfen();
 bool Injiziert();
 // The calls counted in the last run, as "name(path)" texts, for messages.
 const std::vector<std::string>& Aufrufe();
+
+// From now on every deletion (unlink, unlinkat) of a path ending in
+// `endung` fails with `fehler`; an empty `endung` ends this. Deletions are
+// not counted as calls of a run.
+void LoeschenVerweigern(const std::string& endung, int fehler);
 
 }  // namespace qz::fi

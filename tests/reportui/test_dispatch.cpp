@@ -10,6 +10,7 @@
 
 #include "data/dsgvo.h"
 #include "druopt_umgebung.h"
+#include "sperrmeldung.h"
 #include "reportui/berichtsbefehle.h"
 
 namespace qz {
@@ -291,7 +292,7 @@ TEST_F(Dispatch, OKLogsTheReportUnlessTheLogIsLocked) {
     EXPECT_EQ(eintraege[0].PersonalID, 0);
     EXPECT_FALSE(Existiert("DEMO.SDP"));
 
-    Schreiben("DEMO.SDP", "DSGVO-Protokoll");
+    testing::FremdeSperre fremd("DEMO.SDP", "DSGVO-Protokoll");  // another program writes to the log
     Bericht(LohnzettelBefehl);
     EXPECT_EQ(DsgvoProtokollLesen("DEMO").size(), 1u);
     EXPECT_EQ(Lesen("DEMO.SDP"), "DSGVO-Protokoll");

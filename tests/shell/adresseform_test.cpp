@@ -5,6 +5,7 @@
 #include "data/adressdatei_inhalt.h"
 #include "shell/adresseform.h"
 #include "shell_fixture.h"
+#include "sperrmeldung.h"
 #include "programmordner_umgebung.h"
 
 namespace qz {
@@ -136,16 +137,18 @@ TEST_F(AdresseForm, GehalteneSperreUndZuGrossePlz) {
     DienstgeberDateien("FIRMA", "X");
     const std::string vorher = Lesen("FIRMA.ADR");
 
-    Schreiben("FIRMA.SAD", "fremd");
-    ablauf.BeiModal("TAdresseForm", [](ui::Form& form) {
-        F(form).NameEdit.UserInput("Y");
-        F(form).Button1.UserClick();
-    });
-    AdresseBearbeiten();  // the window closes
-    EXPECT_EQ(Lesen("FIRMA.ADR"), vorher);
-    EXPECT_EQ(Lesen("FIRMA.SAD"), "fremd");
-    ASSERT_EQ(dialoge.Texte().size(), 1u);
-    EXPECT_EQ(dialoge.Texte()[0].rfind("Die Daten dieses Mandanten werden gerade", 0), 0u);
+    {
+        testing::FremdeSperre fremd("FIRMA.SAD");  // another running program saves the record
+        ablauf.BeiModal("TAdresseForm", [](ui::Form& form) {
+            F(form).NameEdit.UserInput("Y");
+            F(form).Button1.UserClick();
+        });
+        AdresseBearbeiten();  // the window closes
+        EXPECT_EQ(Lesen("FIRMA.ADR"), vorher);
+        EXPECT_EQ(Lesen("FIRMA.SAD"), "fremd");
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        EXPECT_EQ(dialoge.Texte()[0].rfind("Die Daten dieses Mandanten werden gerade", 0), 0u);
+    }
     std::filesystem::remove("FIRMA.SAD");
 
     dialoge.log.clear();

@@ -59,7 +59,9 @@ TEST_F(DatOpenForm, AnlegenVerweigertUngueltigeNamen) {
         {"NEUNZEICH", {"Dienstgeber-Name maximal 8 Zeichen!"}},
         {"A.B", {kTippen, kFirma}},
         {"../X", {kTippen, kFirma}},
-        {"A&B", {kTippen, kFirma}},
+        {"A|B", {kTippen, kFirma}},
+        {"A<B>", {kTippen, kFirma}},
+        {"A:B", {kTippen, kFirma}},
         {"", {"Bitte geben Sie einen Namen für den neuen Dienstgeber ein!"}},
         {"LANGERNAME1", {"Dienstgeber-Name maximal 8 Zeichen!"}},
         {"/etc/x", {kTippen, kFirma}},
@@ -307,8 +309,8 @@ TEST_F(DatOpenForm, FremdeAbrDateienWerdenBeimWaehlenAbgewiesen) {
         {"--help.ABR", "--help.ABR"},
         {"A\nB.ABR", "A?B.ABR"},                 // a line break
         {"A\tB.ABR", "A?B.ABR"},
-        {"A B.ABR", "A B.ABR"},
-        {"A&B.ABR", "A&B.ABR"},
+        {"A|B.ABR", "A|B.ABR"},  // Windows forbids it
+        {"A?B.ABR", "A?B.ABR"},
         {"ALT.X.ABR", "ALT.X.ABR"},  // never the employer "ALT"
     };
     const std::string regel = DienstgeberNameRegel();

@@ -1,6 +1,8 @@
 // The program start: guard, start-up load, windows, splash, login, loop.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
 #include "reportui/druoptform.h"
@@ -138,6 +140,33 @@ TEST_F(Programmstart, FalscheAnmeldungZeigtKeinHauptfensterUndEndet) {
         EXPECT_EQ(Sicherungen().size(), richtig ? 1u : 0u);
         ui::Anwendung().FreeAll();
     }
+}
+
+// Lock files of the current employer that no running program holds are
+// named after the login, with the offer to release them; No keeps them.
+TEST_F(Programmstart, HinterlasseneSperrdateienWerdenBeimStartGenannt) {
+    ProgrammStartLaden();
+    SitzungSpeichern();
+    Schreiben("DEMO.SPE", "Daten (Typ) bearbeiten");
+    dialoge.log.clear();
+    dialoge.Antworten({Antwort::Nein});
+    bool schleife = false;
+    ablauf.hauptschleife = [&](ui::Form& haupt) {
+        schleife = true;
+        haupt.Close();
+    };
+    EXPECT_EQ(ProgrammAusfuehren(), 0);
+    EXPECT_TRUE(schleife);
+    const std::string frage =
+        "Die Sperrdatei \"DEMO.SPE\" stammt von einem Lohn-Programm, das beendet wurde, ohne sie zu l\xF6schen; "
+        "kein laufendes Programm h\xE4lt sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmen\xFC: \"Extras / "
+        "Lohndaten freigeben\")?";
+    ASSERT_FALSE(dialoge.log.empty());
+    EXPECT_EQ(dialoge.log.front().text, frage);
+    const auto texte = dialoge.Texte();
+    EXPECT_EQ(std::count(texte.begin(), texte.end(), frage), 1);
+    EXPECT_TRUE(dialoge.antworten.empty());
+    EXPECT_TRUE(Existiert("DEMO.SPE"));
 }
 
 TEST_F(Programmstart, FehlerBeimLadenZeigtDieFehlerboxUndEndet) {
