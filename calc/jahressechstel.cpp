@@ -10,7 +10,9 @@ bool AbrechnungsDatei::Lesen(int personalNr, int monat, int jahr, int teilNr, Fr
     if (!gelesen_) {
         // One read serves all lookups of a calculation.
         const std::string name = Satzdateiname(basis_, "ABR");
-        if (DateiVerfuegbar(name)) {
+        // A missing file holds no payrolls; one in use ends the calculation
+        // (EDateiVerwendet): without its payrolls the sixth would be wrong.
+        if (SatzdateiLesbar(name)) {
             for (const Abrechnungssatz& a : AbrechnungssaetzeLesen(name))
                 eintraege_.push_back({{a.PersonalNr, a.Monat, a.Jahr, a.Teilabrechnung},
                                       {a.Brutto, a.SachbezuegeAbre, a.LstFreibetragSZ, a.Sonderzahlung, a.SZSVfrei}});

@@ -25,13 +25,15 @@ class AbrechnungsQuelle {
 public:
     virtual ~AbrechnungsQuelle() = default;
     // The payroll with exactly this key (the last one in file order); false
-    // when there is none or the payroll file cannot be read.
+    // when there is none. A payroll file that cannot be read ends the
+    // calculation with its error (EInOutError), never reads as "none".
     virtual bool Lesen(int personalNr, int monat, int jahr, int teilNr, FruehereAbrechnung& satz) const = 0;
 };
 
 // The payroll file "<base>.ABR" of an employer. It is read once, at the
-// first lookup (after the availability probe; an unavailable or missing file
-// holds no payrolls), so the object serves one calculation.
+// first lookup (after the availability probe: a missing file holds no
+// payrolls, one in use or refused raises EDateiVerwendet, a read failure
+// EInOutError), so the object serves one calculation.
 class AbrechnungsDatei : public AbrechnungsQuelle {
 public:
     explicit AbrechnungsDatei(std::string basis) : basis_(std::move(basis)) {}

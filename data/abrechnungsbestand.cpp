@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
+#include <string>
 
 #include "core/fields.h"
 #include "core/files.h"
@@ -21,6 +23,19 @@ constexpr std::size_t kUrlaubsKontoTage = 2158;
 // this much, whichever is more.
 constexpr std::size_t kMinRoh = 1 << 20;
 }  // namespace
+
+EDateiVerwendet::EDateiVerwendet(std::string_view dateiname)
+    : EInOutError("Datei " + std::string(dateiname) + " wird von einer anderen Anwendung verwendet") {}
+
+bool SatzdateiLesbar(std::string_view dateiname) {
+    if (DateiVerfuegbar(dateiname)) return true;
+    // Missing only when nothing of that name is there; whatever stands
+    // there and cannot be opened (or looked at) is in use or refused.
+    std::error_code fehler;
+    const auto status = std::filesystem::symlink_status(Pfad(dateiname), fehler);
+    if (dateiname.empty() || status.type() == std::filesystem::file_type::not_found) return false;
+    throw EDateiVerwendet(dateiname);
+}
 
 Abrechnungsbestand Abrechnungsbestand::Lesen(std::string_view dateiname, std::int32_t nurPersonalNr,
                                             const Zeitraum& zeitraum, const Zeitraum& kontenZeitraum) {

@@ -10,9 +10,26 @@
 #include <string_view>
 #include <vector>
 
+#include "core/errors.h"
 #include "data/abrechnungssatz.h"
 
 namespace qz {
+
+// A record file a command reads exists but cannot be read now: another
+// program holds it, or its open is refused (no rights, a lock of the
+// shared folder). It ends the command with the message naming the file,
+// before any figure is taken from the file.
+class EDateiVerwendet : public EInOutError {
+public:
+    explicit EDateiVerwendet(std::string_view dateiname);
+};
+
+// The availability probe (DateiVerfuegbar) of a reader to which a missing
+// file means "no records": true when the file can be read, false when
+// nothing of that name exists. Raises EDateiVerwendet when the file exists
+// but is in use or refused (never read as "no records"), EInOutError where
+// DateiVerfuegbar does.
+bool SatzdateiLesbar(std::string_view dateiname);
 
 class Abrechnungsbestand {
 public:
@@ -28,7 +45,8 @@ public:
     };
 
     Abrechnungsbestand() = default;
-    // Reads the payroll file (call DateiVerfuegbar first); with
+    // Reads the payroll file (probe it first: DateiVerfuegbar or
+    // SatzdateiLesbar); with
     // nurPersonalNr != 0 only the records of that employee are decoded, with
     // a zeitraum only those of the months it accepts: the others are passed
     // over by their key. With a kontenZeitraum the accounts of the records

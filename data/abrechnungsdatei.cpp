@@ -75,7 +75,11 @@ void AbrechnungVorhanden(std::string_view base, std::string_view suffix, std::in
 void AbrechnungLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                      std::int32_t jahr, std::int32_t teilNr, bool jedeTeilNr, Abrechnungssatz& satz, bool& gefunden) {
     const std::string name = Satzdateiname(base, suffix);
-    if (!DateiVerfuegbar(name)) return;
+    // A file in use may hold the payroll: that is never "not found".
+    if (!SatzdateiLesbar(name)) {
+        gefunden = false;
+        return;
+    }
     // The bytes of the last match; it is decoded when the whole file has been read.
     std::array<std::uint8_t, kGroesse> letzter{};
     bool da = false;

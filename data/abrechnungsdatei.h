@@ -21,7 +21,10 @@ namespace qz {
 void AbrechnungVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                          std::int32_t jahr, std::int32_t teilNr, bool& vorhanden);
 // gefunden := false, then the last record with Monat, Jahr, PersonalNr and,
-// unless jedeTeilNr, Teilabrechnung = teilNr; silent.
+// unless jedeTeilNr, Teilabrechnung = teilNr; silent. A missing file holds
+// no payroll; a file that exists but is in use or refused raises
+// EDateiVerwendet, any other read failure EInOutError, so a payroll that
+// could not be read is never taken for one that does not exist.
 void AbrechnungLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                      std::int32_t jahr, std::int32_t teilNr, bool jedeTeilNr, Abrechnungssatz& satz, bool& gefunden);
 // Overwrites the last record with the same full key. True when stored.
@@ -65,8 +68,8 @@ void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok)
 void AbrechnungsdateiKonvertieren(std::string_view base);
 
 // All records of a payroll file in file order, for the readers that scan
-// the file themselves (call DateiVerfuegbar first); EInOutError when it
-// cannot be read.
+// the file themselves (probe it first: DateiVerfuegbar or SatzdateiLesbar);
+// EInOutError when it cannot be read.
 std::vector<Abrechnungssatz> AbrechnungssaetzeLesen(std::string_view dateiname);
 
 }  // namespace qz

@@ -18,13 +18,16 @@ namespace {
 int Oeffnen(const std::filesystem::path& p) { return ::open(p.c_str(), O_RDWR | O_CLOEXEC); }
 
 // Whether an open that failed with this errno means "missing or held by
-// another program". Any other failure (an I/O error, no memory, no
-// descriptors) is no answer about the file and ends the command.
+// another program" (a refused open, also one refused for a lock held on a
+// shared folder: EAGAIN, ENOLCK). Any other failure (an I/O error, no
+// memory, no descriptors) is no answer about the file and ends the command.
 bool NichtVerfuegbar(int fehler) {
     switch (fehler) {
         case ENOENT:
         case ENOTDIR:
         case EACCES:
+        case EAGAIN:
+        case ENOLCK:
         case EPERM:
         case EROFS:
         case EBUSY:

@@ -237,24 +237,21 @@ const Umlage kUmlagen[] = {
 };
 
 // Whether an employee is in the employer's employee file: the numbers are
-// read once per statement while the file is available; while it is not,
-// every look-up says so, as DienstnehmerVorhanden does.
+// read once per statement, after the file's probe.
 class Dienstnehmerliste {
 public:
-    bool Vorhanden(std::int32_t personalNr) {
-        if (!nummern_) {
-            const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
-            if (!DateiVerfuegbar(name)) return DienstnehmerVorhanden(personalNr);
-            const Satzbytes s = SatzdateiLesen(name, kPersonalsatzGroesse);
-            nummern_.emplace();
-            for (std::size_t i = 0; i < s.Anzahl(); ++i) nummern_->push_back(s.Int32(i, 0));
-            std::sort(nummern_->begin(), nummern_->end());
-        }
-        return std::binary_search(nummern_->begin(), nummern_->end(), personalNr);
+    void Lesen(const std::string& name) {
+        const Satzbytes s = SatzdateiLesen(name, kPersonalsatzGroesse);
+        nummern_.clear();
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) nummern_.push_back(s.Int32(i, 0));
+        std::sort(nummern_.begin(), nummern_.end());
+    }
+    bool Vorhanden(std::int32_t personalNr) const {
+        return std::binary_search(nummern_.begin(), nummern_.end(), personalNr);
     }
 
 private:
-    std::optional<std::vector<std::int32_t>> nummern_;
+    std::vector<std::int32_t> nummern_;
 };
 
 // One run of the statement.
@@ -291,6 +288,7 @@ private:
     std::optional<ELDADatei> datei_;
     std::string rumpf_;
     bool vollstaendig_ = false;  // the statement ran to its end
+    std::string grund_;          // why it did not: the file in use
     std::string dateiname_;
     std::optional<Berichtsdatei> aus_;
     Dienstnehmerliste dienstnehmer_;
@@ -337,12 +335,13 @@ void Nachweisung::Erstellen() {
         if (datei_) ELDAAbbruchWeitergeben();
         throw;
     }
+    // Without the ELDA file the report alone tells that a file was in use.
+    if (!elda_ && !vollstaendig_) Dialog().Meldung(grund_);
     if (elda_) {
         // Only a complete statement becomes a file and is offered; a run
         // that stopped early has removed an older file of that name.
         if (!vollstaendig_) {
-            ELDAKeineDateiMelden("Die Abrechnungsdatei \"" + Satzdateiname(base_, suffix_) +
-                                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.");
+            ELDAKeineDateiMelden(grund_);
             return;
         }
         ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung);
@@ -355,7 +354,17 @@ void Nachweisung::Rumpf() {
     aus_.emplace();
     Kopf();
     const std::string abr = Satzdateiname(base_, suffix_);
-    if (DateiVerfuegbar(abr)) {
+    const std::string per = Satzdateiname(AktuellerDienstgeber, "PER");
+    // Each file is probed once; a file in use ends the statement before any
+    // figure is taken, never a statement without the employees it hides.
+    if (!DateiVerfuegbar(abr)) {
+        grund_ = "Die Abrechnungsdatei \"" + abr +
+                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
+    } else if (!DateiVerfuegbar(per)) {
+        grund_ = "Die Personaldatei \"" + per +
+                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
+    } else {
+        dienstnehmer_.Lesen(per);
         const std::vector<Abrechnungssatz> saetze = AbrechnungssaetzeLesen(abr);
         const std::string kstText = o_.KostenstelleEdit.Text();
         const int kst = kstText.empty() ? 0 : StrToInt(kstText);

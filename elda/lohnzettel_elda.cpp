@@ -192,13 +192,14 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
     const std::string svVonText = o.SVvonEdit.Text();
     const std::string svBisText = o.SVbisEdit.Text();
 
-    std::int32_t anzahl = 0;
-    DienstnehmerMitAbrechnungZaehlen(baseName, ext, vonMonat, bisMonat, jahr, personalNrFilter, anzahl);
     ELDAOrdnerSicherstellen();
     mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
     const std::string abrDatei = Satzdateiname(baseName, ext);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
+    // Each file is probed once, with its message, and read once; the count
+    // of the "I1" record comes from what was read, so a file in use never
+    // gives a pair with a count of 0.
     const bool abrVerfuegbar = DateiVerfuegbar(abrDatei);
     const bool perVerfuegbar = abrVerfuegbar && DateiVerfuegbar(perDatei);
     // A run that cannot read its files leaves the pair empty (0 bytes); a
@@ -216,24 +217,38 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
         Dialog().Meldung(kPersonaldateiVerwendet);
         return false;
     } else {
+        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
+        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
+        auto gewaehlt = [&](const Personalsatz& dn) {
+            return (personalNrFilter == 0 || personalNrFilter == dn.PersonalNr) && !dn.DNabgemeldet;
+        };
+        // The employees with a payroll in the period, foreign work or not.
+        std::int32_t anzahl = 0;
+        for (const Personalsatz& dn : personal) {
+            if (!gewaehlt(dn)) continue;
+            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
+                if (r.Jahr == jahr && vonMonat <= r.Monat && r.Monat <= bisMonat) {
+                    ++anzahl;
+                    break;
+                }
+            }
+        }
+
         // Both files are gathered whole and go to disk only at the end, so a
         // run that stops early leaves neither rather than a half-written one.
         ELDADatei bg(namen.sv, kELDALohnzettelSV, Dienstgeberdaten.DGVersTraegerCode, testdaten);
         ELDADatei lf(namen.finanz, kELDALohnzettelFinanz, kELDAAbsenderFinanz, testdaten);
         lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
-
-        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
         // At most one record per employee in each file.
         bg.Reservieren(personal.size());
         lf.Reservieren(personal.size());
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
         auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
             if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
             const bool ausland = static_cast<long double>(r.AuslandsTaet) != 0;
             return mitAuslandstaetigkeit ? ausland : !ausland;
         };
         for (const Personalsatz& dn : personal) {
-            if ((personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) || dn.DNabgemeldet) continue;
+            if (!gewaehlt(dn)) continue;
             int erster = 13;
             int letzter = 0;
             for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {

@@ -292,8 +292,8 @@ struct Bestand {
     Abrechnungsbestand abrechnungen;
 };
 
-// Tests that both files are available, with a message for the one in use
-// (no Bestand then), and reads them.
+// The one probe of both files in a pass: a message for the one in use (no
+// Bestand then); otherwise both are read.
 std::optional<Bestand> BestandLesen(const std::string& abrDatei, const std::string& perDatei,
                                     std::int32_t personalNrFilter, const Abrechnungsbestand::Zeitraum& imMonat) {
     if (!DateiVerfuegbar(abrDatei)) {
@@ -336,7 +336,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     const Abrechnungsbestand::Zeitraum imMonat = [&](std::int32_t m, std::int32_t j) {
         return m == vonMonat && j == jahr;
     };
-    std::optional<Bestand> bestand = BestandLesen(abrDatei, perDatei, personalNrFilter, imMonat);
+    const std::optional<Bestand> bestand = BestandLesen(abrDatei, perDatei, personalNrFilter, imMonat);
 
     ELDAOrdnerSicherstellen();
     const bool stornoWahl = o.ELDASatzartComboBox.Text() == (j2017 ? kStorno2017 : kStorno);
@@ -349,11 +349,9 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     DateiErsetzen(name, std::string_view{});
 
     bool geschrieben = false;  // the pass's file is complete
-    if (!DateiVerfuegbar(abrDatei)) {
-        Dialog().Meldung(kAbrechnungsdateiVerwendet);
-    } else if (!DateiVerfuegbar(perDatei)) {
-        Dialog().Meldung(kPersonaldateiVerwendet);
-    } else {
+    // A file in use has been named by the probe above; the pass writes
+    // nothing then.
+    if (bestand) {
         std::optional<ELDADatei> eldaDatei;
         if (!j2017)
             eldaDatei.emplace(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
@@ -371,12 +369,6 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         lauf.Paketanfang(datei, paketSumme, mBGMAnzahl);
         mBGMAnzahl = 0;
 
-        if (!bestand) {
-            // The files were in use at first and are free now.
-            bestand.emplace();
-            bestand->personal = PersonalsaetzeLesen(perDatei);
-            bestand->abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter, imMonat);
-        }
         const std::vector<Personalsatz>& personal = bestand->personal;
         const Abrechnungsbestand& abrechnungen = bestand->abrechnungen;
         const bool vorschreiber = !j2017 && o.VorschreiberCB.Checked();

@@ -451,8 +451,16 @@ void TPersForm::AbrechnungInFormular() {
     Abrechnungssatz s;
     if (!MonatComboBox.Text().empty() && !JahrComboBox.Text().empty() && !PersNrEdit.Text().empty() &&
         !AbrechngComboBox.Text().empty()) {
-        AbrechnungLesen(AktuellerDienstgeber, "ABR", StrToInt(PersNrEdit.Text()), StrToInt(MonatComboBox.Text()),
-                        StrToInt(JahrComboBox.Text()), StrToInt(AbrechngComboBox.Text()), false, s, gefunden);
+        try {
+            AbrechnungLesen(AktuellerDienstgeber, "ABR", StrToInt(PersNrEdit.Text()), StrToInt(MonatComboBox.Text()),
+                            StrToInt(JahrComboBox.Text()), StrToInt(AbrechngComboBox.Text()), false, s, gefunden);
+        } catch (const EInOutError&) {
+            // The payroll of this period may exist: without a month nothing
+            // is calculated or stored over it until it has been loaded.
+            AbrechnungGeladen = false;
+            MonatComboBox.SetText("");
+            throw;
+        }
     }
     if (!gefunden) {
         AbrechnungGeladen = false;

@@ -10,6 +10,7 @@
 #include "editions/edition.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -104,8 +105,11 @@ Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suf
 }
 
 void DateipruefungMelden(Dateipruefung ergebnis) {
-    if (ergebnis == Dateipruefung::AbrechnungsdateiFehlt) Dialog().Meldung(kAbrechnungsdateiVerwendet);
-    if (ergebnis == Dateipruefung::PersonaldateiFehlt) Dialog().Meldung(kPersonaldateiVerwendet);
+    if (ergebnis == Dateipruefung::Verfuegbar) return;
+    Dialog().Meldung(ergebnis == Dateipruefung::AbrechnungsdateiFehlt ? kAbrechnungsdateiVerwendet
+                                                                     : kPersonaldateiVerwendet);
+    // The report is not shown: what it holds would look like the data.
+    throw ui::StillerAbbruch();
 }
 
 bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix) {

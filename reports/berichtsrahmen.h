@@ -68,10 +68,13 @@ enum class Dateipruefung { Verfuegbar, AbrechnungsdateiFehlt, PersonaldateiFehlt
 // Probes the payroll file "<base>.<suffix>", then the employee file, with
 // DateiVerfuegbar (missing and held files both fail); shows nothing.
 Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suffix);
-// The same probes; a failed one is shown with kAbrechnungsdateiVerwendet or
-// kPersonaldateiVerwendet. True when both files are available.
+// The same probes; a failed one is shown as DateipruefungMelden shows it.
+// True when both files are available.
 bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix);
-// Shows the message of a failed probe (nothing for Verfuegbar).
+// A failed probe ends the report: its message (kAbrechnungsdateiVerwendet
+// or kPersonaldateiVerwendet), then ui::StillerAbbruch, so that no report
+// is shown or offered after it and nothing is computed without the file.
+// Nothing for Verfuegbar.
 void DateipruefungMelden(Dateipruefung ergebnis);
 
 // mBGM mode of the reports: MbgmModusAktiv() (editions/edition.h).

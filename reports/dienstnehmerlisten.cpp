@@ -28,14 +28,14 @@ void BemerkungSchreiben(Berichtsdatei& aus, std::string_view label, std::string_
 
 // The employee file, read after probing it under both names. When it is not
 // available the report is closed as it stands (with an empty line first when
-// `leerzeile`), the user is told, and the result is empty.
+// `leerzeile`), the user is told, and the report ends without being shown
+// (ui::StillerAbbruch).
 std::optional<std::vector<Personalsatz>> PersonalLesen(Berichtsdatei& aus, std::string_view base,
                                                        std::string_view suffix, bool leerzeile = false) {
     if (!DateiVerfuegbar(Satzdateiname(base, suffix)) || !DateiVerfuegbar(BerichtsPersonaldatei())) {
         if (leerzeile) aus.Zeile();
         aus.Schliessen();
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return std::nullopt;
+        DateipruefungMelden(Dateipruefung::PersonaldateiFehlt);
     }
     return PersonalsaetzeLesen(Satzdateiname(base, suffix));
 }

@@ -126,10 +126,7 @@ void LohnkontenDetailsBericht(std::string_view base, std::string_view suffix, st
     if (!dg.DGOrt.empty()) aus.Zeile(dg.DGPlz + " " + dg.DGOrt + ", " + dg.DGStrasse);
     aus.Zeile();
     aus.Zeile(LohnkontoZeitraumZeile(vonMonat, bisMonat, jahr));
-    if (BerichtsdateienPruefen(base, suffix) != Dateipruefung::Verfuegbar) {
-        aus.Schliessen();
-        return;
-    }
+    DateipruefungMelden(BerichtsdateienPruefen(base, suffix));
     const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
     const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
     for (const Personalsatz& p : personal) {

@@ -73,28 +73,27 @@ void UeberweisungBestaetigungBericht(std::string_view base, std::string_view suf
     Buchungssummen buchung;
     long double ohneIban = 0, mitIban = 0;
 
-    if (BerichtsdateienPruefen(base, suffix) == Dateipruefung::Verfuegbar) {
-        if (bestaetigung)
-            ArbeitsbestaetigungKopf(aus);
-        else
-            UeberweisungKopf(aus, kostenstelleFilter, vonMonat, jahr);
-        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const Abrechnungsbestand abrechnungen =
-            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
-        for (const Personalsatz& p : personal) {
-            if (personalNrFilter != 0 && p.PersonalNr != personalNrFilter) continue;
-            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
-                if (r.PersonalNr != p.PersonalNr || r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr)
-                    continue;
-                if (kostenstelleFilter != 0 && r.Kostenstelle != kostenstelleFilter) continue;
-                buchung.Hinzufuegen(r);
-                if (bestaetigung) {
-                    if (r.Teilabrechnung == 0) ArbeitsbestaetigungDienstnehmer(aus, p);
-                    continue;
-                }
-                UeberweisungEintrag(aus, r);
-                (OhneIban(r.BankKtoNr) ? ohneIban : mitIban) += r.Auszahlungsbetrag;
+    DateipruefungMelden(BerichtsdateienPruefen(base, suffix));
+    if (bestaetigung)
+        ArbeitsbestaetigungKopf(aus);
+    else
+        UeberweisungKopf(aus, kostenstelleFilter, vonMonat, jahr);
+    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
+    const Abrechnungsbestand abrechnungen =
+        Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+    for (const Personalsatz& p : personal) {
+        if (personalNrFilter != 0 && p.PersonalNr != personalNrFilter) continue;
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
+            if (r.PersonalNr != p.PersonalNr || r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr)
+                continue;
+            if (kostenstelleFilter != 0 && r.Kostenstelle != kostenstelleFilter) continue;
+            buchung.Hinzufuegen(r);
+            if (bestaetigung) {
+                if (r.Teilabrechnung == 0) ArbeitsbestaetigungDienstnehmer(aus, p);
+                continue;
             }
+            UeberweisungEintrag(aus, r);
+            (OhneIban(r.BankKtoNr) ? ohneIban : mitIban) += r.Auszahlungsbetrag;
         }
     }
 

@@ -192,9 +192,21 @@ TEST_F(AbrechnungsdateiTest, GehalteneOderFehlendeDatei) {
 
         Abrechnungssatz satz = Abr(0, 0, 0, 0, "unverändert");
         bool gefunden = true, vorhanden = true;
-        AbrechnungLesen("FIRMA", "ABR", 1, 3, 2018, 0, true, satz, gefunden);
+        // A missing file holds no payroll; one held by another program may
+        // hold it: that load ends with the file named, never as "not found".
+        if (fehlt) {
+            AbrechnungLesen("FIRMA", "ABR", 1, 3, 2018, 0, true, satz, gefunden);
+            EXPECT_FALSE(gefunden);
+        } else {
+            try {
+                AbrechnungLesen("FIRMA", "ABR", 1, 3, 2018, 0, true, satz, gefunden);
+                ADD_FAILURE() << "gehaltene Datei gelesen";
+            } catch (const EDateiVerwendet& e) {
+                EXPECT_EQ(std::string(e.what()), "Datei FIRMA.ABR wird von einer anderen Anwendung verwendet");
+            }
+            EXPECT_TRUE(gefunden);
+        }
         AbrechnungVorhanden("FIRMA", "ABR", 1, 3, 2018, 0, vorhanden);
-        EXPECT_TRUE(gefunden);
         EXPECT_TRUE(vorhanden);
         EXPECT_EQ(satz.FamName, "unverändert");
         EXPECT_FALSE(AbrechnungAnhaengen("FIRMA", "ABR", Abr(1, 4, 2018)));

@@ -247,8 +247,8 @@ TEST_F(mBGMTest, AbrechnungsdateiFehlt) {
     Personal({Dn(1, "A")});
     Lauf();
     EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
-    // Each pass: the count's message, then the writer's own.
-    ASSERT_EQ(dialoge.log.size(), 4u);
+    // Each pass probes the file once and says so once.
+    ASSERT_EQ(dialoge.log.size(), 2u);
     for (const auto& e : dialoge.log) EXPECT_EQ(e.text, kAbrechnungsdateiVerwendet);
     const std::string b = Bericht();
     EXPECT_EQ(b.rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);

@@ -24,6 +24,9 @@ struct Zustand {
     std::map<int, std::string> pfade;  // open descriptors and their paths
     std::string loeschenVerweigert;    // path ending whose deletion fails
     int loeschFehler = 0;
+    bool verweigernd = false;
+    Verweigerung verweigerung;
+    int verweigert = 0;
 };
 
 // Never destroyed: descriptors are closed until the very end of the program.
@@ -63,6 +66,21 @@ bool Scheitern(const char* name, const std::string& pfad, bool brauchtPlatz) {
 
 bool Datei(int fd) { return fd > 2; }
 
+// Whether this call on `pfad` is refused as one on a file in use; errno is
+// set when it is.
+bool Verweigert(Aufruf aufruf, const std::string& pfad) {
+    Zustand& z = Z();
+    if (!z.verweigernd || z.verweigerung.aufruf != aufruf) return false;
+    const std::string& d = z.verweigerung.datei;
+    const bool passt = pfad == d || (pfad.size() > d.size() && pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
+                                     pfad[pfad.size() - d.size() - 1] == '/');
+    if (!passt) return false;
+    if (z.verweigerung.anzahl > 0 && z.verweigert >= z.verweigerung.anzahl) return false;
+    ++z.verweigert;
+    errno = z.verweigerung.fehler;
+    return true;
+}
+
 template <class F>
 F Echt(const char* name) {
     static_assert(sizeof(F) == sizeof(void*));
@@ -87,11 +105,13 @@ using OpenFn = int (*)(const char*, int, ...);
 using OpenatFn = int (*)(int, const char*, int, ...);
 
 int Oeffnen(const char* name, OpenFn echt, const char* pfad, int flags, mode_t mode) {
+    if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
     if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
     return NachOeffnen(echt(pfad, flags, mode), pfad);
 }
 
 int OeffnenAt(const char* name, OpenatFn echt, int dirfd, const char* pfad, int flags, mode_t mode) {
+    if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
     if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
     return NachOeffnen(echt(dirfd, pfad, flags, mode), pfad);
 }
@@ -140,6 +160,18 @@ bool LoeschenScheitert(const char* pfad) {
 }
 
 }  // namespace
+
+void Verweigern(const Verweigerung& v) {
+    Zustand& z = Z();
+    z.verweigerung = v;
+    z.verweigert = 0;
+    z.verweigernd = true;
+}
+
+int NichtMehrVerweigern() {
+    Z().verweigernd = false;
+    return Z().verweigert;
+}
 
 }  // namespace qz::fi
 
@@ -230,6 +262,12 @@ int renameat(int altfd, const char* alt, int neufd, const char* neu) {
     static const auto echt = Echt<int (*)(int, const char*, int, const char*)>("renameat");
     if (Scheitern("rename", std::string(alt) + " -> " + neu, true)) return -1;
     return echt(altfd, alt, neufd, neu);
+}
+
+int flock(int fd, int operation) {
+    static const auto echt = Echt<int (*)(int, int)>("flock");
+    if (Datei(fd) && Verweigert(Aufruf::Sperren, PfadVon(fd))) return -1;
+    return echt(fd, operation);
 }
 
 int mkdir(const char* pfad, mode_t mode) {

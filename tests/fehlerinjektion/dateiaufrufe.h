@@ -12,6 +12,7 @@
 //   copy_file_range, an open that creates a file) fails with ENOSPC too,
 //   as a full disk would.
 // A failing close closes the descriptor all the same, as Linux does.
+// Besides, a chosen file can be refused as one in use (Verweigern).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -39,5 +40,22 @@ const std::vector<std::string>& Aufrufe();
 // `endung` fails with `fehler`; an empty `endung` ends this. Deletions are
 // not counted as calls of a run.
 void LoeschenVerweigern(const std::string& endung, int fehler);
+
+// A file that another program holds, independent of the counting above:
+// every open of `datei` (Aufruf::Oeffnen) or every flock on a descriptor of
+// it (Aufruf::Sperren; flock is interposed for this alone and never
+// counted) fails with `fehler`, the first `anzahl` times (0: every time).
+// `datei` is the name as the program passes it (relative to the working
+// folder).
+enum class Aufruf { Oeffnen, Sperren };
+struct Verweigerung {
+    std::string datei;
+    Aufruf aufruf = Aufruf::Oeffnen;
+    int fehler = 0;
+    int anzahl = 0;
+};
+void Verweigern(const Verweigerung& v);
+// Ends the refusal; returns how many calls were refused.
+int NichtMehrVerweigern();
 
 }  // namespace qz::fi

@@ -8,6 +8,7 @@
 #include "reports/lohnberichte.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckshowform.h"
+#include "ui/application.h"
 
 namespace qz::testing {
 namespace {
@@ -72,22 +73,19 @@ struct DateiFall {
 class BeitragsgrundlagennachweisDateien : public Beitragsgrundlagennachweis,
                                           public ::testing::WithParamInterface<DateiFall> {};
 
-// A missing file is reported; the report keeps its head and closes with
-// totals of 0.
-TEST_P(BeitragsgrundlagennachweisDateien, FehlendeDateiGibtKopfUndNullsummen) {
+// A missing file is reported and ends the report after its head: it is not
+// shown, and it has no totals of 0 that would look like the data.
+TEST_P(BeitragsgrundlagennachweisDateien, FehlendeDateiBeendetDenBerichtNachDemKopf) {
     const DateiFall& f = GetParam();
     if (f.personal) Personal({Mitarbeiter(1, "Huber", "Jürgen", "1234010180", "A1")});
     if (f.abrechnungen) Abrechnungen({Grundlagen(1, 3, 2018, 100, 0)});
     Schreiben("vamo.doc", "alter Bericht");
-    BeitragsgrundlagennachweisBericht("FIRMA", "ABR", 3, 3, 2018);
+    EXPECT_THROW(BeitragsgrundlagennachweisBericht("FIRMA", "ABR", 3, 3, 2018), ui::StillerAbbruch);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
     const auto z = Zeilen();
-    ASSERT_EQ(z.size(), 16u);
+    ASSERT_EQ(z.size(), 13u);
     EXPECT_EQ(z[0], "BEITRAGSGRUNDLAGENNACHWEIS");
     EXPECT_EQ(z[8], "Beitragsgrundlagennachweis für den Zeitraum: 3 bis 3/2018");
-    EXPECT_EQ(z[13], std::string(113, '_'));
-    EXPECT_EQ(z[14], "Gesamtsummen:" + std::string(76, ' ') + "        0.00        0.00");
-    EXPECT_EQ(z[15], std::string(113, '_'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, BeitragsgrundlagennachweisDateien,

@@ -4,6 +4,7 @@
 #include "berichte_umgebung.h"
 #include "core/errors.h"
 #include "reports/berichtsrahmen.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -85,7 +86,8 @@ TEST_F(Rahmen, ProbesAndTheirMessages) {
     Abrechnungen({});
     EXPECT_EQ(BerichtsdateienPruefen("FIRMA", "ABR"), Dateipruefung::Verfuegbar);
     std::filesystem::remove("FIRMA.PER");
-    EXPECT_FALSE(BerichtsdateienVerfuegbar("FIRMA", "ABR"));
+    // A failed probe ends the report after its message.
+    EXPECT_THROW(BerichtsdateienVerfuegbar("FIRMA", "ABR"), ui::StillerAbbruch);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
     // the employee file always belongs to the current employer
     Personal({});

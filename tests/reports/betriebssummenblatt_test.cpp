@@ -10,6 +10,7 @@
 #include "core/errors.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/betriebssummenblatt.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -211,7 +212,8 @@ TEST_F(Betriebssummenblatt, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
         Abrechnungen({JaennerVoll()});
         dialoge.log.clear();
         std::filesystem::remove(f.fehlt);
-        BetriebssummenblattBericht("FIRMA", "ABR", 1, 3, 2018, 0);
+        // The message ends the report: nothing is shown after it.
+        EXPECT_THROW(BetriebssummenblattBericht("FIRMA", "ABR", 1, 3, 2018, 0), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), "");
         ASSERT_EQ(dialoge.log.size(), 1u);
         EXPECT_EQ(dialoge.log[0].text, f.meldung);

@@ -8,6 +8,7 @@
 #include "editions/edition.h"
 #include "reports/dienstnehmerlisten.h"
 #include "reports/lohnberichte.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -171,7 +172,8 @@ TEST_F(Dienstnehmerlisten, UnavailableEmployeeFile) {
     for (const auto& f : faelle) {
         dialoge.log.clear();
         Schreiben("vamo.doc", "alt");
-        f.bericht("FIRMA", "PER");
+        // The message ends the report: nothing is shown after it.
+        EXPECT_THROW(f.bericht("FIRMA", "PER"), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), f.inhalt);
         EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
     }

@@ -6,6 +6,7 @@
 #include "data/satzdatei.h"
 #include "reports/fehlende_abrechnungen.h"
 #include "reportui/druckshowform.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -145,7 +146,13 @@ TEST_F(FehlendeAbrechnungen, UnavailableFileIsNeverReportedAsSuccess) {
         for (int modus : {0, 1}) {
             dialoge.log.clear();
             DateiSperre sperre(f.perHalten ? "FIRMA.PER" : "");
-            FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus);
+            if (modus == 1) {
+                // The message ends the command.
+                EXPECT_THROW(FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus),
+                             ui::StillerAbbruch);
+            } else {
+                FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus);
+            }
             EXPECT_EQ(Bericht(), kKopfMaerz);
             if (modus == 1) {
                 EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});

@@ -10,6 +10,7 @@
 #include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "reports/gehaltsabrechnung.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -316,10 +317,11 @@ TEST_F(EinZettel, TwoRecordsWithTheSameKeyBothAppear) {
     EXPECT_NE(b.find("PersonalNr: 1"), b.rfind("PersonalNr: 1"));
 }
 
-// An unavailable file was left silently with an empty report; it is reported.
+// An unavailable file was left silently with an empty report; it is
+// reported, and the report ends there without being shown.
 TEST_F(EinZettel, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
     Schreiben("vamo.doc", "alter Bericht");
-    GehaltsabrechnungBericht("FIRMA", "XYZ", 3, 3, 2018, 0);
+    EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "XYZ", 3, 3, 2018, 0), ui::StillerAbbruch);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
     EXPECT_EQ(Bericht(), "");
 
@@ -328,7 +330,7 @@ TEST_F(EinZettel, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
     {
         DateiSperre gehalten("FIRMA.PER");
         ASSERT_TRUE(gehalten.Gehalten());
-        GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+        EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0), ui::StillerAbbruch);
     }
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
     EXPECT_EQ(Bericht(), "");

@@ -12,6 +12,7 @@
 #include "reportui/berichtsbefehle.h"
 #include "reportui/dgadatenform.h"
 #include "reportui/druckshowform.h"
+#include "ui/application.h"
 
 namespace qz::testing {
 namespace {
@@ -132,14 +133,14 @@ TEST_F(Kommunalsteuer, SatzNullSchreibtNichts) {
 }
 
 // Without a payroll file every month is reported and printed with zero pay.
-TEST_F(Kommunalsteuer, FehlendeAbrechnungsdateiJedenMonatGemeldet) {
+// A payroll file in use was told for every month and gave a declaration of
+// zeros; the first month's message ends the command, with no declaration
+// shown and no XML file.
+TEST_F(Kommunalsteuer, FehlendeAbrechnungsdateiBeendetDieErklaerung) {
     Personal({Standort(1, 0)});
-    KommunalsteuerErklaerungBericht("FIRMA", "ABR", 2018, 3, false, DGAWerte{}, 0);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>(12, kAbrechnungsdateiVerwendet));
-    const auto z = Zeilen();
-    ASSERT_GT(z.size(), 36u);
-    EXPECT_EQ(z[25], Monatszeile("Jänner", "0.00", "1095.00", "0.00", "0.00"));
-    EXPECT_EQ(z[36], Monatszeile("Dezember", "0.00", "1095.00", "0.00", "0.00"));
+    EXPECT_THROW(KommunalsteuerErklaerungBericht("FIRMA", "ABR", 2018, 3, false, DGAWerte{}, 0), ui::StillerAbbruch);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    for (const auto& z : Zeilen()) EXPECT_EQ(z.find("Jänner"), std::string::npos) << z;
 }
 
 // The options dialog's "&OK" with the report's key runs the declaration for

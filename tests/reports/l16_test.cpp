@@ -10,6 +10,7 @@
 #include "reports/l16.h"
 #include "reports/lohnberichte.h"
 #include "reportui/druckansicht_l16.h"
+#include "ui/application.h"
 #include "ui/testing/recording_canvas.h"
 
 namespace qz::testing {
@@ -211,7 +212,7 @@ TEST_F(L16Test, NeinBeendetDenLaufUndAbgemeldeteStehenNurImBericht) {
 
 TEST_F(L16Test, DateiInVerwendungOhneFrage) {
     Personal({Dn(1, "A", true)});
-    Lauf(0);
+    EXPECT_THROW(Lauf(0), ui::StillerAbbruch);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
     EXPECT_TRUE(formulare.empty());
 }

@@ -9,6 +9,7 @@
 #include "data/lohnartzeile.h"
 #include "reports/lohnberichte.h"
 #include "reports/lohnkonten_details.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -92,12 +93,21 @@ TEST_F(LohnkontenDetails, FilterAndPeriod) {
     }
 }
 
-TEST_F(LohnkontenDetails, UnavailableFileEndsSilentlyAfterTheHead) {
-    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
-        std::filesystem::remove(datei);
-        LohnkontenDetailsBericht("FIRMA", "ABR", 1, 3, 2018, 0);
+// A file in use ended the report silently after its head, and the head
+// was shown as the report; it is told, and nothing is shown.
+TEST_F(LohnkontenDetails, UnavailableFileEndsTheReportAfterTheHead) {
+    const struct {
+        const char* datei;
+        const char* meldung;
+    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
+    for (const auto& f : faelle) {
+        dialoge.log.clear();
+        const std::string gerettet = Lesen(f.datei);
+        std::filesystem::remove(f.datei);
+        EXPECT_THROW(LohnkontenDetailsBericht("FIRMA", "ABR", 1, 3, 2018, 0), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), Kopf() + "Für den Zeitraum von:  1 bis  3/2018\r\n");
-        EXPECT_TRUE(dialoge.log.empty());
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+        Schreiben(f.datei, gerettet);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "reports/lohnkonto.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/druckshowform.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -284,7 +285,8 @@ TEST_F(Lohnkonto, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
         if (f.abrechnung) HuberSchreiben();
         Schreiben("vamo.doc", "alt");
         dialoge.log.clear();
-        LohnkontoBericht("FIRMA", "ABR", 1, 3, 2018, 0, kLohnkontenArt);
+        // The message ends the report: nothing is shown after it.
+        EXPECT_THROW(LohnkontoBericht("FIRMA", "ABR", 1, 3, 2018, 0, kLohnkontenArt), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), "");
         ASSERT_EQ(dialoge.log.size(), 1u);
         EXPECT_EQ(dialoge.log[0].text, f.meldung);

@@ -1,5 +1,6 @@
 // Monthly statement of wage tax, DB, DZ and municipal tax.
 #include "reports/lohnsteuer_db_dz.h"
+#include "ui/application.h"
 
 #include <algorithm>
 
@@ -166,16 +167,13 @@ TEST_F(LohnsteuerDBDZ, NegativerSatzUndFehlendeDateien) {
     EXPECT_EQ(Bericht(), "vorher\r\n");
     dlg->KostenstelleEdit.SetText("");
 
-    // No payroll file: message, zero totals, the allowance note, wage tax 0.00.
+    // No payroll file: the message ends the report, with no totals of zero.
     dialoge.log.clear();
     Personal({Mitarbeiter(1, "Huber", "Jürgen", "A1")});
-    Bericht3(false);
+    EXPECT_THROW(Bericht3(false), ui::StillerAbbruch);
     ASSERT_EQ(dialoge.log.size(), 1u);
     EXPECT_EQ(dialoge.log[0].text, kAbrechnungsdateiVerwendet);
-    const auto z = Zeilen();
-    EXPECT_TRUE(Enthaelt(z, "        0.00        0.00        0.00        0.00        0.00        0.00"));
-    EXPECT_TRUE(BeginntMit(z, "Bei Bruttolohnsumme von höchst. "));
-    EXPECT_TRUE(Enthaelt(z, "                Gesamt:                                             0.00"));
+    EXPECT_FALSE(Enthaelt(Zeilen(), "                Gesamt:                                             0.00"));
 }
 
 // With the account-assignment files: accounts from the settings beside the

@@ -14,6 +14,7 @@
 #include "reports/lohnberichte.h"
 #include "reports/ueberweisungsliste.h"
 #include "reportui/berichtsbefehle.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -154,16 +155,22 @@ TEST_F(Ueberweisung, CostCentreAndPersonnelFilter) {
     EXPECT_TRUE(Enthaelt(b, "Summe mit IBAN:                        999.99"));
 }
 
-TEST_F(Ueberweisung, UnavailableFileGivesOnlyClosingLinesAndZeroBookingList) {
-    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
-        std::filesystem::remove(datei);
-        UeberweisungBestaetigungBericht("FIRMA", "ABR", 3, 3, 2018, 0, 0, false);
+// A file in use gave, without a word, a list of zero totals and a booking
+// list of zeros; it is told, and no list is made.
+TEST_F(Ueberweisung, UnavailableFileIsToldAndGivesNoList) {
+    const struct {
+        const char* datei;
+        const char* meldung;
+    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
+    for (const auto& f : faelle) {
+        dialoge.log.clear();
+        const std::string gerettet = Lesen(f.datei);
+        std::filesystem::remove(f.datei);
+        EXPECT_THROW(UeberweisungBestaetigungBericht("FIRMA", "ABR", 3, 3, 2018, 0, 0, false), ui::StillerAbbruch);
         const std::string b = Bericht();
-        EXPECT_EQ(b.rfind("Summe ohne IBAN  :                       0.00\r\n", 0), 0u) << datei;
-        EXPECT_TRUE(Enthaelt(b, "Gesamt:                                  0.00"));
-        EXPECT_TRUE(Enthaelt(b, M("Auszahlung:", "0.00") + std::string(36, ' ') + "/ 3670"));
-        EXPECT_EQ(b.find("N I C H T"), std::string::npos);
-        EXPECT_TRUE(dialoge.log.empty());
+        EXPECT_FALSE(Enthaelt(b, "Gesamt:                                  0.00")) << f.datei;
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+        Schreiben(f.datei, gerettet);
     }
 }
 
@@ -311,12 +318,13 @@ TEST_F(Ueberweisung, ConfirmationCases) {
     EXPECT_NE(b.find(kopfEnde + "Abrechnungsmonat:     8 / 2018\r\n"), std::string::npos);
     EXPECT_TRUE(Enthaelt(b, M("Auszahlung:", "0.00")));
 
-    // Unavailable payroll file: no title and no employer lines.
+    // Unavailable payroll file: told, and no confirmation.
     std::filesystem::remove("FIRMA.ABR");
-    UeberweisungBestaetigungBericht("FIRMA", "ABR", 8, 8, 2018, 7, 0, true);
+    dialoge.log.clear();
+    EXPECT_THROW(UeberweisungBestaetigungBericht("FIRMA", "ABR", 8, 8, 2018, 7, 0, true), ui::StillerAbbruch);
     b = Bericht();
-    EXPECT_EQ(b.rfind("Abrechnungsmonat:     8 / 2018\r\n" + kU + "\r\n", 0), 0u);
-    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_EQ(b.find("Abrechnungsmonat:"), std::string::npos);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
 }
 
 // Both report keys run through the options dialog once registered: the

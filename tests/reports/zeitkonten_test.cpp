@@ -9,6 +9,7 @@
 #include "editions/edition.h"
 #include "reports/lohnberichte.h"
 #include "reports/zeitkonten.h"
+#include "ui/application.h"
 
 namespace qz {
 namespace {
@@ -147,10 +148,11 @@ TEST_F(Zeitkonten, UnavailableFiles) {
         for (int liste = 0; liste < 2; ++liste) {
             dialoge.log.clear();
             Schreiben("vamo.doc", "alt");
+            // The message ends the report: nothing is shown after it.
             if (liste == 0)
-                DienstnehmerZeitenBericht("FIRMA", "ABR", 1, 12, 2018);
+                EXPECT_THROW(DienstnehmerZeitenBericht("FIRMA", "ABR", 1, 12, 2018), ui::StillerAbbruch);
             else
-                UrlaubsZeitkontoBericht("FIRMA", "ABR", 2018, 0);
+                EXPECT_THROW(UrlaubsZeitkontoBericht("FIRMA", "ABR", 2018, 0), ui::StillerAbbruch);
             EXPECT_EQ(Bericht(), "") << f.fehlt;
             EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung}) << f.fehlt;
         }
