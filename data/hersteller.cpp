@@ -88,6 +88,13 @@ std::string Kodieren(std::string_view text, std::string_view auch) {
     return r;
 }
 
+// The recipient of a mail address: without a leading "mailto:" and without
+// the part from '?' on (subject, body, further recipients, "attach=" ...).
+std::string_view NurEmpfaenger(std::string_view adresse) {
+    if (BeginntMit(adresse, "mailto:")) adresse.remove_prefix(7);
+    return adresse.substr(0, adresse.find('?'));
+}
+
 }  // namespace
 
 std::string SichereAdresse(std::string_view adresse) {
@@ -95,13 +102,9 @@ std::string SichereAdresse(std::string_view adresse) {
     std::string a(Getrimmt(adresse, Rand::LeerzeichenUndTab));
     if (BeginntMit(a, "www.")) a = "https://" + a;
     if (BeginntMit(a, "mailto:")) {
-        // The recipient part up to '?' as a recipient, the rest as it stands
-        // in encoded form.
-        const std::string rest = a.substr(7);
-        const auto frage = rest.find('?');
-        std::string r = "mailto:" + Kodieren(rest.substr(0, frage), "@+");
-        if (frage != std::string::npos) r += "?" + Kodieren(rest.substr(frage + 1), "=&%");
-        return r;
+        // Only the recipient: some mail programs attach a local file named
+        // in the address ("?attach=") or add hidden recipients ("bcc=").
+        return "mailto:" + Kodieren(NurEmpfaenger(a), "@+");
     }
     if (!BeginntMit(a, "http://") && !BeginntMit(a, "https://")) return {};
     // The characters of a web address stay; everything else is encoded.
@@ -109,7 +112,7 @@ std::string SichereAdresse(std::string_view adresse) {
 }
 
 std::string MailtoAdresse(std::string_view an, std::string_view betreff, std::string_view text) {
-    return "mailto:" + Kodieren(an, "@+") + "?subject=" + Kodieren(betreff, ":()") + "&body=" + Kodieren(text, ":()");
+    return "mailto:" + Kodieren(NurEmpfaenger(Getrimmt(an, Rand::LeerzeichenUndTab)), "@+") + "?subject=" + Kodieren(betreff, ":()") + "&body=" + Kodieren(text, ":()");
 }
 
 std::string KeineAdresseText(std::string_view schluessel) {
@@ -141,7 +144,7 @@ bool EingestellteAdresseOeffnen(std::string_view adresse, std::string_view schlu
         Dialog().Meldung(AdresseAbgelehntText(adresse, schluessel));
         return false;
     }
-    if (SystemShell().Oeffnen(sicher)) return true;
+    if (SystemShell().AdresseOeffnen(sicher)) return true;
     Dialog().Meldung(AdresseNichtGeoeffnetText(sicher));
     return false;
 }

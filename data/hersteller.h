@@ -33,12 +33,14 @@ std::string HerstellerAdresse(std::string_view schluessel);
 // addresses (any letter case; "www." counts as "https://www."), since the
 // settings file lies in the data folder, which is often shared; characters
 // an address cannot hold as they are (blanks, control characters, quotes,
-// angle brackets, '\', characters beyond ASCII ...) percent-encoded. Empty
-// for any other address ("file:", a path, a program), which is not opened.
+// angle brackets, '\', characters beyond ASCII ...) percent-encoded. Of a
+// "mailto:" address only the recipient is kept (nothing from '?' on: no
+// subject, no further recipients, no "attach="). Empty for any other
+// address ("file:", a path, a program), which is not opened.
 std::string SichereAdresse(std::string_view adresse);
-// A "mailto:" address: the recipient, the subject and the body each
-// percent-encoded, so that none of them can add recipients or header
-// fields.
+// A "mailto:" address: the recipient (a leading "mailto:" and anything from
+// '?' on dropped), the subject and the body each percent-encoded, so that
+// none of them can add recipients, header fields or attachments.
 std::string MailtoAdresse(std::string_view an, std::string_view betreff, std::string_view text);
 
 // Opens the address set under `schluessel` with `anhang` appended (the

@@ -1,15 +1,27 @@
 #pragma once
 // Stored form of the program password: a salted, stretched hash that fits
-// the 50-character password field of the session record.
+// the 50-character password field of the session record. The key
+// derivation is OpenSSL's PBKDF2-HMAC-SHA-256 (PKCS5_PBKDF2_HMAC).
+//
+// Current form, 47 to 50 characters; it names its cost, so the cost of new
+// hashes can be raised and a stored hash of a lower cost is recognised:
+//
+//   "$" + thousands of rounds (1 to 4 decimal digits, no leading zero) + "$"
+//       + salt (16 characters) + hash (28 characters)
+//
+//   e.g. "$600$" + 44 characters = 49 characters for 600,000 rounds
+//
+// salt: 12 random bytes written in the base64 alphabet (these 16 characters
+// are the salt the hash is computed with); hash: the first 21 bytes of
+// PBKDF2-HMAC-SHA-256 of the password bytes as typed (Windows-1252), in
+// base64 (no padding is needed for 21 bytes).
+//
+// Older form (20,000 rounds, still read; replaced at the next login):
 //
 //   "$" + salt (8 characters) + "$" + hash (40 characters)   = 50 characters
 //
-// salt: 6 random bytes written in the base64 alphabet (these 8 characters
-// are the salt the hash is computed with); hash: the first 30 bytes of
-// PBKDF2-HMAC-SHA-256 of the password bytes as typed (Windows-1252) with
-// kKennwortIterationen rounds, in base64 without padding.
-#include <array>
-#include <cstdint>
+// with the first 30 bytes of PBKDF2-HMAC-SHA-256 over the 8 salt characters.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -17,27 +29,40 @@
 
 namespace qz {
 
-inline constexpr int kKennwortIterationen = 20000;
+// The cost of a new hash in thousands of rounds: 600,000 rounds, the
+// current guidance for PBKDF2-HMAC-SHA-256.
+inline constexpr int kKennwortTausendRunden = 600;
+// The cost that new hashes get and below which a stored hash counts as
+// older (KennwortHashVeraltet). Tests of the login flow lower it.
+inline int KennwortTausendRunden = kKennwortTausendRunden;
+// The highest cost the stored form can name (four digits).
+inline constexpr int kKennwortTausendRundenMax = 9999;
+// The rounds of the older form.
+inline constexpr int kKennwortRundenAlt = 20000;
 
-// SHA-256 of a byte string (FIPS 180-4).
-std::array<std::uint8_t, 32> Sha256(std::string_view daten);
-// HMAC-SHA-256 (RFC 2104).
-std::array<std::uint8_t, 32> HmacSha256(std::string_view schluessel, std::string_view daten);
-// PBKDF2 with HMAC-SHA-256 (RFC 8018), `laenge` bytes.
+// PBKDF2 with HMAC-SHA-256 (RFC 8018), `laenge` bytes, through OpenSSL.
 Bytes Pbkdf2Sha256(std::string_view kennwort, std::string_view salz, int iterationen, std::size_t laenge);
 // Base64 without padding ("+/" alphabet).
 std::string Base64OhneFuellung(const Bytes& daten);
 
-// True when `gespeichert` has the form of a stored hash (and is not a
-// password kept as plain text by an older session file).
+// True when `gespeichert` has the current or the older form of a stored hash
+// (and is not a password kept as plain text by an older session file).
 bool IstKennwortHash(std::string_view gespeichert);
-// The stored form of a password with a fresh random salt.
-std::string KennwortHashBilden(std::string_view kennwort);
-// The stored form with a given salt text (8 base64 characters); for tests.
-std::string KennwortHashBilden(std::string_view kennwort, std::string_view salz);
+// The cost named by a hash of the current form in thousands of rounds; 0
+// for the older form and for plain text.
+int KennwortHashTausendRunden(std::string_view gespeichert);
+// True when `gespeichert` should be replaced by a new hash once the password
+// is known: plain text, the older form, or fewer rounds than
+// KennwortTausendRunden.
+bool KennwortHashVeraltet(std::string_view gespeichert);
+// The stored form of a password with a fresh random salt and the cost
+// `tausendRunden` (1 to kKennwortTausendRundenMax).
+std::string KennwortHashBilden(std::string_view kennwort, int tausendRunden = KennwortTausendRunden);
+// The stored form with a given salt text (16 base64 characters); for tests.
+std::string KennwortHashBilden(std::string_view kennwort, std::string_view salz, int tausendRunden);
 // Whether `kennwort` is the password `gespeichert` stands for: the hash is
-// recomputed with its salt; a plain text (older file) is compared exactly.
-// Both compare case-sensitively.
+// recomputed with its salt and cost (either form); a plain text (older
+// file) is compared exactly. Both compare case-sensitively.
 bool KennwortPasst(std::string_view kennwort, std::string_view gespeichert);
 
 }  // namespace qz

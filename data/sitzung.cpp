@@ -130,6 +130,24 @@ bool KennwortStimmt(std::string_view eingegeben) {
 
 void KennwortSetzen(std::string_view kennwort) { ProgrammKennwort = KennwortHashBilden(Gekuerzt(kennwort, kKennwortLaenge)); }
 
+void KennwortNachAnmeldungErneuern(std::string_view eingegeben) {
+    if (!KennwortHashVeraltet(ProgrammKennwort)) return;
+    const std::string alt = ProgrammKennwort;
+    ProgrammKennwort = KennwortHashBilden(Gekuerzt(eingegeben, kKennwortLaenge));
+    Sitzung.Kennwort = ProgrammKennwort;
+    try {
+        // Another program may have saved the session since it was loaded:
+        // its other fields stay, and a password changed there is not
+        // overwritten.
+        Sitzungssatz jetzt = SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse));
+        if (jetzt.Kennwort != alt) return;
+        jetzt.Kennwort = ProgrammKennwort;
+        DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(jetzt));
+    } catch (const Fehler&) {
+        // The older form stays in the file and is still valid.
+    }
+}
+
 bool KennwortAendern() {
     if (!KennwortIstStandard()) {
         Dialog().Meldung(

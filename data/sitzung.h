@@ -6,7 +6,8 @@
 //
 // The program password is never kept as plain text: the session field holds
 // its salted hash (data/kennworthash.h). A plain text left by an older
-// session file is accepted and replaced by its hash at the next save.
+// session file is replaced by its hash when the file is loaded; a hash of an
+// older form or a lower cost is replaced at the next successful login.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -81,6 +82,14 @@ bool KennwortIstStandard();
 bool KennwortStimmt(std::string_view eingegeben);
 // Sets the program password (stored as a new salted hash).
 void KennwortSetzen(std::string_view kennwort);
+// After a successful login with `eingegeben` (the default password when no
+// login was asked): when the stored form is older than the current one
+// (KennwortHashVeraltet), the password gets a new hash, in memory and in
+// the session file. The file is read again and only its password field is
+// changed, and only while it still holds the form the program loaded; a
+// file that cannot be written keeps the older form, which stays valid (the
+// next login tries again).
+void KennwortNachAnmeldungErneuern(std::string_view eingegeben);
 
 // The password change (masked input; the current password is never shown).
 // Asks for the current password unless the default one is set, then for the

@@ -334,14 +334,19 @@ bool QtDialoge::DruckDialog(DruckAuswahl& auswahl) {
 
 // QtShell, QtZwischenablage ----------------------------------------------------
 
-bool QtShell::Oeffnen(const std::string& ziel) {
-    const QString z = ZuQ(ziel);
-    QUrl url;
-    for (const char* schema : {"http://", "https://", "mailto:", "file:"}) {
-        if (z.startsWith(QLatin1String(schema), Qt::CaseInsensitive)) url = QUrl(z);
-    }
-    if (url.isEmpty() && z.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) url = QUrl(QStringLiteral("https://") + z);
-    if (url.isEmpty()) url = QUrl::fromLocalFile(QFileInfo(PfadZuQ(ziel)).absoluteFilePath());
+bool QtShell::Oeffnen(const std::string& datei) {
+    // Always a local file by its absolute path: no scheme is read from the
+    // name.
+    if (datei.empty()) return false;
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(PfadZuQ(datei)).absoluteFilePath()));
+}
+
+bool QtShell::AdresseOeffnen(const std::string& adresse) {
+    const QUrl url(ZuQ(adresse), QUrl::TolerantMode);
+    const QString schema = url.scheme().toLower();
+    if (!url.isValid() || (schema != QLatin1String("http") && schema != QLatin1String("https") &&
+                           schema != QLatin1String("mailto")))
+        return false;
     return QDesktopServices::openUrl(url);
 }
 

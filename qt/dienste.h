@@ -95,7 +95,8 @@ private:
 
 class QtShell : public Shell {
 public:
-    bool Oeffnen(const std::string& ziel) override;
+    bool Oeffnen(const std::string& datei) override;
+    bool AdresseOeffnen(const std::string& adresse) override;
     bool Starten(const std::string& programm, const std::vector<std::string>& argumente) override;
 };
 

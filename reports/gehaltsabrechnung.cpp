@@ -23,6 +23,18 @@
 
 namespace qz {
 
+std::string AdressabstandText(std::string_view text) {
+    return "Im Feld \"Zeilen vor/nach Adresse\" steht \"" + std::string(text) +
+           "\". So viele Leerzeilen fasst kein Lohnzettel: Geben Sie bitte eine Zahl von 0 bis " +
+           std::to_string(kAdressabstandMax) + " ein (z.B. 6).";
+}
+
+int Adressabstand(std::string_view text) {
+    const std::int32_t n = StrToInt(text);
+    if (n > kAdressabstandMax) throw Fehler(AdressabstandText(text));
+    return std::max(n, 1);
+}
+
 std::string SpesenTextDatei(std::int32_t personalNr) {
     return AktuellerDienstgeber + "_" + std::to_string(personalNr) + "_Spesen.TXT";
 }
@@ -145,7 +157,7 @@ void Lohnzettel::Kopf(const Personalsatz& p, const Abrechnungssatz& r, bool mitM
     }
     aus_.Zeile(NurLeerzeichen(dg_.DGAnrede) ? dg_.DGName : dg_.DGAnrede + " " + dg_.DGName);
     aus_.Zeile(dg_.DGPlz + " " + dg_.DGOrt + " " + dg_.DGStrasse);
-    const int abstand = std::max(StrToInt(DruOptForm().ZeilenEdit.Text()), 1);
+    const int abstand = Adressabstand(DruOptForm().ZeilenEdit.Text());
     for (int i = 0; i < abstand; ++i) aus_.Zeile();
     aus_.Zeile(p.weiblich ? "     Frau" : "     Herrn");
     aus_.Zeile("     " + p.Vorname + " " + p.FamName);

@@ -22,11 +22,20 @@ inline constexpr const char* kMeldungNurEinMonat =
 // kMeldungNurEinMonat and the slips of `vonMonat`. A payroll or employee
 // file that is not available is reported (kAbrechnungsdateiVerwendet,
 // kPersonaldateiVerwendet) and leaves the report empty. The number of empty
-// lines around the address is the integer of the options dialog's
-// ZeilenEdit; a text that is not a number ends the report with
-// EConvertError. The employer lines come from Dienstgeberdaten.
+// lines around the address is Adressabstand of the options dialog's
+// ZeilenEdit. The employer lines come from Dienstgeberdaten.
 void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                               std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter);
+
+// The empty lines before and after the address: the integer of `text`, at
+// least 1 (0 gives 1). The value comes from "<employer>DruOpt.dat", which
+// anyone with access to the data folder can write, so it is bounded to what
+// a pay slip can hold: above kAdressabstandMax a Fehler with
+// AdressabstandText ends the report (never millions of empty lines); a text
+// that is not a number raises EConvertError. Either keeps the lines written.
+inline constexpr int kAdressabstandMax = 30;
+int Adressabstand(std::string_view text);
+std::string AdressabstandText(std::string_view text);
 
 // "<AktuellerDienstgeber>_<personnel number>_Spesen.TXT" and "_Vorschuss.TXT".
 std::string SpesenTextDatei(std::int32_t personalNr);

@@ -39,6 +39,14 @@ private:
     std::size_t pos_ = 0;
 };
 
+// A number typed with leading zeros ("03") as the file names write it ("3");
+// any other text as it stands.
+std::string OhneFuehrendeNullen(std::string_view text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) return std::string(text);
+    const std::size_t erste = text.find_first_not_of('0');
+    return erste == std::string_view::npos ? "0" : std::string(text.substr(erste));
+}
+
 }  // namespace
 
 std::string DruckOptionenDateiName(std::string_view dienstgeber) {
@@ -48,7 +56,7 @@ std::string DruckOptionenDateiName(std::string_view dienstgeber) {
 }
 
 std::string DGADruckOptionenDateiName(std::string_view dienstgeber, std::string_view jahr, std::string_view monat) {
-    return std::string(dienstgeber) + std::string(jahr) + std::string(monat) + "DGADruOpt.dat";
+    return std::string(dienstgeber) + OhneFuehrendeNullen(jahr) + OhneFuehrendeNullen(monat) + "DGADruOpt.dat";
 }
 
 std::string DruckOptionenText(const TDruOptForm& f) {

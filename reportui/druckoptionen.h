@@ -17,8 +17,10 @@ class TDruOptForm;
 
 // "<employer>DruOpt.dat", cut to 23 characters.
 std::string DruckOptionenDateiName(std::string_view dienstgeber);
-// "<employer><year><month>DGADruOpt.dat" with the texts of the year and
-// month fields (no leading zero after the cleaning).
+// "<employer><year><month>DGADruOpt.dat" with the year and month as
+// numbers without leading zeros, however they were typed ("03" and "3" give
+// the same name), so the options dialog that writes the file and the DGA
+// grid that reads it (with the month number 1 to 12) use one name.
 std::string DGADruckOptionenDateiName(std::string_view dienstgeber, std::string_view jahr, std::string_view monat);
 
 // The line of "<employer>DruOpt.dat" from the dialog's fields.

@@ -52,7 +52,7 @@ void TDZForm::BundeslandClick(int zeile) {
 }
 
 void TDZForm::Label23Click() {
-    if (!SystemShell().Oeffnen(kWKOAdresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(kWKOAdresse));
+    if (!SystemShell().AdresseOeffnen(kWKOAdresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(kWKOAdresse));
 }
 
 TDZForm& DZForm() { return instanz ? *instanz : ui::Anwendung().CreateForm<TDZForm>(); }

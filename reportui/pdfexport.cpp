@@ -1,11 +1,15 @@
 #include "reportui/pdfexport.h"
 
+#include <filesystem>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/hersteller.h"
+#include "reportui/berichtdruck.h"
 #include "reportui/druckshowform.h"
 #include "reportui/printpdf.h"
 #include "ui/application.h"
@@ -46,7 +50,28 @@ std::vector<std::string> MemoZeilen(const std::string& text) {
     return zeilen;
 }
 
+// A file of the working folder by its absolute path: the shell opens it as
+// that file, whatever its name looks like.
+std::string ImArbeitsordner(const std::string& name) {
+    return Utf8ZuCp1252((std::filesystem::current_path() / Pfad(name)).lexically_normal().string());
+}
+
+// The size box's text as the PDF's font size (the rule of printing), or 0.
+int PdfSchriftgroesse(const std::string& text) {
+    try {
+        return DruckSchriftgroesse(text);
+    } catch (const Fehler&) {
+        return 0;
+    }
+}
+
 }  // namespace
+
+std::string PdfSchriftgroesseText(std::string_view text) {
+    return "Mit der Schriftgröße \"" + std::string(text) +
+           "\" kann keine PDF-Datei erstellt werden. Geben Sie bitte eine ganze Zahl von 1 bis " +
+           std::to_string(kDruckSchriftgroesseMax) + " ein (z.B. 8).";
+}
 
 // ---------------------------------------------------------------------------
 
@@ -131,7 +156,7 @@ void TPDFSpeichernUnterForm::FileListBox1Click() {
 void TPDFSpeichernUnterForm::FileListBox1DblClick() {
     // The file as listed (the list matches the mask without regard to case).
     const std::string datei = FileListBox1.FileName();
-    if (!datei.empty()) SystemShell().Oeffnen(datei);
+    if (!datei.empty()) SystemShell().Oeffnen(ImArbeitsordner(datei));
 }
 
 void TPDFSpeichernUnterForm::Button1Click() {
@@ -168,6 +193,13 @@ void PdfExportieren(TDruckShowForm& viewer) {
         ui::Anwendung().FreeForm(hinweis);
     }
     if (!viewer.BerichtVorhanden()) return;
+    // The size before the name is asked for: a size that cannot be written
+    // (0 gives invisible, a negative one mirrored text) makes no file.
+    const int s = PdfSchriftgroesse(viewer.SchriftgradComboBox.Text());
+    if (s == 0) {
+        Dialog().Meldung(PdfSchriftgroesseText(viewer.SchriftgradComboBox.Text()));
+        return;
+    }
 
     // The file name; closing the dialog otherwise than by "Speichern" ends
     // the export.
@@ -176,7 +208,6 @@ void PdfExportieren(TDruckShowForm& viewer) {
     const std::string name = PdfDateiname(speichern.DateiNameEdit.Text());
     ui::Anwendung().FreeForm(speichern);
     if (!gewaehlt || name.empty()) return;
-    const int s = StrToInt(viewer.SchriftgradComboBox.Text());
     const bool mitFuss = !DateiExistiert(kOhneFusszeileDatei);
     const std::string fuss = mitFuss ? ErstelltMitText() : std::string();
 
@@ -246,7 +277,7 @@ void PdfExportieren(TDruckShowForm& viewer) {
         fortschritt.ZeileLabel.SetCaption("fertigstellen ...");
         fortschritt.ZeileLabel.Repaint();
         pdf.FinishDocument();
-        DokumentOeffnen(pdf.FileName);
+        DokumentOeffnen(ImArbeitsordner(pdf.FileName));
     } catch (...) {
         ui::Anwendung().FreeForm(fortschritt);
         throw;

@@ -12,6 +12,7 @@
 // completed page unless "DruckOhneErstelltMit.cfg" exists. '(' and ')' of
 // the report appear as '[' and ']'. The logo is never placed.
 #include <string>
+#include <string_view>
 
 #include "ui/form.h"
 
@@ -78,7 +79,13 @@ public:
 std::string PdfDateiname(const std::string& eingabe);
 
 // The export of the viewer's PDF button (installed as TDruckShowForm::PdfExport).
+// The size box must hold a size that can be printed (DruckSchriftgroesse:
+// a whole number from 1 to 999); otherwise PdfSchriftgroesseText is shown
+// and nothing is asked or written. The PDF written, and a PDF of the list
+// double-clicked in "Speichern unter", is opened as a file by its absolute
+// path.
 void PdfExportieren(TDruckShowForm& viewer);
+std::string PdfSchriftgroesseText(std::string_view text);
 
 // The name last typed ("brelixon" at first).
 inline std::string PdfLetzterName = "brelixon";

@@ -154,7 +154,7 @@ void TAdresseForm::Button3Click() {
 }
 
 void TAdresseForm::Label7Click() {
-    if (!SystemShell().Oeffnen(kGemeindekennzifferAdresse))
+    if (!SystemShell().AdresseOeffnen(kGemeindekennzifferAdresse))
         Dialog().Meldung(AdresseNichtGeoeffnetText(kGemeindekennzifferAdresse));
 }
 

@@ -114,7 +114,7 @@ void UpdatePerMail() {
     Dialog().Meldung("Senden Sie bitte eine Mail an " + an + " mit Angabe Ihrer Rechnungs-Adresse ...");
     const std::string betreff = "Bestellung Update QZ " + IntToStr(AktuelleEdition().jahr + 1);
     const std::string adresse = MailtoAdresse(an, betreff, "Meine-Adresse:");
-    if (!SystemShell().Oeffnen(adresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(adresse));
+    if (!SystemShell().AdresseOeffnen(adresse)) Dialog().Meldung(AdresseNichtGeoeffnetText(adresse));
 }
 
 void MeineNotizen() {

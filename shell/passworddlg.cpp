@@ -36,13 +36,17 @@ void TPasswordDlg::Vergessen() {
 }
 
 bool AnmeldungPruefen(TPasswordDlg* dlg) {
-    if (KennwortIstStandard()) return true;
+    if (KennwortIstStandard()) {
+        KennwortNachAnmeldungErneuern(StandardKennwort());
+        return true;
+    }
     std::optional<TPasswordDlg> eigener;
     TPasswordDlg& d = dlg ? *dlg : eigener.emplace();
     d.Vergessen();
     // Escape or the title bar leave it without OK: nothing typed counts.
     const bool ok = d.ShowModal() == ui::mrOk;
     const bool richtig = ok && KennwortStimmt(d.Eingegeben());
+    if (richtig) KennwortNachAnmeldungErneuern(d.Eingegeben());
     d.Vergessen();
     if (!richtig) {
         Dialog().Meldung("Das von Ihnen eingegebene Kennwort ist falsch!");

@@ -32,7 +32,8 @@ private:
 // The login: true at once while the default password is set; otherwise one
 // attempt in the dialog (`dlg`, or a new one when nullptr). A wrong or
 // cancelled password: "Das von Ihnen eingegebene Kennwort ist falsch!" and
-// false, after which the program ends.
+// false, after which the program ends. A successful login gives a stored
+// hash of an older form or a lower cost a new one (KennwortNachAnmeldungErneuern).
 bool AnmeldungPruefen(TPasswordDlg* dlg = nullptr);
 
 }  // namespace qz

@@ -6,6 +6,7 @@ namespace {
 class OhneShell : public Shell {
 public:
     bool Oeffnen(const std::string&) override { return false; }
+    bool AdresseOeffnen(const std::string&) override { return false; }
     bool Starten(const std::string&, const std::vector<std::string>&) override { return false; }
 };
 

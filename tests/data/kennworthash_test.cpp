@@ -1,10 +1,12 @@
-// The password hash: SHA-256, HMAC and PBKDF2 against published test
-// vectors, and the 50-character stored form.
+// The password hash: PBKDF2-HMAC-SHA-256 against published test vectors,
+// the stored form that names its cost and fits the 50-character field, and
+// the older 20,000-round form, which stays readable.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "data/kennworthash.h"
+#include "kennwort_kosten.h"
 
 namespace qz {
 namespace {
@@ -20,39 +22,40 @@ std::string Hex(const T& bytes) {
     return s;
 }
 
-TEST(KennwortHash, Sha256Testvektoren) {
-    EXPECT_EQ(Hex(Sha256("")), "e3b0c44298fc1c149afbf4c8996fb92427ae41e4649b934ca495991b7852b855");
-    EXPECT_EQ(Hex(Sha256("abc")), "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad");
-    EXPECT_EQ(Hex(Sha256("abcdbcdecdefdefgefghfghighijhijkijkljklmklmnlmnomnopnopq")),
-              "248d6a61d20638b8e5c026930c3e6039a33ce45964ff2167f6ecedd419db06c1");
-    EXPECT_EQ(Hex(Sha256(std::string(1000000, 'a'))),
-              "cdc76e5c9914fb9281a1c7e284d73e67f1809a48a497200e046d39ccc7112cd0");
-}
-
-TEST(KennwortHash, HmacUndPbkdf2Testvektoren) {
-    EXPECT_EQ(Hex(HmacSha256("Jefe", "what do ya want for nothing?")),
-              "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
-    // A key longer than one block is hashed first.
-    EXPECT_EQ(Hex(HmacSha256(std::string(100, 'k'), "data")),
-              "09380ee4b802da2363bc96e8e0d133ba275458ea8ddbc564f986fc12b31f8cb1");
+TEST(KennwortHash, Pbkdf2Testvektoren) {
+    // RFC 7914, section 11.
     EXPECT_EQ(Hex(Pbkdf2Sha256("passwd", "salt", 1, 64)),
               "55ac046e56e3089fec1691c22544b605f94185216dde0465e68b9d57c20dacbc"
               "49ca9cccf179b645991664b39d77ef317c71b845b1e30bd509112041d3a19783");
+    EXPECT_EQ(Hex(Pbkdf2Sha256("Password", "NaCl", 80000, 64)),
+              "4ddcd8f60b98be21830cee5ef22701f9641a4418d04c0414aeff08876b34ab56"
+              "a1d425a1225833549adb841b51c9b3176a272bdebba1d078478f62b397f33c8d");
+    // The widely published SHA-256 counterpart of RFC 6070's vector.
     EXPECT_EQ(Hex(Pbkdf2Sha256("password", "salt", 4096, 32)),
               "c5e478d59288c841aa530db6845c4c8d962893a001ce4e11a4963873aa98134a");
 }
 
-TEST(KennwortHash, GespeicherteFormPasstInDasFeld) {
-    const std::string h = KennwortHashBilden("geheim", "AAAAAAAA");
-    EXPECT_EQ(h, "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx");
-    EXPECT_EQ(h.size(), 50u);
+TEST(KennwortHash, GespeicherteFormNenntIhreKostenUndPasstInDasFeld) {
+    // 1,000 rounds, salt "A" x 16: the first 21 bytes of PBKDF2 in base64.
+    const std::string h = KennwortHashBilden("geheim", std::string(16, 'A'), 1);
+    EXPECT_EQ(h, "$1$AAAAAAAAAAAAAAAAOQdVHVr1+srRwHSp33qH92ttRjE2");
     EXPECT_TRUE(IstKennwortHash(h));
+    EXPECT_EQ(KennwortHashTausendRunden(h), 1);
+    EXPECT_TRUE(KennwortPasst("geheim", h));
+    EXPECT_FALSE(KennwortPasst("Geheim", h));
+
+    // The widest cost the form can name still fits the field.
+    const std::string breit = "$9999$" + std::string(44, 'x');
+    EXPECT_EQ(breit.size(), 50u);
+    EXPECT_TRUE(IstKennwortHash(breit));
+    EXPECT_EQ(KennwortHashTausendRunden(breit), kKennwortTausendRundenMax);
 
     // A fresh salt each time; both verify, other texts do not.
-    const std::string a = KennwortHashBilden("ab");
-    const std::string b = KennwortHashBilden("ab");
+    const std::string a = KennwortHashBilden("ab", 1);
+    const std::string b = KennwortHashBilden("ab", 1);
     EXPECT_NE(a, b);
     for (const auto& g : {a, b}) {
+        EXPECT_EQ(g.size(), 47u);
         EXPECT_TRUE(IstKennwortHash(g));
         EXPECT_TRUE(KennwortPasst("ab", g));
         EXPECT_FALSE(KennwortPasst("AB", g));
@@ -61,10 +64,46 @@ TEST(KennwortHash, GespeicherteFormPasstInDasFeld) {
     }
 }
 
-TEST(KennwortHash, KlartextAusAlterDateiWirdGenauVerglichen) {
-    EXPECT_FALSE(IstKennwortHash("mirt"));
-    EXPECT_FALSE(IstKennwortHash(std::string(50, 'a')));
-    EXPECT_TRUE(KennwortPasst("mirt", "mirt"));
+// The one test at the real cost: a new hash uses at least 600,000 rounds
+// and still fits the 50-character field.
+TEST(KennwortHash, NeuerHashMitVollenKosten) {
+    EXPECT_GE(kKennwortTausendRunden * 1000, 600000);
+    EXPECT_EQ(KennwortTausendRunden, kKennwortTausendRunden);
+    const std::string h = KennwortHashBilden("ab");
+    EXPECT_EQ(h.substr(0, 5), "$600$");
+    EXPECT_LE(h.size(), 50u);
+    EXPECT_EQ(KennwortHashTausendRunden(h), kKennwortTausendRunden);
+    EXPECT_FALSE(KennwortHashVeraltet(h));
+    EXPECT_TRUE(KennwortPasst("ab", h));
+    EXPECT_FALSE(KennwortPasst("aB", h));
+}
+
+TEST(KennwortHash, AlteFormBleibtLesbarUndGiltAlsVeraltet) {
+    // Written by the earlier program for "geheim" (20,000 rounds).
+    const std::string alt = "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx";
+    EXPECT_TRUE(IstKennwortHash(alt));
+    EXPECT_EQ(KennwortHashTausendRunden(alt), 0);
+    EXPECT_TRUE(KennwortPasst("geheim", alt));
+    EXPECT_FALSE(KennwortPasst("geheim ", alt));
+    EXPECT_FALSE(KennwortPasst("Geheim", alt));
+
+    const testing::KennwortKostenGesenkt kosten(2);
+    EXPECT_TRUE(KennwortHashVeraltet(alt));
+    EXPECT_TRUE(KennwortHashVeraltet("mirt"));  // plain text
+    EXPECT_TRUE(KennwortHashVeraltet(KennwortHashBilden("x", std::string(16, 'B'), 1)));
+    EXPECT_FALSE(KennwortHashVeraltet(KennwortHashBilden("x", std::string(16, 'B'), 2)));
+}
+
+TEST(KennwortHash, KlartextUndFremdeFormenWerdenGenauVerglichen) {
+    const std::string rest(44, 'x');
+    for (const std::string& text : {std::string("mirt"), std::string(50, 'a'), "$0600$" + rest, "$$" + rest,
+                                    "$60a$" + rest, "$10000$" + rest, "$600$" + rest + "x", "$600$" + rest.substr(1),
+                                    "$600$" + rest.substr(1) + "!"}) {
+        SCOPED_TRACE(text);
+        EXPECT_FALSE(IstKennwortHash(text));
+        EXPECT_TRUE(KennwortPasst(text, text));
+        EXPECT_FALSE(KennwortPasst(text + "x", text));
+    }
     EXPECT_FALSE(KennwortPasst("Mirt", "mirt"));
 }
 

@@ -14,6 +14,7 @@
 #include "data/kennworthash.h"
 #include "data/sitzung.h"
 #include "data/arbeitsordner_fixture.h"
+#include "kennwort_kosten.h"
 #include "reportui/berichtanzeigen.h"
 
 namespace qz {
@@ -51,7 +52,13 @@ protected:
         const std::string s = Lesen(name);
         return Bytes(s.begin(), s.end());
     }
+    // The password field of a session file: its length byte at 109, the
+    // text from 110.
+    static std::string KennwortFeld(const Bytes& satz) {
+        return std::string(satz.begin() + 110, satz.begin() + 110 + satz[109]);
+    }
     VerdeckteDialoge dlg;  // installed after the fixture's, so it answers
+    testing::KennwortKostenGesenkt kosten;
 };
 
 TEST_F(SitzungTest, ErsterStartImLeerenOrdner) {
@@ -77,13 +84,16 @@ TEST_F(SitzungTest, ErsterStartImLeerenOrdner) {
     soll[80] = 0xD0;  // 2000
     soll[81] = 0x07;
     soll[108] = 1;    // DruckLogo
-    soll[109] = 50;   // Kennwort: a 50-character hash
     for (std::size_t i = 0; i < 416; ++i)
-        if (i < 110 || i >= 160) {
+        if (i < 109 || i >= 160) {
             ASSERT_EQ(s[i], soll[i]) << "Byte " << i;
         }
-    const std::string kennwort(s.begin() + 110, s.begin() + 160);
+    // Kennwort: a hash of the current form, zeros after it.
+    const std::string kennwort = KennwortFeld(s);
+    EXPECT_EQ(kennwort.size(), 47u);
+    EXPECT_TRUE(std::all_of(s.begin() + 110 + 47, s.begin() + 160, [](std::uint8_t b) { return b == 0; }));
     EXPECT_TRUE(IstKennwortHash(kennwort));
+    EXPECT_FALSE(KennwortHashVeraltet(kennwort));
     EXPECT_TRUE(KennwortPasst("mirt", kennwort));
 
     // Settings: zero except 13,7603 as a 6-byte real at 3040.
@@ -207,9 +217,9 @@ TEST_F(SitzungTest, ReservenBleibenBeimSpeichernErhaltenUndKlartextWirdZuHash) {
         if (i < 109 || i >= 160) {
             ASSERT_EQ(geladen[i], alt[i]) << "Byte " << i;
         }
-    EXPECT_EQ(geladen[109], 50);
-    EXPECT_TRUE(IstKennwortHash(std::string(geladen.begin() + 110, geladen.begin() + 160)));
-    EXPECT_TRUE(KennwortPasst("ab", std::string(geladen.begin() + 110, geladen.begin() + 160)));
+    EXPECT_TRUE(IstKennwortHash(KennwortFeld(geladen)));
+    EXPECT_FALSE(KennwortHashVeraltet(KennwortFeld(geladen)));
+    EXPECT_TRUE(KennwortPasst("ab", KennwortFeld(geladen)));
     // A file that holds a hash already is not written again.
     const auto zeit = std::filesystem::last_write_time("Lohnver.LOA");
     Schreiben("Lohnver.LOA", std::string(geladen.begin(), geladen.end()));
@@ -230,10 +240,70 @@ TEST_F(SitzungTest, ReservenBleibenBeimSpeichernErhaltenUndKlartextWirdZuHash) {
     EXPECT_EQ(neu[0], 3);
     EXPECT_EQ(std::string(neu.begin() + 1, neu.begin() + 4), "NEU");
     EXPECT_EQ(neu[108], 1);
-    EXPECT_EQ(neu[109], 50);
-    const std::string kennwort(neu.begin() + 110, neu.begin() + 160);
+    const std::string kennwort = KennwortFeld(neu);
     EXPECT_TRUE(IstKennwortHash(kennwort));
     EXPECT_TRUE(KennwortPasst("ab", kennwort));
+}
+
+// A stored hash older than the current form (the 20,000-round form of the
+// earlier program, or fewer rounds than new hashes get) is replaced once the
+// password is known, at the login; only the password field of the file
+// changes, and not when another program has changed it since the load.
+TEST_F(SitzungTest, AeltereHashformWirdNachDerAnmeldungErneuert) {
+    const std::string kAlteForm = "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx";  // "geheim", 20,000 rounds
+    const std::string kEinTausend = KennwortHashBilden("geheim", std::string(16, 'C'), 1);
+    const std::string kZweiTausend = KennwortHashBilden("geheim", std::string(16, 'C'), 2);
+    struct Fall {
+        std::string name;
+        std::string gespeichert;
+        const char* inzwischen;  // the password field another program saved meanwhile, or nullptr
+        bool erneuert;           // the file holds a new hash afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"20.000 Runden", kAlteForm, nullptr, true},
+        {"weniger Runden als neue Hashes", kEinTausend, nullptr, true},
+        {"aktuelle Kosten", kZweiTausend, nullptr, false},
+        {"inzwischen anderswo geändert", kAlteForm, "anders", false},
+    };
+    const testing::KennwortKostenGesenkt kosten(2);
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sitzungssatz s = StartwerteSitzung();
+        for (std::size_t i = 160; i < 416; ++i) s.roh[i] = static_cast<std::uint8_t>(i * 5 + 1);
+        s.LetzterDienstgeber = "FIRMA";
+        s.Kennwort = f.gespeichert;
+        Bytes b = SitzungssatzKodieren(s);
+        Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
+        SitzungLaden();
+        EXPECT_EQ(Datei("Lohnver.LOA"), b);  // a hash is not rewritten by the load
+        ASSERT_TRUE(KennwortStimmt("geheim"));
+        if (f.inzwischen) {
+            s.Kennwort = f.inzwischen;
+            s.LetzterDienstgeber = "ANDERE";
+            b = SitzungssatzKodieren(s);
+            Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
+        }
+
+        KennwortNachAnmeldungErneuern("geheim");
+        const Bytes nachher = Datei("Lohnver.LOA");
+        ASSERT_EQ(nachher.size(), 416u);
+        const std::string feld = KennwortFeld(nachher);
+        if (f.erneuert) {
+            EXPECT_EQ(feld.substr(0, 3), "$2$");
+            EXPECT_TRUE(KennwortPasst("geheim", feld));
+            EXPECT_FALSE(KennwortPasst("Geheim", feld));
+            for (std::size_t i = 0; i < 416; ++i)
+                if (i < 109 || i >= 160) {
+                    ASSERT_EQ(nachher[i], b[i]) << "Byte " << i;
+                }
+        } else {
+            EXPECT_EQ(nachher, b);
+        }
+        // The program goes on with a current hash of the password either way.
+        EXPECT_FALSE(KennwortHashVeraltet(ProgrammKennwort));
+        EXPECT_TRUE(KennwortStimmt("geheim"));
+        EXPECT_FALSE(KennwortStimmt("geheim "));
+    }
 }
 
 TEST_F(SitzungTest, ZuKurzeDateienSindEinFehler) {

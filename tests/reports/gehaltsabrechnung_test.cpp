@@ -9,8 +9,11 @@
 #include "data/lohnartzeile.h"
 #include "data/satzdatei.h"
 #include "editions/edition.h"
+#include "data/programmstatus.h"
 #include "reports/gehaltsabrechnung.h"
 #include "ui/application.h"
+#include "reports/lohnberichte.h"
+#include "reportui/berichtsbefehle.h"
 
 namespace qz {
 namespace {
@@ -181,6 +184,57 @@ TEST_F(EinZettel, SpacingThatIsNoNumberEndsTheReportKeepingItsLines) {
     Abrechnungen({Abr(1, 3, 2018)});
     EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0), EConvertError);
     EXPECT_EQ(Bericht(), "\r\nMuster GmbH\r\n0  \r\n");
+}
+
+// The spacing comes from "<employer>DruOpt.dat" in the shared data folder:
+// up to kAdressabstandMax empty lines are written, a larger number ends the
+// report with its message instead of writing that many lines.
+TEST_F(EinZettel, AddressSpacingIsBoundedToWhatASlipHolds) {
+    Dienstgeberdaten.DGName = "Muster GmbH";
+    const struct {
+        std::string text;
+        bool geschrieben;
+    } faelle[] = {{"30", true}, {"31", false}, {"1000", false}, {"2147483647", false}};
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.text);
+        Abstand(f.text);
+        Abrechnungen({Abr(1, 3, 2018)});
+        if (f.geschrieben) {
+            GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+            const auto z = BerichtTest::Zeilen();
+            EXPECT_EQ(std::count(z.begin() + 3, z.begin() + 33, ""), 30);
+            EXPECT_EQ(z[33], "     Herrn");
+            continue;
+        }
+        try {
+            GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const Fehler& e) {
+            EXPECT_EQ(e.what(), AdressabstandText(f.text));
+        }
+        EXPECT_EQ(Bericht(), "\r\nMuster GmbH\r\n0  \r\n");  // the lines before the spacing
+    }
+    EXPECT_EQ(AdressabstandText("31"),
+              "Im Feld \"Zeilen vor/nach Adresse\" steht \"31\". So viele Leerzeilen fasst kein Lohnzettel: Geben "
+              "Sie bitte eine Zahl von 0 bis 30 ein (z.B. 6).");
+}
+
+// The same through the pay-slip command with a planted option file: the
+// command shows the message and the report file stays small.
+TEST_F(EinZettel, PlantedHugeSpacingGivesTheMessageNotAFlood) {
+    Dienstgeberdaten.DGName = "Muster GmbH";
+    Abrechnungen({Abr(1, 3, 2018)});
+    Schreiben("FIRMADruOpt.dat", "3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;2147483647;0");
+    LohnberichteRegistrieren();
+    VorschlagMonat = 3;
+    LohnzettelBefehl();
+    EXPECT_EQ(dlg->ZeilenEdit.Text(), "2147483647");
+    dlg->AbfrageJahrEdit.SetText("2018");
+    dlg->druckOK.UserClick();
+    ASSERT_FALSE(dialoge.log.empty());
+    EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_EQ(dialoge.log.back().text, AdressabstandText("2147483647"));
+    EXPECT_LT(Bericht().size(), 1000u);
 }
 
 TEST_F(EinZettel, LineRules) {

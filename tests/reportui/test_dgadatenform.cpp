@@ -7,6 +7,8 @@
 #include "editions/edition.h"
 #include "reportui/berichtsbefehle.h"
 #include "reportui/dgadatenform.h"
+#include "reportui/druckoptionen.h"
+#include "core/files.h"
 
 namespace qz {
 namespace {
@@ -210,6 +212,39 @@ TEST_F(DGAGitter, MunicipalTaxDeclarationShowsTheGridAndPassesItsValues) {
     EXPECT_EQ(wert(3, 3), "4,00");
     EXPECT_EQ(wert(4, 11), "1,00");
     EXPECT_TRUE(Existiert("DEMODGAOpt.dat"));
+}
+
+// The month typed with a leading zero ("03") names the same per-month file
+// as "3", the name the grid reads: the values saved by the monthly tax
+// statement are there when the declaration shows the grid.
+TEST_F(DGAGitter, MonthTypedWithALeadingZeroIsFoundAgain) {
+    AlleRegistrieren();
+    DGADatenRegistrieren();
+    BerichtsprozedurenRegister().KommunalsteuerErklaerungBericht = [](const std::string&, const std::string&, int,
+                                                                      Real48, bool, const DGAWerte&, int) {};
+    int wert = 3;
+    for (const std::string monat : {"3", "03", "003"}) {
+        SCOPED_TRACE(monat);
+        ++wert;
+        LohnsteuerDBDZKommunalsteuerBefehl();
+        D().AbfrageMonatVonEdit.UserInput(monat);
+        D().DGAAnzMitarbCBox.UserInput(std::to_string(wert));
+        D().druckOK.UserClick();
+        EXPECT_EQ(Lesen("DEMO20183DGADruOpt.dat"), std::to_string(wert) + ";4;0;2;0");
+        EXPECT_EQ(DateienSuchen(".", "*DGADruOpt.dat"), std::vector<std::string>{"DEMO20183DGADruOpt.dat"});
+
+        KommunalsteuererklaerungBefehl();
+        ablauf.BeiModal("TDGAdatenForm", [&](ui::Form& f) {
+            auto& gitter = static_cast<TDGAdatenForm&>(f);
+            EXPECT_EQ(gitter.Feld(1, 1).Text(), "1");  // February: no file
+            EXPECT_EQ(gitter.Feld(1, 2).Text(), std::to_string(wert));
+            gitter.weiterButton.UserClick();
+        });
+        D().druckOK.UserClick();
+    }
+    EXPECT_EQ(DGADruckOptionenDateiName("DEMO", "2018", "03"), "DEMO20183DGADruOpt.dat");
+    EXPECT_EQ(DGADruckOptionenDateiName("DEMO", "02018", "12"), "DEMO201812DGADruOpt.dat");
+    EXPECT_EQ(DGADruckOptionenDateiName("DEMO", "2018", "0"), "DEMO20180DGADruOpt.dat");
 }
 
 }  // namespace

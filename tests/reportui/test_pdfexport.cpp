@@ -230,6 +230,8 @@ protected:
         EXPECT_TRUE(Existiert("brelixon.PDF"));
         return PdfDatei(Lesen("brelixon.PDF"));
     }
+    // A file of the working folder by its absolute path, as the shell gets it.
+    static std::string Voll(const std::string& name) { return (std::filesystem::current_path() / name).string(); }
     // The texts shown by "(...) Tj" in a content stream.
     static std::vector<std::string> Texte(const std::string& inhalt) {
         std::vector<std::string> r;
@@ -258,7 +260,7 @@ TEST_F(PdfExport, OnePageReportTitleLinesAndFooter) {
     const auto t = Texte(s);
     EXPECT_EQ(t.size(), 31u);
     EXPECT_EQ(t[29], "Zeile 30");
-    EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, "brelixon.PDF", {}}}));
+    EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, Voll("brelixon.PDF"), {}}}));
     // The notice marker is present: only the name is asked for.
     EXPECT_EQ(ablauf.modal, std::vector<std::string>{"TPDFSpeichernUnterForm"});
     EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 1);
@@ -383,13 +385,13 @@ TEST_F(PdfExport, SaveDialogOffersThePdfsOfTheWorkingFolderAndKeepsTheName) {
         d.FileListBox1.UserSelect(d.FileListBox1.Items().IndexOfExact("alt.pdf"));
         EXPECT_EQ(d.DateiNameEdit.Text(), "alt");
         d.FileListBox1.UserDblClick();
-        EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, "alt.pdf", {}}}));
+        EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, Voll("alt.pdf"), {}}}));
         d.FileListBox1.UserSelect(d.FileListBox1.Items().IndexOfExact("Lohn.PDF"));
         EXPECT_EQ(d.DateiNameEdit.Text(), "Lohn");
         d.Button1.UserClick();
     });
     v.SpeedButton11.UserClick();
-    EXPECT_EQ(shell.aufrufe.back(), (Aufruf{Aufruf::Art::Oeffnen, "Lohn.PDF", {}}));
+    EXPECT_EQ(shell.aufrufe.back(), (Aufruf{Aufruf::Art::Oeffnen, Voll("Lohn.PDF"), {}}));
 
     // Typing "Handbuch" gives "Bericht".
     ablauf.BeiModal("TPDFSpeichernUnterForm", [](ui::Form& f) {
@@ -428,15 +430,73 @@ TEST_F(PdfExport, SaveDialogClosedOrCancelledWritesNothing) {
     EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 0);
 }
 
-TEST_F(PdfExport, SizeThatIsNoNumberEndsTheExportBeforeAnythingIsWritten) {
+// The size box follows the rule of printing: whole numbers from 1 to 999.
+// Any other text (0 would write invisible text, a negative size mirrored
+// text) gives its message before the name is asked for, and no file.
+TEST_F(PdfExport, SizeOutsideOneTo999GivesAMessageAndNoFile) {
+    struct Fall {
+        std::string groesse;
+        bool geschrieben;
+    };
+    const std::vector<Fall> faelle{
+        {"x", false}, {"", false}, {"0", false}, {"-8", false}, {"1000", false}, {"2147483648", false},
+        {"8,5", false}, {"1", true}, {"999", true},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.groesse);
+        std::filesystem::remove("brelixon.PDF");
+        dialoge.log.clear();
+        ablauf.modal.clear();
+        ablauf.gezeigt.clear();
+        shell.aufrufe.clear();
+        auto& v = Viewer(Zeilen(1, 3));
+        v.SchriftgradComboBox.SetText(f.groesse);
+        if (f.geschrieben) Speichern({"brelixon"});
+        v.SpeedButton11.UserClick();
+        EXPECT_EQ(Existiert("brelixon.PDF"), f.geschrieben);
+        if (f.geschrieben) {
+            EXPECT_NE(PdfDatei(Lesen("brelixon.PDF")).Inhalt(1).find("/F5 " + f.groesse + " Tf"), std::string::npos);
+            EXPECT_TRUE(dialoge.log.empty());
+            continue;
+        }
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{PdfSchriftgroesseText(f.groesse)});
+        EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Meldung);
+        EXPECT_TRUE(ablauf.modal.empty());  // no name asked for
+        EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 0);
+        EXPECT_TRUE(shell.aufrufe.empty());
+    }
+    EXPECT_EQ(PdfSchriftgroesseText("0"),
+              "Mit der Schriftgröße \"0\" kann keine PDF-Datei erstellt werden. Geben Sie bitte eine ganze Zahl von "
+              "1 bis 999 ein (z.B. 8).");
+}
+
+// A PDF in the folder may be named like an address ("www.evil.example.PDF")
+// or like a URL ("file:%2F...PDF"): double-clicked in "Speichern unter", and
+// after an export under such a name, it is opened as that file of the
+// working folder, by its absolute path, never as an address.
+TEST_F(PdfExport, PdfNamedLikeAnAddressIsOpenedAsTheFile) {
+    const std::vector<std::string> namen{"www.evil.example.PDF", "file:%2Fetc%2Fpasswd.PDF", "https:x.PDF",
+                                         "mailto:a@b.PDF"};
+    for (const std::string& n : namen) Schreiben(n, "%PDF-1.4");
     auto& v = Viewer(Zeilen(1, 3));
-    v.SchriftgradComboBox.SetText("x");
-    Speichern({"brelixon"});
+    ablauf.BeiModal("TPDFSpeichernUnterForm", [&](ui::Form& f) {
+        auto& d = static_cast<TPDFSpeichernUnterForm&>(f);
+        for (const std::string& n : namen) {
+            SCOPED_TRACE(n);
+            shell.aufrufe.clear();
+            const int i = d.FileListBox1.Items().IndexOfExact(n);
+            ASSERT_GE(i, 0);
+            d.FileListBox1.UserSelect(i);
+            d.FileListBox1.UserDblClick();
+            EXPECT_EQ(shell.aufrufe, (std::vector<Aufruf>{{Aufruf::Art::Oeffnen, Voll(n), {}}}));
+        }
+        d.DateiNameEdit.UserInput("file:%2Ftmp%2Fx");
+        d.Button1.UserClick();
+    });
     v.SpeedButton11.UserClick();
-    ASSERT_FALSE(dialoge.log.empty());
-    EXPECT_EQ(dialoge.log.back().art, ScriptedDialogs::Eintrag::Art::Fehler);
-    EXPECT_FALSE(Existiert("brelixon.PDF"));
-    EXPECT_EQ(std::count(ablauf.gezeigt.begin(), ablauf.gezeigt.end(), "TPDFvorbereitenForm"), 0);
+    EXPECT_TRUE(Existiert("file:%2Ftmp%2Fx.PDF"));
+    ASSERT_FALSE(shell.aufrufe.empty());
+    EXPECT_EQ(shell.aufrufe.back(), (Aufruf{Aufruf::Art::Oeffnen, Voll("file:%2Ftmp%2Fx.PDF"), {}}));
 }
 
 TEST_F(PdfExport, NoticeWindowUnlessItsMarkerExists) {

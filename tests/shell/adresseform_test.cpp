@@ -187,7 +187,7 @@ TEST_F(AdresseForm, NebenbefehleUeberDieShell) {
     using A = RecordingShell::Aufruf;
     EXPECT_EQ(programme.OhneOrdner(shell.aufrufe), (std::vector<A>{{A::Art::Oeffnen, "QZ_Handbuch.pdf", {}},
                                              {A::Art::Starten, "Filialpflege.exe", {"FIRMA"}},
-                                             {A::Art::Oeffnen, kGemeindekennzifferAdresse, {}}}));
+                                             {A::Art::Adresse, kGemeindekennzifferAdresse, {}}}));
 
     std::vector<std::string> hilfe;
     TAdresseForm::HilfeOeffnen = [&](const std::string& d, const std::string& t, int l, int o) {

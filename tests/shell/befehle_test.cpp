@@ -92,7 +92,12 @@ struct Fall {
     std::string protokoll;     // log entry expected after the action
 };
 
-A Auf(const std::string& ziel) { return {A::Art::Oeffnen, ziel, {}}; }
+// A web or mail address is opened through the shell's address call, a
+// document or folder as a file.
+A Auf(const std::string& ziel) {
+    const bool adresse = ziel.starts_with("http") || ziel.starts_with("HTTP") || ziel.starts_with("mailto:");
+    return {adresse ? A::Art::Adresse : A::Art::Oeffnen, ziel, {}};
+}
 
 TEST_F(Befehle, JederBefehlOeffnetSeinFensterOderSeinZielUndProtokolliertDanach) {
     THauptmenue& haupt = Zeigen();
@@ -470,15 +475,15 @@ TEST_F(Befehle, HerstellerAdressenNurWebUndMailKodiert) {
     EXPECT_NE(KeineAdresseText("Support").find("\"Hersteller.cfg\""), std::string::npos);
     EXPECT_NE(KeineAdresseText("Support").find("\"Support=<Adresse>\""), std::string::npos);
 
-    // The mail recipient cannot add recipients or header fields.
+    // The mail recipient cannot add recipients or header fields: only the
+    // recipient is used.
     Schreiben("Hersteller.cfg", "VertriebEMail=verkauf@hersteller.example?cc=x@y.example&bcc=z@y.example\r\n");
     shell.aufrufe.clear();
     dialoge.log.clear();
     h.InformationenberUpdatespereMailanfordern1.UserClick();
     ASSERT_EQ(shell.aufrufe.size(), 1u);
     const std::string mail = shell.aufrufe[0].ziel;
-    EXPECT_EQ(mail.substr(0, mail.find("?subject=")),
-              "mailto:verkauf@hersteller.example%3Fcc%3Dx@y.example%26bcc%3Dz@y.example");
+    EXPECT_EQ(mail.substr(0, mail.find("?subject=")), "mailto:verkauf@hersteller.example");
     EXPECT_EQ(mail.find("?", mail.find("?subject=") + 1), std::string::npos);
 
     // No address at all: the setting is named, nothing is opened.

@@ -218,7 +218,7 @@ TEST_F(DatOpenForm, KlartextKennwortKommtNieInsBackup) {
     for (const std::string datei : {backup + "/Lohnver.LOA", std::string("Lohnver.LOA")}) {
         const std::string s = Lesen(datei);
         EXPECT_EQ(s.find("Geheim"), std::string::npos) << datei;
-        EXPECT_TRUE(KennwortPasst("Geheim-1234", s.substr(110, 50))) << datei;
+        EXPECT_TRUE(KennwortPasst("Geheim-1234", s.substr(110, static_cast<unsigned char>(s[109])))) << datei;
     }
     EXPECT_EQ(AktuellerDienstgeber, "NEU");
 }

@@ -102,7 +102,7 @@ TEST_F(Hauptfenster, NeujahrsFrageJaOeffnetDieUpdateSeiteAusDenEinstellungen) {
             EXPECT_NE(dialoge.log[1].text.find("hersteller.example und per E-Mail an info@hersteller.example"),
                       std::string::npos);
             EXPECT_EQ(shell.aufrufe, (std::vector<RecordingShell::Aufruf>{
-                                         {RecordingShell::Aufruf::Art::Oeffnen, "https://hersteller.example/update", {}}}));
+                                         {RecordingShell::Aufruf::Art::Adresse, "https://hersteller.example/update", {}}}));
         } else {
             EXPECT_TRUE(shell.aufrufe.empty());  // no page is set
         }

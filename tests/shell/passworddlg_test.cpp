@@ -5,13 +5,26 @@
 
 #include "data/kennworthash.h"
 #include "data/sitzung.h"
+#include "kennwort_kosten.h"
 #include "shell/passworddlg.h"
 #include "shell_fixture.h"
 
 namespace qz {
 namespace {
 
-using Anmeldung = testing::ShellTest;
+class Anmeldung : public testing::ShellTest {
+protected:
+    testing::KennwortKostenGesenkt kosten;
+};
+
+// The login dialog answered with `eingabe` and OK.
+void Eingeben(ui::TestAblauf& ablauf, const std::string& eingabe) {
+    ablauf.BeiModal("TPasswordDlg", [eingabe](ui::Form& form) {
+        auto& d = static_cast<TPasswordDlg&>(form);
+        d.Password.UserInput(eingabe);
+        d.OKBtn.UserClick();
+    });
+}
 
 TEST_F(Anmeldung, StandardkennwortStartetOhneDialog) {
     ProgrammStartLaden();
@@ -79,6 +92,44 @@ TEST_F(Anmeldung, EingabeZaehltMitHoechstens50Zeichen) {
     EXPECT_EQ(dlg.Eingegeben(), "");
 }
 
+// A session file of the earlier program holds the password as a hash of
+// 20,000 rounds: the login accepts it, refuses a wrong password without
+// touching the file, and a right one stores the password in the current
+// form, which the next start accepts.
+TEST_F(Anmeldung, AlteHashformMeldetAnUndWirdErneuert) {
+    ProgrammStartLaden();
+    Sitzung.Kennwort = "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx";  // "geheim"
+    ProgrammKennwort = Sitzung.Kennwort;
+    SitzungSpeichern();
+    const std::string alt = Lesen("Lohnver.LOA");
+
+    for (const std::string& falsch : {"Geheim", "geheim ", ""}) {
+        ProgrammStartLaden();
+        Eingeben(ablauf, falsch);
+        EXPECT_FALSE(AnmeldungPruefen()) << falsch;
+        EXPECT_EQ(Lesen("Lohnver.LOA"), alt) << falsch;
+    }
+
+    ProgrammStartLaden();
+    Eingeben(ablauf, "geheim");
+    EXPECT_TRUE(AnmeldungPruefen());
+    const std::string neu = Lesen("Lohnver.LOA");
+    const std::string feld = neu.substr(110, static_cast<unsigned char>(neu[109]));
+    EXPECT_EQ(KennwortHashTausendRunden(feld), KennwortTausendRunden);
+    EXPECT_EQ(neu.substr(0, 109), alt.substr(0, 109));
+    EXPECT_EQ(neu.substr(160), alt.substr(160));
+
+    dialoge.log.clear();
+    ProgrammStartLaden();
+    Eingeben(ablauf, "geheim");
+    EXPECT_TRUE(AnmeldungPruefen());
+    EXPECT_EQ(Lesen("Lohnver.LOA"), neu);  // current already: not written again
+    ProgrammStartLaden();
+    Eingeben(ablauf, "Geheim");
+    EXPECT_FALSE(AnmeldungPruefen());
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Das von Ihnen eingegebene Kennwort ist falsch!"});
+}
+
 // The password, right or wrong, typed at the login or for a change, is
 // stored only as a salted hash and appears in no file of the working folder
 // (session, data-protection log, backups) and in no message.
@@ -97,7 +148,8 @@ TEST_F(Anmeldung, KennwortStehtNirgendsImKlartext) {
         });
         EXPECT_EQ(AnmeldungPruefen(), eingabe == "Geheim-4711");
     }
-    const std::string hash = Lesen("Lohnver.LOA").substr(110, 50);
+    const std::string sitzung = Lesen("Lohnver.LOA");
+    const std::string hash = sitzung.substr(110, static_cast<unsigned char>(sitzung[109]));
     EXPECT_TRUE(IstKennwortHash(hash));
     // Two hashes of the same password differ by their salt.
     EXPECT_NE(KennwortHashBilden("Geheim-4711"), KennwortHashBilden("Geheim-4711"));

@@ -1,6 +1,7 @@
 #pragma once
-// Test double of the shell: records every document opened and program
-// started; installs itself for its lifetime.
+// Test double of the shell: records every document and address opened and
+// every program started, each with its kind of call; installs itself for its
+// lifetime.
 #include <string>
 #include <vector>
 
@@ -11,7 +12,7 @@ namespace qz {
 class RecordingShell : public Shell {
 public:
     struct Aufruf {
-        enum class Art { Oeffnen, Starten } art;
+        enum class Art { Oeffnen, Starten, Adresse } art;  // file or folder, program, address
         std::string ziel;  // document, folder, address or program
         std::vector<std::string> argumente;
         friend bool operator==(const Aufruf&, const Aufruf&) = default;
@@ -24,6 +25,10 @@ public:
 
     bool Oeffnen(const std::string& ziel) override {
         aufrufe.push_back({Aufruf::Art::Oeffnen, ziel, {}});
+        return ergebnis;
+    }
+    bool AdresseOeffnen(const std::string& adresse) override {
+        aufrufe.push_back({Aufruf::Art::Adresse, adresse, {}});
         return ergebnis;
     }
     bool Starten(const std::string& programm, const std::vector<std::string>& argumente) override {
