@@ -33,7 +33,8 @@ std::string AutoBackupPraefixAusText(std::string_view inhalt) {
 }
 
 std::string AutoBackupPraefix() {
-    if (!DateiExistiert(kAutoBackupPfadDatei)) return "";
+    // Something else than a regular file at the name is refused by the read.
+    if (DateiartVon(kAutoBackupPfadDatei) == Dateiart::Fehlt) return "";
     const Bytes inhalt = DateiLesen(kAutoBackupPfadDatei);
     return AutoBackupPraefixAusText(std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
 }

@@ -27,7 +27,7 @@ inline constexpr std::string_view kAutoBackupUnvollstaendig = "-unvollstaendig";
 // ignored.
 std::string AutoBackupPraefixAusText(std::string_view inhalt);
 // The prefix from "AutoBackupPfad.cfg"; empty when the file does not exist.
-// Read errors raise EInOutError.
+// Read errors, and a link, pipe or device at the name, raise EInOutError.
 std::string AutoBackupPraefix();
 
 // "QZ-<employer>-<YYYYMMDD>-<hhmm>-<ss><cc>" for a point in time.
