@@ -1,11 +1,14 @@
 #include "core/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <random>
 #include <system_error>
 
 #include "core/cp1252.h"
@@ -17,8 +20,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Stands for "not a regular file" where an errno value is expected.
+constexpr int kKeineDatei = -1;
+
 std::string Grund(int fehler) {
     switch (fehler) {
+        case kKeineDatei:
+        case ELOOP:  // O_NOFOLLOW met a link
+        case ENXIO:  // a pipe without reader, a device without driver
+            return "Keine gewöhnliche Datei (Verknüpfung, Pipe, Gerät oder Ordner)";
         case ENOENT:
         case ENOTDIR:
             return "Datei nicht gefunden";
@@ -104,25 +114,6 @@ bool PasstZuMaske(std::string_view name, std::string_view maske) {
     return m == maske.size();
 }
 
-// Writes the new content to "<ziel>.neu" and flushes it; returns that
-// temporary. On failure it is removed again and EInOutError raised.
-fs::path NeuSchreiben(std::string_view name, const fs::path& ziel, std::string_view inhalt) {
-    fs::path temp = ziel;
-    temp += ".neu";
-    const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) SchreibFehler(name, errno);
-    int fehler = 0;
-    // An empty file has no data to flush: the folder's flush after the
-    // rename makes its creation durable together with the rename.
-    if (!AllesSchreiben(fd, inhalt.data(), inhalt.size()) || (!inhalt.empty() && ::fsync(fd) != 0)) fehler = errno;
-    if (::close(fd) != 0 && fehler == 0) fehler = errno;
-    if (fehler != 0) {
-        ::unlink(temp.c_str());
-        SchreibFehler(name, fehler);
-    }
-    return temp;
-}
-
 // Makes the renames in the folder of `ziel` durable; a failure here leaves
 // the new content in place.
 void OrdnerFlushen(const fs::path& ziel) {
@@ -135,6 +126,70 @@ void OrdnerFlushen(const fs::path& ziel) {
     }
 }
 
+constexpr std::string_view kTempZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTempMarke = ".neu-";
+constexpr std::size_t kTempZufall = 6;
+
+// Six letters or digits nobody can guess.
+std::string Zufallsteil() {
+    std::uint8_t roh[kTempZufall];
+    std::size_t gelesen = 0;
+    while (gelesen < sizeof roh) {
+        const ssize_t n = ::getrandom(roh + gelesen, sizeof roh - gelesen, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        gelesen += static_cast<std::size_t>(n);
+    }
+    if (gelesen < sizeof roh) {
+        std::random_device zufall;
+        for (auto& b : roh) b = static_cast<std::uint8_t>(zufall());
+    }
+    std::string s(kTempZufall, 'x');
+    for (std::size_t i = 0; i < kTempZufall; ++i) s[i] = kTempZeichen[roh[i] % kTempZeichen.size()];
+    return s;
+}
+
+// Whether a file name (without folder) is one of the write path's temporaries.
+bool IstTemporaere(std::string_view name) {
+    if (name.size() <= kTempMarke.size() + kTempZufall) return false;
+    const std::size_t marke = name.size() - kTempZufall - kTempMarke.size();
+    if (name.substr(marke, kTempMarke.size()) != kTempMarke) return false;
+    for (char c : name.substr(name.size() - kTempZufall))
+        if (kTempZeichen.find(c) == std::string_view::npos) return false;
+    return true;
+}
+
+bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Creates and locks a fresh temporary beside `ziel`; -1 with errno set.
+int TempErzeugen(const fs::path& ziel, fs::path& temp) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        temp = ziel;
+        temp += std::string(kTempMarke) + Zufallsteil();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another program clearing leftovers may have taken the new name's
+        // lock first (and removed the name): then a new name. A share that
+        // keeps no locks writes without one.
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
+        struct stat offen {};
+        struct stat benannt {};
+        if (::fstat(fd, &offen) == 0 && ::lstat(temp.c_str(), &benannt) == 0 && GleicheDatei(offen, benannt))
+            return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 }  // namespace
 
 fs::path Pfad(std::string_view name) {
@@ -143,16 +198,19 @@ fs::path Pfad(std::string_view name) {
     return fs::path(Cp1252ZuUtf8(s));
 }
 
-bool DateiExistiert(std::string_view name) {
-    if (name.empty()) return false;
-    std::error_code ec;
-    return fs::is_regular_file(Pfad(name), ec);
-}
+bool DateiExistiert(std::string_view name) { return DateiartVon(name) == Dateiart::Datei; }
 
 bool OrdnerExistiert(std::string_view name) {
     if (name.empty()) return false;
     std::error_code ec;
     return fs::is_directory(Pfad(name), ec);
+}
+
+Dateiart DateiartVon(std::string_view name) {
+    if (name.empty()) return Dateiart::Fehlt;
+    struct stat st {};
+    if (::lstat(Pfad(name).c_str(), &st) != 0) return Dateiart::Fehlt;
+    return S_ISREG(st.st_mode) ? Dateiart::Datei : Dateiart::Andere;
 }
 
 std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view maske) {
@@ -162,8 +220,9 @@ std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view
     fs::directory_iterator it(ordner.empty() ? fs::path(".") : Pfad(ordner), ec);
     for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
         std::error_code ec2;
-        if (!it->is_regular_file(ec2)) continue;
+        if (!fs::is_regular_file(it->symlink_status(ec2))) continue;
         std::string name = Utf8ZuCp1252(it->path().filename().string());
+        if (IstTemporaere(name)) continue;
         if (PasstZuMaske(GrossText(name), m)) namen.push_back(std::move(name));
     }
     std::sort(namen.begin(), namen.end(), [](const std::string& a, const std::string& b) {
@@ -173,26 +232,88 @@ std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view
     return namen;
 }
 
-Bytes DateiLesen(std::string_view name) {
-    const fs::path p = Pfad(name);
-    const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) LeseFehler(name, errno);
+// Opening -----------------------------------------------------------------------
+
+OffeneDatei::~OffeneDatei() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+OffeneDatei& OffeneDatei::operator=(OffeneDatei&& andere) noexcept {
+    if (this != &andere) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = andere.fd_;
+        andere.fd_ = -1;
+    }
+    return *this;
+}
+
+namespace {
+
+// Opens with O_NOFOLLOW | O_NONBLOCK and takes only a regular file; -1 with
+// errno set, kKeineDatei for anything else at the name.
+int RegulaerOeffnen(const fs::path& p, int flags, int& fehler) {
+    const int fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        fehler = errno;
+        return -1;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        fehler = errno;
+        ::close(fd);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        fehler = kKeineDatei;
+        return -1;
+    }
+    const int status = ::fcntl(fd, F_GETFL);
+    if (status >= 0) ::fcntl(fd, F_SETFL, status & ~O_NONBLOCK);
+    fehler = 0;
+    return fd;
+}
+
+bool Verweigert(int fehler) {
+    return fehler == kKeineDatei || fehler == ELOOP || fehler == ENXIO || fehler == EISDIR;
+}
+
+}  // namespace
+
+OffeneDatei DateiOeffnen(std::string_view name, Zugriff zugriff, int& fehler) {
+    const int flags = zugriff == Zugriff::Lesen ? O_RDONLY : O_RDWR;
+    const int fd = RegulaerOeffnen(Pfad(name), flags, fehler);
+    // O_RDWR on a folder fails with EISDIR: a folder is refused as well.
+    if (fd < 0 && Verweigert(fehler)) LeseFehler(name, kKeineDatei);
+    return OffeneDatei(fd);
+}
+
+OffeneDatei DateiOeffnenLesen(std::string_view name) {
+    int fehler = 0;
+    OffeneDatei datei = DateiOeffnen(name, Zugriff::Lesen, fehler);
+    if (!datei.Offen()) LeseFehler(name, fehler);
+    return datei;
+}
+
+namespace {
+
+// Reads up to `grenze` bytes of an open file.
+Bytes Lesen(std::string_view name, int fd, std::size_t grenze) {
     Bytes inhalt;
     struct stat st {};
     // Read straight into the content as far as the size said; beyond that (a
     // file that grew meanwhile, or no size) through the buffer.
-    if (::fstat(fd, &st) == 0 && st.st_size > 0) inhalt.resize(static_cast<std::size_t>(st.st_size));
+    if (::fstat(fd, &st) == 0 && st.st_size > 0)
+        inhalt.resize(std::min(grenze, static_cast<std::size_t>(st.st_size)));
     std::size_t gelesen = 0;
     std::uint8_t puffer[65536];
-    for (;;) {
+    while (gelesen < grenze) {
         const bool direkt = gelesen < inhalt.size();
         const ssize_t n = direkt ? ::read(fd, inhalt.data() + gelesen, inhalt.size() - gelesen)
-                                 : ::read(fd, puffer, sizeof puffer);
+                                 : ::read(fd, puffer, std::min(sizeof puffer, grenze - gelesen));
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int fehler = errno;
-            ::close(fd);
-            LeseFehler(name, fehler);
+            LeseFehler(name, errno);
         }
         if (n == 0) break;
         if (direkt) {
@@ -203,47 +324,134 @@ Bytes DateiLesen(std::string_view name) {
         }
     }
     inhalt.resize(gelesen);
-    ::close(fd);
     return inhalt;
 }
 
+}  // namespace
+
+Bytes DateiLesen(std::string_view name) {
+    const OffeneDatei datei = DateiOeffnenLesen(name);
+    return Lesen(name, datei.Fd(), static_cast<std::size_t>(-1));
+}
+
+Bytes DateiAnfangLesen(std::string_view name, std::size_t anzahl) {
+    const OffeneDatei datei = DateiOeffnenLesen(name);
+    return Lesen(name, datei.Fd(), anzahl);
+}
+
 void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehler); }
+
+// Writing -------------------------------------------------------------------------
+
+NeueDatei::NeueDatei(std::string_view name) : name_(name), ziel_(Pfad(name)) {
+    fd_ = TempErzeugen(ziel_, temp_);
+    if (fd_ < 0) SchreibFehler(name_, errno);
+}
+
+NeueDatei::NeueDatei(NeueDatei&& andere) noexcept
+    : name_(std::move(andere.name_)),
+      ziel_(std::move(andere.ziel_)),
+      temp_(std::move(andere.temp_)),
+      fd_(andere.fd_),
+      beschrieben_(andere.beschrieben_) {
+    andere.fd_ = -1;
+    andere.temp_.clear();
+}
+
+NeueDatei::~NeueDatei() { Verwerfen(); }
+
+void NeueDatei::Verwerfen() {
+    if (temp_.empty()) return;
+    // Removed while still locked: no other program ever takes it for a leftover.
+    ::unlink(temp_.c_str());
+    temp_.clear();
+    if (fd_ >= 0) ::close(fd_);
+    fd_ = -1;
+}
+
+void NeueDatei::Schreiben(std::string_view daten) {
+    if (fd_ < 0) SchreibFehler(name_, EBADF);
+    if (daten.empty()) return;
+    beschrieben_ = true;
+    if (!AllesSchreiben(fd_, daten.data(), daten.size())) {
+        const int fehler = errno;
+        Verwerfen();
+        SchreibFehler(name_, fehler);
+    }
+}
+
+void NeueDatei::Sichern() {
+    if (fd_ < 0) SchreibFehler(name_, EBADF);
+    // An empty file has no data to flush: the folder's flush after the
+    // rename makes its creation durable together with the rename.
+    if (beschrieben_ && ::fsync(fd_) != 0) {
+        const int fehler = errno;
+        Verwerfen();
+        SchreibFehler(name_, fehler);
+    }
+}
+
+bool NeueDatei::Umbenennen() {
+    if (::rename(temp_.c_str(), ziel_.c_str()) != 0) return false;
+    temp_.clear();
+    // The content is flushed already; the lock ends with the descriptor.
+    ::close(fd_);
+    fd_ = -1;
+    return true;
+}
+
+void NeueDatei::Fertig() {
+    Sichern();
+    if (!Umbenennen()) {
+        const int fehler = errno;
+        Verwerfen();
+        SchreibFehler(name_, fehler);
+    }
+    OrdnerFlushen(ziel_);
+}
 
 void DateiErsetzen(std::string_view name, const Bytes& inhalt) {
     DateiErsetzen(name, std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
 }
 
 void DateiErsetzen(std::string_view name, std::string_view inhalt) {
-    const NeuerInhalt datei{name, inhalt};
-    DateienErsetzen(std::span<const NeuerInhalt>(&datei, 1));
+    NeueDatei datei(name);
+    datei.Schreiben(inhalt);
+    datei.Fertig();
 }
 
 void DateienErsetzen(std::span<const NeuerInhalt> dateien) {
-    std::vector<fs::path> ziele;
-    std::vector<fs::path> temps;
-    ziele.reserve(dateien.size());
-    temps.reserve(dateien.size());
-    try {
-        for (const NeuerInhalt& d : dateien) {
-            ziele.push_back(Pfad(d.name));
-            temps.push_back(NeuSchreiben(d.name, ziele.back(), d.inhalt));
-        }
-    } catch (...) {
-        for (const fs::path& t : temps) ::unlink(t.c_str());
-        throw;
+    std::vector<NeueDatei> neu;
+    neu.reserve(dateien.size());
+    // On a failure the temporaries made so far go with `neu`.
+    for (const NeuerInhalt& d : dateien) {
+        neu.emplace_back(d.name);
+        neu.back().Schreiben(d.inhalt);
     }
-    for (std::size_t i = 0; i < temps.size(); ++i) {
-        if (::rename(temps[i].c_str(), ziele[i].c_str()) != 0) {
+    for (NeueDatei& d : neu) d.Sichern();
+    std::vector<bool> warDa;
+    warDa.reserve(neu.size());
+    for (const NeueDatei& d : neu) {
+        struct stat st {};
+        warDa.push_back(::lstat(d.ziel_.c_str(), &st) == 0);
+    }
+    for (std::size_t i = 0; i < neu.size(); ++i) {
+        if (!neu[i].Umbenennen()) {
             const int fehler = errno;
-            for (std::size_t j = i; j < temps.size(); ++j) ::unlink(temps[j].c_str());
+            // The new files already in place are taken back: a set of new
+            // files is whole or not there.
+            for (std::size_t j = 0; j < i; ++j)
+                if (!warDa[j]) ::unlink(neu[j].ziel_.c_str());
+            for (std::size_t j = 0; j < i; ++j) OrdnerFlushen(neu[j].ziel_);
+            neu.clear();
             SchreibFehler(dateien[i].name, fehler);
         }
     }
     // Each folder once.
-    for (std::size_t i = 0; i < ziele.size(); ++i) {
+    for (std::size_t i = 0; i < neu.size(); ++i) {
         bool schon = false;
-        for (std::size_t j = 0; j < i && !schon; ++j) schon = ziele[j].parent_path() == ziele[i].parent_path();
-        if (!schon) OrdnerFlushen(ziele[i]);
+        for (std::size_t j = 0; j < i && !schon; ++j) schon = neu[j].ziel_.parent_path() == neu[i].ziel_.parent_path();
+        if (!schon) OrdnerFlushen(neu[i].ziel_);
     }
 }
 
@@ -251,18 +459,52 @@ void LeereDatei(std::string_view name) {
     const fs::path p = Pfad(name);
     struct stat st {};
     if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-        ::utimensat(AT_FDCWD, p.c_str(), nullptr, 0) == 0)
+        ::utimensat(AT_FDCWD, p.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0)
         return;
     DateiErsetzen(name, std::string_view{});
 }
 
+int UebrigeTemporaereEntfernen(std::string_view ordner) {
+    int entfernt = 0;
+    const fs::path o = ordner.empty() ? fs::path(".") : Pfad(ordner);
+    std::error_code ec;
+    fs::directory_iterator it(o, ec);
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
+        if (!IstTemporaere(it->path().filename().string())) continue;
+        const fs::path p = it->path();
+        int fehler = 0;
+        const int fd = RegulaerOeffnen(p, O_RDONLY, fehler);
+        if (fd < 0) continue;
+        struct stat offen {};
+        struct stat benannt {};
+        // Held: the program writing it is running. Free: nobody finishes it.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
+            GleicheDatei(offen, benannt) && ::unlink(p.c_str()) == 0)
+            ++entfernt;
+        ::close(fd);
+    }
+    return entfernt;
+}
+
+// Appending, creating, deleting ----------------------------------------------------
+
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
     const fs::path p = Pfad(name);
-    const int fd = ::open(p.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0666);
-    if (fd < 0) SchreibFehler(name, errno);
+    int fd = -1;
+    int fehler = 0;
+    for (int versuch = 0; versuch < 3 && fd < 0; ++versuch) {
+        fd = RegulaerOeffnen(p, O_WRONLY | O_APPEND, fehler);
+        if (fd >= 0 || fehler != ENOENT) break;
+        // Missing: created here, and only here; a name that appeared
+        // meanwhile (a file or a link) is opened as above instead.
+        fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fehler = fd < 0 ? errno : 0;
+        if (fd < 0 && fehler != EEXIST) break;
+    }
+    if (fd < 0) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
     struct stat st {};
     const bool groesseBekannt = ::fstat(fd, &st) == 0;
-    int fehler = 0;
+    fehler = 0;
     if (!AllesSchreiben(fd, inhalt.data(), inhalt.size())) {
         fehler = errno;
         // No half-appended entry stays behind.
@@ -273,6 +515,16 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
     }
     if (::close(fd) != 0 && fehler == 0) fehler = errno;
     if (fehler != 0) SchreibFehler(name, fehler);
+}
+
+bool DateiAnlegen(std::string_view name) {
+    const int fd = ::open(Pfad(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        ::close(fd);
+        return true;
+    }
+    if (errno == EEXIST) return false;
+    SchreibFehler(name, errno);
 }
 
 bool DateiLoeschen(std::string_view name) {

@@ -33,7 +33,8 @@ std::string AutoBackupPraefixAusText(std::string_view inhalt) {
 }
 
 std::string AutoBackupPraefix() {
-    if (!DateiExistiert(kAutoBackupPfadDatei)) return "";
+    // Something else than a regular file at the name is refused by the read.
+    if (DateiartVon(kAutoBackupPfadDatei) == Dateiart::Fehlt) return "";
     const Bytes inhalt = DateiLesen(kAutoBackupPfadDatei);
     return AutoBackupPraefixAusText(std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
 }
@@ -78,7 +79,14 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
         if (!OrdnerExistiert(basis)) fs::create_directory(Pfad(basis));
         if (!OrdnerExistiert(arbeit)) fs::create_directory(Pfad(arbeit));
         for (const auto& datei : AutoBackupDateien(dienstgeber, mitProtokoll)) {
-            if (!DateiExistiert(datei)) continue;
+            const Dateiart art = DateiartVon(datei);
+            if (art == Dateiart::Fehlt) continue;
+            // A link, pipe, device or folder at the name is not copied:
+            // what a link points to may be any file of the clerk.
+            if (art == Dateiart::Andere) {
+                ergebnis.uebersprungen.push_back(datei);
+                continue;
+            }
             DateiErsetzen(arbeit + "\\" + datei, DateiLesen(datei));
             ergebnis.kopiert.push_back(datei);
         }
@@ -92,6 +100,13 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
             fs::remove(Pfad(arbeit));
         }
         ergebnis.gesichert = true;
+        if (!ergebnis.uebersprungen.empty()) {
+            std::string liste;
+            for (const auto& datei : ergebnis.uebersprungen) liste += (liste.empty() ? "" : ", ") + datei;
+            Dialog().Meldung("Autobackup hat folgende Dateien nicht gesichert, weil sie keine gewöhnlichen Dateien "
+                             "sind (Verknüpfung, Pipe, Gerät oder Ordner): " +
+                             liste);
+        }
     } catch (const std::exception&) {
         Dialog().Meldung(
             "Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die Verfügbarkeit des "

@@ -27,7 +27,7 @@ inline constexpr std::string_view kAutoBackupUnvollstaendig = "-unvollstaendig";
 // ignored.
 std::string AutoBackupPraefixAusText(std::string_view inhalt);
 // The prefix from "AutoBackupPfad.cfg"; empty when the file does not exist.
-// Read errors raise EInOutError.
+// Read errors, and a link, pipe or device at the name, raise EInOutError.
 std::string AutoBackupPraefix();
 
 // "QZ-<employer>-<YYYYMMDD>-<hhmm>-<ss><cc>" for a point in time.
@@ -42,6 +42,9 @@ struct AutoBackupErgebnis {
     bool gesichert = false;            // the folder was made and every existing file copied
     std::string ordner;                // prefix + "AutoBackup\QZ-..." (empty when switched off)
     std::vector<std::string> kopiert;  // the files copied, in copy order
+    // Names of the list at which something else than a regular file stands
+    // (a link, pipe, device or folder): not copied, and named in a message.
+    std::vector<std::string> uebersprungen;
 };
 
 // Backs up the employer's files (time from the installed clock). Switched
@@ -50,7 +53,8 @@ struct AutoBackupErgebnis {
 // done, so a folder of the documented name holds a complete backup. A
 // failure while creating the folders or copying is reported with a message
 // and leaves the copies made so far under the "-unvollstaendig" name; the
-// caller goes on.
+// caller goes on. Only regular files are copied; the names skipped are
+// told in one message after the backup.
 AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll = true);
 
 // "Lohndaten freigeben": backs up the employer, asks the user to end the

@@ -1,8 +1,5 @@
 #include "data/dsgvo.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
@@ -81,21 +78,36 @@ DsgvoProtokollSatz DsgvoProtokollSatzBilden(std::string_view vorgang, const Zeit
     return s;
 }
 
+std::string DsgvoKeineDateiMeldung(std::string_view name) {
+    return "Die Protokoll-Datei \"" + std::string(name) +
+           "\" ist keine gewöhnliche Datei (Verknüpfung, Pipe, Gerät oder Ordner) und wird nicht beschrieben.";
+}
+
 std::string DsgvoProtokollDatei(std::string_view dienstgeber) { return DienstgeberDateiName(dienstgeber, "DSP"); }
 
 void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorgang, std::int32_t benutzerId,
                              std::int32_t personalId, std::int32_t abrechnungId) {
     const Bytes satz = DsgvoProtokollSatzBilden(vorgang, Jetzt(), benutzerId, personalId, abrechnungId).Kodieren();
     const std::string name = DsgvoProtokollDatei(dienstgeber);
-    if (!DateiExistiert(name)) {
-        int fd = ::open(Pfad(name).c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
-        if (fd >= 0) ::close(fd);
+    if (DateiartVon(name) == Dateiart::Fehlt) {
+        try {
+            DateiAnlegen(name);
+        } catch (const EInOutError&) {
+        }
     }
-    if (!DateiExistiert(name)) {
-        Dialog().Meldung("Protokoll-Datei wird von einer anderen Anwendung verwendet");
-        return;
+    switch (DateiartVon(name)) {
+        case Dateiart::Fehlt:
+            Dialog().Meldung("Protokoll-Datei wird von einer anderen Anwendung verwendet");
+            return;
+        case Dateiart::Andere:
+            // A link, pipe or folder at the log's name: never written through.
+            Dialog().Meldung(DsgvoKeineDateiMeldung(name));
+            return;
+        case Dateiart::Datei:
+            // Refuses what was put at the name meanwhile, naming the file.
+            DateiAnhaengen(name, satz);
+            return;
     }
-    DateiAnhaengen(name, satz);
 }
 
 bool DsgvoProtokollieren(std::string_view dienstgeber, std::string_view vorgang) {

@@ -36,13 +36,16 @@ struct DsgvoProtokollSatz {
 DsgvoProtokollSatz DsgvoProtokollSatzBilden(std::string_view vorgang, const Zeitpunkt& zeit, std::int32_t benutzerId,
                                             std::int32_t personalId, std::int32_t abrechnungId);
 
+// The message for a log name at which no regular file stands; names it.
+std::string DsgvoKeineDateiMeldung(std::string_view name);
 // "<employer>.DSP"
 std::string DsgvoProtokollDatei(std::string_view dienstgeber);
 
 // Appends one entry with the current time (no lock: see DsgvoProtokollieren).
 // When the log cannot be created: "Protokoll-Datei wird von einer anderen
-// Anwendung verwendet". A failed write raises EInOutError and leaves the log
-// as it was.
+// Anwendung verwendet"; when something else than a regular file is at its
+// name (a link, a pipe, a folder): DsgvoKeineDateiMeldung, and nothing is
+// written. A failed write raises EInOutError and leaves the log as it was.
 void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorgang, std::int32_t benutzerId,
                              std::int32_t personalId, std::int32_t abrechnungId);
 

@@ -15,12 +15,12 @@
 namespace qz {
 namespace {
 
-int Oeffnen(const std::filesystem::path& p) { return ::open(p.c_str(), O_RDWR | O_CLOEXEC); }
-
 // Whether an open that failed with this errno means "missing or held by
 // another program" (a refused open, also one refused for a lock held on a
 // shared folder: EAGAIN, ENOLCK). Any other failure (an I/O error, no
-// memory, no descriptors) is no answer about the file and ends the command.
+// memory, no descriptors) is no answer about the file and ends the command;
+// a link, a pipe, a device or a folder at the name is refused by
+// DateiOeffnen itself.
 bool NichtVerfuegbar(int fehler) {
     switch (fehler) {
         case ENOENT:
@@ -32,32 +32,29 @@ bool NichtVerfuegbar(int fehler) {
         case EROFS:
         case EBUSY:
         case ETXTBSY:
-        case EISDIR:
         case ENAMETOOLONG:
-        case ELOOP:
             return true;
         default:
             return false;
     }
 }
 
-int OeffnenOderFehler(std::string_view dateiname, const std::filesystem::path& p) {
-    const int fd = Oeffnen(p);
-    if (fd < 0 && !NichtVerfuegbar(errno)) DateiLesefehler(dateiname, errno);
-    return fd;
+OffeneDatei OeffnenOderFehler(std::string_view dateiname) {
+    int fehler = 0;
+    OffeneDatei datei = DateiOeffnen(dateiname, Zugriff::LesenSchreiben, fehler);
+    if (!datei.Offen() && !NichtVerfuegbar(fehler)) DateiLesefehler(dateiname, fehler);
+    return datei;
 }
 
 }  // namespace
 
 bool DateiVerfuegbar(std::string_view dateiname) {
     if (dateiname.empty()) return false;
-    const int fd = OeffnenOderFehler(dateiname, Pfad(dateiname));
-    if (fd < 0) return false;
+    const OffeneDatei datei = OeffnenOderFehler(dateiname);
+    if (!datei.Offen()) return false;
     // A shared lock conflicts only with a writer's exclusive one; it is
     // released again at once.
-    const bool frei = ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-    ::close(fd);
-    return frei;
+    return ::flock(datei.Fd(), LOCK_SH | LOCK_NB) == 0;
 }
 
 DateiSperre::DateiSperre(std::string_view dateiname) {
@@ -66,20 +63,16 @@ DateiSperre::DateiSperre(std::string_view dateiname) {
     // The lock must sit on the file the name refers to: when another writer
     // renamed a new file over it in between, try again on the new one.
     for (int versuch = 0; versuch < 3; ++versuch) {
-        const int fd = OeffnenOderFehler(dateiname, p);
-        if (fd < 0) return;
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-            ::close(fd);
-            return;
-        }
+        OffeneDatei datei = OeffnenOderFehler(dateiname);
+        if (!datei.Offen()) return;
+        if (::flock(datei.Fd(), LOCK_EX | LOCK_NB) != 0) return;
         struct stat offen {};
         struct stat benannt {};
-        if (::fstat(fd, &offen) == 0 && ::stat(p.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+        if (::fstat(datei.Fd(), &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
             offen.st_ino == benannt.st_ino) {
-            fd_ = fd;
+            fd_ = datei.Abgeben();
             return;
         }
-        ::close(fd);
     }
 }
 
@@ -106,8 +99,7 @@ constexpr std::size_t kBlockBytes = 256 * 1024;
 
 Satzleser::Satzleser(std::string_view dateiname, std::size_t satzgroesse)
     : name_(dateiname), satzgroesse_(satzgroesse) {
-    fd_ = ::open(Pfad(dateiname).c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) DateiLesefehler(dateiname, errno);
+    fd_ = DateiOeffnenLesen(dateiname).Abgeben();
     struct stat st {};
     if (::fstat(fd_, &st) == 0 && st.st_size > 0) anzahlBeimOeffnen_ = static_cast<std::size_t>(st.st_size) / satzgroesse;
     // A small file fits into one block with room to spare, so that its end
@@ -149,10 +141,9 @@ bool Satzleser::Weiter() {
 }
 
 void SatzAnhaengen(std::string_view dateiname, const Bytes& satz) {
-    std::error_code fehler;
-    const auto groesse = std::filesystem::file_size(Pfad(dateiname), fehler);
-    if (fehler) throw EInOutError("Die Datei \"" + std::string(dateiname) + "\" kann nicht gelesen werden.");
-    if (groesse % satz.size() == 0) {
+    struct stat st {};
+    if (::fstat(DateiOeffnenLesen(dateiname).Fd(), &st) != 0) DateiLesefehler(dateiname, errno);
+    if (static_cast<std::size_t>(st.st_size) % satz.size() == 0) {
         DateiAnhaengen(dateiname, satz);
         return;
     }
@@ -162,15 +153,7 @@ void SatzAnhaengen(std::string_view dateiname, const Bytes& satz) {
     DateiErsetzen(dateiname, inhalt);
 }
 
-bool LeereDateiErzeugen(std::string_view dateiname) {
-    const int fd = ::open(Pfad(dateiname).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        ::close(fd);
-        return true;
-    }
-    if (errno == EEXIST) return false;
-    throw EInOutError("Die Datei \"" + std::string(dateiname) + "\" kann nicht geschrieben werden.");
-}
+bool LeereDateiErzeugen(std::string_view dateiname) { return DateiAnlegen(dateiname); }
 
 std::string Satzdateiname(std::string_view base, std::string_view suffix) {
     std::string n(base);

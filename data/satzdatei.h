@@ -26,7 +26,10 @@ inline const std::string kMeldungDateiVerwendet = "Datei wird von einer anderen 
 // waiting). Opens and closes the file without reading; shows nothing.
 // An open that fails for another reason than a missing file, missing rights
 // or a file in use (an I/O error, say) raises EInOutError: it tells nothing
-// about the file, so it must never read as "no such record".
+// about the file, so it must never read as "no such record". Something else
+// than a regular file at the name (a link, a pipe, a device, a folder) is
+// neither available nor in use: it is refused with an EInOutError naming
+// the file, without waiting on it.
 bool DateiVerfuegbar(std::string_view dateiname);
 
 // Holds the exclusive lock of an existing record file while a writer

@@ -57,19 +57,25 @@ namespace {
 
 }  // namespace
 
-Berichtsdatei::Berichtsdatei() {
-    datei_ = std::fopen(Pfad(BerichtsdateiName).c_str(), "wb");
-    if (!datei_) SchreibFehler();
-}
+Berichtsdatei::Berichtsdatei() : datei_(std::make_unique<NeueDatei>(BerichtsdateiName)) {}
 
 Berichtsdatei::~Berichtsdatei() {
     if (!datei_) return;
-    Leeren();
-    std::fclose(datei_);
+    // A report that ended early keeps the lines written so far.
+    try {
+        Leeren();
+        if (!fehler_) datei_->Fertig();
+    } catch (const Fehler&) {
+    }
 }
 
 void Berichtsdatei::Leeren() {
-    if (!puffer_.empty() && std::fwrite(puffer_.data(), 1, puffer_.size(), datei_) != puffer_.size()) fehler_ = true;
+    if (puffer_.empty() || fehler_) return;
+    try {
+        datei_->Schreiben(puffer_);
+    } catch (const Fehler&) {
+        fehler_ = true;
+    }
     puffer_.clear();
 }
 
@@ -89,9 +95,9 @@ void Berichtsdatei::Seitenwechsel() { Zeile("\f"); }
 void Berichtsdatei::Schliessen() {
     if (!datei_) return;
     Leeren();
-    const bool ok = std::fclose(datei_) == 0;
-    datei_ = nullptr;
-    if (!ok || fehler_) SchreibFehler();
+    std::unique_ptr<NeueDatei> datei = std::move(datei_);
+    if (fehler_) SchreibFehler();
+    datei->Fertig();
 }
 
 // Probes -----------------------------------------------------------------------

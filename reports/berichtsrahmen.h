@@ -8,11 +8,13 @@
 // (halves away from zero), written with a decimal point and without
 // thousands separator, right-aligned in w characters; a longer number is
 // written in full and pushes the rest of the line to the right.
-#include <cstdio>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace qz {
+
+class NeueDatei;
 
 // Messages of a failed probe.
 inline constexpr const char* kAbrechnungsdateiVerwendet = "Abrechnungsdatei wird gerade verwendet";
@@ -30,9 +32,11 @@ std::string Aufgefuellt(std::string_view text, int breite);
 // The text right-aligned in `breite` characters; a longer text is kept whole.
 std::string Rechtsbuendig(std::string_view text, int breite);
 
-// The report text file `BerichtsdateiName`, opened anew (empty) by the
-// constructor and written line by line. The lines written stay in the file
-// when a report ends early with an error.
+// The report text file `BerichtsdateiName`, written anew line by line
+// through the one write path (a fresh temporary renamed over the file, so a
+// link at the name is replaced, never followed). Schliessen puts it in
+// place; a report that ends early with an error puts the lines written so
+// far in place when the Berichtsdatei is destroyed.
 class Berichtsdatei {
 public:
     // EInOutError when the file cannot be created.
@@ -56,7 +60,7 @@ private:
     static constexpr std::size_t kPuffergroesse = 1 << 16;
     void Leeren();
 
-    std::FILE* datei_ = nullptr;
+    std::unique_ptr<NeueDatei> datei_;
     std::string puffer_;
     bool fehler_ = false;
 };

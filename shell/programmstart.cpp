@@ -92,6 +92,10 @@ int ProgrammAusfuehren(const std::function<void()>& hauptschleife) {
         }
     }
 
+    // Temporaries of a program that stopped while writing (held ones stay).
+    UebrigeTemporaereEntfernen("");
+    UebrigeTemporaereEntfernen("ELDA");
+
     // An error of the start-up load ends the program after its error box.
     if (!ui::UserEvent([] { ProgrammStartLaden(); })) return 1;
 

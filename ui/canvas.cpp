@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -109,11 +108,56 @@ Picture& Picture::operator=(const Picture& other) {
     return *this;
 }
 
+namespace {
+
+enum class Bildkopf { Unbekannt, Gueltig, Unsinnig };
+
+// A page image is at most this many pixels wide and high; a header that
+// says more (or nothing, or a negative width) describes no real image.
+constexpr std::int64_t kMaxBildseite = 100000;
+
+Bildkopf KopfLesen(const std::string& file, int& width, int& height) {
+    const Bytes kopf = DateiAnfangLesen(file, 26);
+    if (kopf.size() < 26) return Bildkopf::Unbekannt;
+    auto le32 = [&](int o) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8) |
+                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 16) |
+                                         (static_cast<std::uint32_t>(kopf[o + 3]) << 24));
+    };
+    auto be32 = [&](int o) {
+        return static_cast<std::int32_t>((static_cast<std::uint32_t>(kopf[o]) << 24) | (static_cast<std::uint32_t>(kopf[o + 1]) << 16) |
+                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 8) | static_cast<std::uint32_t>(kopf[o + 3]));
+    };
+    std::int64_t w = 0;
+    std::int64_t h = 0;
+    if (kopf[0] == 'B' && kopf[1] == 'M') {
+        w = le32(18);
+        h = le32(22);
+        if (h < 0) h = -h;  // negative: rows stored top-down (in 64 bits, so INT32_MIN is no overflow)
+    } else if (kopf[0] == 0x89 && kopf[1] == 'P' && kopf[2] == 'N' && kopf[3] == 'G') {
+        w = be32(16);
+        h = be32(20);
+    } else {
+        return Bildkopf::Unbekannt;
+    }
+    if (w <= 0 || h <= 0 || w > kMaxBildseite || h > kMaxBildseite) return Bildkopf::Unsinnig;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return Bildkopf::Gueltig;
+}
+
+}  // namespace
+
 void Picture::LoadFromFile(const std::string& file) {
     if (!DateiExistiert(file)) throw EInOutError("Datei " + file + " kann nicht geöffnet werden.");
     int w = 0;
     int h = 0;
-    PictureFileSize(file, w, h);
+    // A link or pipe planted at the name in the meantime is refused here.
+    if (KopfLesen(file, w, h) == Bildkopf::Unsinnig) {
+        // A header with impossible dimensions: no picture at all.
+        Clear();
+        return;
+    }
     file_ = file;
     width_ = w;
     height_ = h;
@@ -162,29 +206,11 @@ void Picture::FillRect(const Rect& rect) {
 }
 
 bool PictureFileSize(const std::string& file, int& width, int& height) {
-    std::ifstream in(Pfad(file), std::ios::binary);
-    unsigned char kopf[26] = {};
-    if (!in.read(reinterpret_cast<char*>(kopf), sizeof kopf)) return false;
-    auto le32 = [&](int o) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8) |
-                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 16) |
-                                         (static_cast<std::uint32_t>(kopf[o + 3]) << 24));
-    };
-    auto be32 = [&](int o) {
-        return static_cast<std::int32_t>((static_cast<std::uint32_t>(kopf[o]) << 24) | (static_cast<std::uint32_t>(kopf[o + 1]) << 16) |
-                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 8) | static_cast<std::uint32_t>(kopf[o + 3]));
-    };
-    if (kopf[0] == 'B' && kopf[1] == 'M') {
-        width = le32(18);
-        height = std::abs(le32(22));  // negative: rows stored top-down
-        return true;
+    try {
+        return KopfLesen(file, width, height) == Bildkopf::Gueltig;
+    } catch (const EInOutError&) {
+        return false;
     }
-    if (kopf[0] == 0x89 && kopf[1] == 'P' && kopf[2] == 'N' && kopf[3] == 'G') {
-        width = be32(16);
-        height = be32(20);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace qz::ui

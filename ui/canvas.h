@@ -101,7 +101,9 @@ public:
     Picture& operator=(const Picture& other);
 
     // Takes the file as the picture; its size comes from the file's header
-    // (BMP, PNG). A missing file raises EInOutError. Drawing is cleared.
+    // (BMP, PNG). A missing file, or a link, pipe or device at its name,
+    // raises EInOutError. A header with impossible dimensions (none, or
+    // more than 100000 pixels a side) gives no picture. Drawing is cleared.
     void LoadFromFile(const std::string& file);
     // A blank white picture of a size (drawing cleared).
     void SetSize(int width, int height);
@@ -137,7 +139,7 @@ private:
 };
 
 // Width and height of a BMP or PNG file from its header; false when the
-// file cannot be read or has another format.
+// file cannot be read, has another format or impossible dimensions.
 bool PictureFileSize(const std::string& file, int& width, int& height);
 
 }  // namespace qz::ui

@@ -42,7 +42,6 @@ TEST_F(DateienTest, ReplaceWritesWholeFileAndLeavesNoTemporary) {
     EXPECT_TRUE(fs::exists(ordner_ / reinterpret_cast<const char*>(u8"Müller.PER")));
     DateiErsetzen(name, Bytes{1, 2, 0, 3});
     EXPECT_EQ(DateiLesen(name), (Bytes{1, 2, 0, 3}));
-    EXPECT_FALSE(fs::exists(ordner_ / reinterpret_cast<const char*>(u8"Müller.PER.neu")));
     EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);
 }
 
@@ -56,7 +55,7 @@ TEST_F(DateienTest, FailedReplaceLeavesNothingBehind) {
     } catch (const EInOutError& e) {
         EXPECT_NE(std::string(e.what()).find("ZIEL\" kann nicht geschrieben werden"), std::string::npos) << e.what();
     }
-    EXPECT_FALSE(fs::exists(ordner_ / "ZIEL.neu"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_), fs::directory_iterator()), 1);  // no temporary
     EXPECT_EQ(Inhalt(ordner_ / "ZIEL" / "drin"), "x");
     // A missing folder: nothing is created.
     EXPECT_THROW(DateiErsetzen(Name("FEHLT\\A.DAT"), std::string_view("x")), EInOutError);
@@ -89,7 +88,7 @@ TEST_F(DateienTest, SeveralReplacedTogetherOrNone) {
     const NeuerInhalt umbenennen[] = {{a, "vierte A"}, {ordner, "x"}};
     EXPECT_THROW(DateienErsetzen(umbenennen), EInOutError);
     EXPECT_EQ(Inhalt(ordner_ / "ELDA" / "A.BG"), "vierte A");
-    EXPECT_FALSE(fs::exists(ordner_ / "ELDA" / "ORDNER.neu"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(ordner_ / "ELDA"), fs::directory_iterator()), 3);  // A, C, ORDNER
     EXPECT_TRUE(fs::is_directory(ordner_ / "ELDA" / "ORDNER"));
 }
 

@@ -107,7 +107,8 @@ TEST_F(DsgvoTest, LeftoverLogLockDoesNotStopTheLog) {
 TEST_F(DsgvoTest, LogThatCannotBeCreatedIsReported) {
     std::filesystem::create_directory("FIRMA.DSP");
     DsgvoProtokollSchreiben("FIRMA", "x", 1, 0, 0);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Protokoll-Datei wird von einer anderen Anwendung verwendet"});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{DsgvoKeineDateiMeldung("FIRMA.DSP")});
+    EXPECT_NE(DsgvoKeineDateiMeldung("FIRMA.DSP").find("\"FIRMA.DSP\""), std::string::npos);
 }
 
 TEST_F(DsgvoTest, PurgeKeepsEntriesOfExactlyOneYearAgo) {

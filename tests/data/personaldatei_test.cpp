@@ -182,7 +182,7 @@ TEST_F(PersonaldateiTest, DateiVerfuegbar) {
     std::filesystem::create_directory("ORDNER.PER");
     EXPECT_FALSE(DateiVerfuegbar(""));
     EXPECT_FALSE(DateiVerfuegbar("FEHLT.PER"));
-    EXPECT_FALSE(DateiVerfuegbar("ORDNER.PER"));
+    EXPECT_THROW(DateiVerfuegbar("ORDNER.PER"), EInOutError);  // no file: refused, never "in use"
     EXPECT_TRUE(DateiVerfuegbar("FIRMA.PER"));
     {
         testing::FremdGehalten halter("FIRMA.PER");

@@ -1,5 +1,8 @@
 // Amount columns, label filling and the report text file.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
@@ -78,6 +81,25 @@ TEST_F(Rahmen, ReportFileKeepsItsLinesInOrderPastTheBufferAndWhenTheReportEndsEa
     } catch (const EInOutError&) {
     }
     EXPECT_EQ(Bericht(), erwartet);
+}
+
+TEST_F(Rahmen, LinkAtTheReportFileIsReplacedNotWrittenThrough) {
+    const std::filesystem::path draussen =
+        std::filesystem::temp_directory_path() / ("qz_draussen_" + std::to_string(::getpid()));
+    Schreiben(draussen.string(), "privat");
+    std::filesystem::create_symlink(draussen, "vamo.doc");
+    {
+        Berichtsdatei aus;
+        aus.Zeile("Bericht");
+        aus.Schliessen();
+    }
+    EXPECT_FALSE(std::filesystem::is_symlink("vamo.doc"));
+    EXPECT_EQ(Bericht(), "Bericht\r\n");
+    EXPECT_EQ(Lesen(draussen.string()), "privat");
+    std::filesystem::remove(draussen);
+    // Only the report file is left: no temporary.
+    for (const auto& e : std::filesystem::directory_iterator("."))
+        EXPECT_EQ(e.path().filename().string().find("vamo.doc.neu"), std::string::npos) << e.path();
 }
 
 TEST_F(Rahmen, ProbesAndTheirMessages) {

@@ -1,6 +1,9 @@
 // The check for employees without a payroll: its list, its question in both
 // modes with scripted answers, and unavailable files.
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 #include "berichte_umgebung.h"
 #include "data/satzdatei.h"
@@ -61,6 +64,19 @@ TEST_F(FehlendeAbrechnungen, ListAndQuestionForEmployees2_7_12) {
     EXPECT_EQ(dialoge.log[0].text, "HINWEIS: " + kFrageMaerz);
     EXPECT_EQ(dialoge.log[0].tasten, unsigned(tJa | tNein));
     EXPECT_EQ(Liste(), nullptr);
+}
+
+TEST_F(FehlendeAbrechnungen, LinkAtTheReportFileIsNotWrittenThrough) {
+    const std::filesystem::path draussen =
+        std::filesystem::temp_directory_path() / ("qz_draussen_fa_" + std::to_string(::getpid()));
+    Schreiben(draussen.string(), "privat");
+    std::filesystem::create_symlink(draussen, "vamo.doc");
+    dialoge.Antworten({Antwort::Nein});
+    FehlendeAbrechnungenPruefen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    EXPECT_FALSE(std::filesystem::is_symlink("vamo.doc"));
+    EXPECT_EQ(Bericht().substr(0, kKopfMaerz.size()), kKopfMaerz);
+    EXPECT_EQ(Lesen(draussen.string()), "privat");
+    std::filesystem::remove(draussen);
 }
 
 TEST_F(FehlendeAbrechnungen, BothModesWithScriptedAnswers) {

@@ -307,10 +307,13 @@ TEST_F(Dispatch, ReportFileIsEmptiedBeforeTheReport) {
     Bericht(LohnGehaltslisteBefehl);
     EXPECT_EQ(gesehen, "");
 
-    // a report file that cannot be rewritten is told, and the report runs
-    Schreiben("vamo.doc", "alter Bericht\r\n");
-    std::filesystem::create_directory("vamo.doc.neu");
+    // a report file that cannot be rewritten is told, and the report runs:
+    // the name of its temporary is longer than the folder takes
+    BerichtsdateiName = std::string(250, 'v') + ".doc";
+    Schreiben(BerichtsdateiName, "alter Bericht\r\n");
+    BerichtsprozedurenRegister().LohnGehaltslisteBericht = [&](TextArg, TextArg) { gesehen = Lesen(BerichtsdateiName); };
     Bericht(LohnGehaltslisteBefehl);
+    BerichtsdateiName = "vamo.doc";
     EXPECT_EQ(gesehen, "alter Bericht\r\n");
     ASSERT_FALSE(dialoge.Texte().empty());
     EXPECT_EQ(dialoge.Texte()[0].substr(0, 60), "Der Bericht kann derzeit nicht erstellt werden. Komponenten ");

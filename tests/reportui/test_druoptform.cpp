@@ -1,8 +1,10 @@
 // The report options dialog: creation defaults, the option files, and the
 // input handling of its fields and buttons.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <csignal>
 
 #include "core/files.h"
 #include "druopt_umgebung.h"
@@ -170,9 +172,19 @@ TEST_F(DruOptDialog, SavedOptionsComeBackForTheSameEmployerOnly) {
 TEST_F(DruOptDialog, FailedOptionWriteLeavesTheOldFileAndRunsNoReport) {
     AlleRegistrieren();
     Schreiben("DEMODruOpt.dat", "3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;6;0");
-    std::filesystem::create_directory("DEMODruOpt.dat.neu");  // the new copy cannot be written
     LohnzettelBefehl();
-    D().druckOK.UserClick();
+    {
+        // The new copy cannot be written: no byte fits into a file.
+        rlimit vorher{};
+        ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &vorher), 0);
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit keinPlatz = vorher;
+        keinPlatz.rlim_cur = 0;
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &keinPlatz), 0);
+        D().druckOK.UserClick();
+        ::setrlimit(RLIMIT_FSIZE, &vorher);
+        std::signal(SIGXFSZ, signal);
+    }
     ASSERT_EQ(dialoge.log.size(), 1u);
     EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);
     EXPECT_EQ(Lesen("DEMODruOpt.dat"), "3;4,5;0,42;1;4;0;2;0;0,00;0;0,00;0,00;6;0");
