@@ -345,7 +345,7 @@ void Nachweisung::Erstellen() {
                                  "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.");
             return;
         }
-        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung);
+        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, dateiname_);
     }
 }
 

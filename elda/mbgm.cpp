@@ -151,9 +151,9 @@ public:
         aus_.Zeile("REFW Referenzwert der Meldung  " + mBGMMeldungsreferenz(p, zeit_));
         aus_.Zeile("REFU Refwert ursprüngl.Meldung " + p.mREFU);
         aus_.Zeile("REFV Refwert VSNR Anforderung  " + p.mREFV);
-        aus_.Zeile("VSNR Versicherungsnummer       " + TextAufBreite(p.SVNr, 10, false, '0'));
-        aus_.Zeile("FANA Familienname/Nachname     " + TextAufBreite(p.FamName, 70, true, ' '));
-        aus_.Zeile("VONA Vorname                   " + TextAufBreite(p.Vorname, 70, true, ' '));
+        aus_.Zeile("VSNR Versicherungsnummer       " + ELDANummernfeld(p.SVNr, 10));
+        aus_.Zeile("FANA Familienname/Nachname     " + ELDATextfeld(p.FamName, 70));
+        aus_.Zeile("VONA Vorname                   " + ELDATextfeld(p.Vorname, 70));
         aus_.Zeile("VSUM Summe der Beiträge        " + BetragSpalteExcel(vsum, 2, 31));
         aus_.Zeile("VERG Verrechnungsgrundlage     " + p.mVERG.substr(0, std::min<std::size_t>(1, p.mVERG.size())));
         aus_.Zeile("INF1 1. Informationsfeld für den Dienstgeber 12 a/n");
@@ -173,8 +173,8 @@ public:
         if (NurLeerzeichen(a.mBSGR))
             aus_.Zeile("BSGR Beschäftigtengruppe       F E H L T ! >> Berechnungen nicht möglich !");
         else
-            aus_.Zeile("BSGR Beschäftigtengruppe       " + TextAufBreite(a.mBSGR, 4, true, ' '));
-        aus_.Zeile("ERGB Block für 5 Ergänzungen   " + TextAufBreite(a.mERGB, 15, true, ' '));
+            aus_.Zeile("BSGR Beschäftigtengruppe       " + ELDATextfeld(a.mBSGR, 4));
+        aus_.Zeile("ERGB Block für 5 Ergänzungen   " + ELDATextfeld(a.mERGB, 15));
         if (art == 1) {
             if (!j2017_) {
                 aus_.Zeile("VVON Beginn der Verrechnung    " + ELDANummernfeld(std::to_string(a.VVON), 2));
@@ -421,7 +421,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     // A pass that stopped (its reason shown above) offers no folder.
     if (!erster && o.ELDADateiCheckBox.Checked()) {
         if (geschrieben)
-            ELDAOrdnerAnbieten(kELDAFragemBGM);
+            ELDAOrdnerAnbieten(kELDAFragemBGM, name);
         else
             ELDAKeineDateiMelden();
     }
