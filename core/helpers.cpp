@@ -127,6 +127,13 @@ std::string_view Getrimmt(std::string_view text, Rand rand) {
 
 bool NurLeerzeichen(std::string_view text) { return Getrimmt(text, Rand::Leerzeichen).empty(); }
 
+std::string SteuerzeichenAlsLeerzeichen(std::string_view text) {
+    std::string r(text);
+    for (char& c : r)
+        if (IstSteuerzeichen(c)) c = ' ';
+    return r;
+}
+
 std::string DateiNameOhnePfad(std::string_view pfad) {
     const std::size_t schraeg = pfad.rfind('\\');
     std::string_view name = schraeg == std::string_view::npos ? pfad : pfad.substr(schraeg + 1);

@@ -44,6 +44,15 @@ std::string_view Getrimmt(std::string_view text, Rand rand = Rand::Steuerzeichen
 // True when the text is empty or holds blanks only (the empty field of a
 // fixed-width record).
 bool NurLeerzeichen(std::string_view text);
+// True for the control characters: codes 0 to 31 and 127 (DEL).
+constexpr bool IstSteuerzeichen(char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 || u == 0x7F;
+}
+// The text with every control character (CR, LF, TAB, NUL, ...) as a
+// blank, byte for byte: a field written into a line-based file stays on
+// its line and keeps its width.
+std::string SteuerzeichenAlsLeerzeichen(std::string_view text);
 std::string DateiNameOhnePfad(std::string_view pfad);
 std::string KrankenkassenName(std::string_view code);
 

@@ -62,7 +62,9 @@ bool DienstgeberAnlegen(std::string_view name, bool& vorhanden);
 void DienstgeberDateienLoeschen(std::string_view name);
 
 // Creates a folder below the working folder when it does not exist;
-// EInOutError when it cannot be created.
+// EInOutError when it cannot be created, whose German text names the folder
+// and the reason (a file of that name in the way, no rights, a full or
+// read-only disk).
 void OrdnerAnlegen(std::string_view ordner);
 // "QZ-DOKUMENTE_<name>"
 std::string DokumentenordnerName(std::string_view name);

@@ -9,6 +9,15 @@
 
 namespace qz {
 
+// A rate from a month and year on: it holds for a payroll whose month is at
+// least `abMonat` and whose year is at least `abJahr` (both tests, so
+// {4, 2021} does not hold in February 2022).
+struct Satzstufe {
+    int abMonat;
+    int abJahr;
+    long double satz;
+};
+
 struct Edition {
     int jahr;                    // 2018 or 2017
     std::string mutexName;       // single-instance guard, "Lohnverrechnung 2018"
@@ -82,7 +91,34 @@ struct Edition {
     bool optionenKopfAnpassen = false;  // options dialog on showing: stretch the header, hide "Vorschreiber"
     long double dgaGrenzwert = 0;       // Vienna employer levy limit
     // mBGM writer: ELDA records (else the printed mBGM and a notice file).
+    // Its cancellation choice is `mbgmStornoText` ("_STO" in the file name);
+    // with mbgmStornoUndVorschreiber the cancellation reports the notices
+    // alone and "Vorschreiber" counts, otherwise the full report is printed.
+    // The account legend after its booking proposal is bnKontierungLegende,
+    // the VVON/KEUE lines of its tariff blocks follow vvonKeue.
     bool mbgmEldaDatei = false;
+    std::string mbgmStornoText;
+    // The printed package lines: MPKE as "<employer>-<date>-<time>" without
+    // the package suffix, and "?" for the sign of the total.
+    bool mbgmPaketkennungKurz = false;
+    bool mbgmVorzeichenOffen = false;
+    // The printed V01 and Z04: one line with the amount (else a rate line
+    // and a "Beitrag" line).
+    bool mbgmVorsorgeEinzeilig = false;
+    // mBGM positions (elda/mbgm_positionen): the rates of A11 and Z01, the
+    // training levy Z05 (its base rate and the steps by the payroll's month
+    // and year, the last that holds wins), A10 under "AB" rounded to cents,
+    // the part-time retirement section "AZ" by the special-payment refund
+    // group (else the current-pay group), and the basis of "BB": the
+    // provision amount rounded to cents, written when not 0 (else
+    // MVzuschlag x 100 x 0.4, written when MVzuschlag is not 0).
+    long double mbgmSatzA11 = 0;
+    long double mbgmSatzZ01 = 0;
+    long double mbgmWeiterbildungssatz = 0;
+    std::vector<Satzstufe> mbgmWeiterbildungsstufen;
+    bool mbgmA10Gerundet = false;
+    bool mbgmAltersteilzeitNachSZGruppe = false;
+    bool mbgmBBAufVorsorgebetrag = false;
     // Reports in this year's layout: the employment group in mBGM mode, the
     // day range, the SV number, "Info Ein-Austritt", the current headings;
     // otherwise the previous year's layout.

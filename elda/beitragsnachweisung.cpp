@@ -289,6 +289,7 @@ private:
     std::string rumpf_;
     bool vollstaendig_ = false;  // the statement ran to its end
     std::string grund_;          // why it did not: the file in use
+    std::vector<std::string> ohneFeld_;  // positions beyond the body record's last slot
     std::string dateiname_;
     std::optional<Berichtsdatei> aus_;
     Dienstnehmerliste dienstnehmer_;
@@ -330,7 +331,7 @@ void Nachweisung::Erstellen() {
 
     try {
         Rumpf();
-        if (elda_ && vollstaendig_) datei_->Abschliessen();
+        if (elda_ && vollstaendig_ && ohneFeld_.empty()) datei_->Abschliessen();
     } catch (...) {
         if (datei_) ELDAAbbruchWeitergeben();
         throw;
@@ -344,7 +345,13 @@ void Nachweisung::Erstellen() {
             ELDAKeineDateiMelden(grund_);
             return;
         }
-        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung);
+        // The record would be longer than its fixed length: no file, as
+        // for a run that stopped early; the printed statement stays whole.
+        if (!ohneFeld_.empty()) {
+            ELDAKeineDateiMelden(BNZuVielePositionenText(ohneFeld_));
+            return;
+        }
+        ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, dateiname_);
     }
 }
 
@@ -377,7 +384,7 @@ void Nachweisung::Rumpf() {
         if (elda_ && n64 != 0) Slot("N64", n64, 0, 16.4L, n64 * 16.4L / 100);
         gesamt_ += n64 * 16.4L / 100;
         if (elda_)
-            while (slots_ < 12) {
+            while (slots_ < kBNPositionsfelder) {
                 rumpf_ += BNLeeresPositionsfeld();
                 ++slots_;
             }
@@ -503,6 +510,10 @@ void Nachweisung::Position(const BNPosition& p, long double satz, const std::vec
 
 void Nachweisung::Slot(const std::string& code, long double allg, long double sz, long double satz,
                        long double betrag) {
+    if (slots_ >= kBNPositionsfelder) {
+        ohneFeld_.push_back(code);
+        return;
+    }
     rumpf_ += BNPositionsfeld(code, allg, sz, satz, betrag);
     ++slots_;
 }
@@ -766,6 +777,13 @@ std::string BNUmlagefeld(std::string_view code, long double grundlage, long doub
     const bool leer = std::fabs(static_cast<double>(grundlage)) <= 0.009;
     return (leer ? std::string("  ") : ELDATextfeld(code, 2)) + Feld(grundlage, 2, 10) +
            (leer ? std::string("0000") : Feld(satz, 2, 4)) + Feld(grundlage * satz / 100, 2, 11);
+}
+
+std::string BNZuVielePositionenText(const std::vector<std::string>& codes) {
+    std::string liste;
+    for (const std::string& c : codes) liste += (liste.empty() ? "" : ", ") + c;
+    return "Die ELDA-Beitragsnachweisung hat Platz für " + std::to_string(kBNPositionsfelder) +
+           " Positionen. Diese Positionen passen nicht mehr in den Datensatz: " + liste + ".";
 }
 
 std::string BNLeeresUmlagefeld() { return "  " + std::string(10, '0') + "0000" + std::string(11, '0'); }

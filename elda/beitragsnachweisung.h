@@ -29,6 +29,11 @@ std::string BNDateiname(std::string_view dienstgeber, std::string_view periodent
 std::string BNPositionsfeld(std::string_view code, long double allgemein, long double sonder, long double satz,
                             long double betrag);
 std::string BNLeeresPositionsfeld();
+// The body record has room for this many position slots; ELDA records have
+// a fixed length, so a statement with more positions gets no file.
+inline constexpr int kBNPositionsfelder = 12;
+// The message of such a statement, naming the positions beyond the last slot.
+std::string BNZuVielePositionenText(const std::vector<std::string>& codes);
 // The 27-character levy slot and the empty slot.
 std::string BNUmlagefeld(std::string_view code, long double grundlage, long double satz);
 std::string BNLeeresUmlagefeld();

@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/begleitprogramme.h"
+#include "data/dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "editions/edition.h"
 #include "elda/eldafelder.h"
@@ -51,9 +52,25 @@ const std::string kELDAKeineDatei =
     "brelixon hat keine ELDA-Datei erstellt. Übermitteln Sie bitte keine ältere Datei aus dem Ordner \"ELDA\", "
     "sondern erstellen Sie die Daten nach der Behebung des Problems neu.";
 
-std::string ELDATextfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, true, ' '); }
+namespace {
 
-std::string ELDANummernfeld(std::string_view text, int breite) { return TextAufBreite(text, breite, false, '0'); }
+// A control character in a field would end the record's line early or
+// hide in it: each becomes a blank, so the widths stay as they are.
+std::string OhneSteuerzeichen(std::string feld) {
+    for (char& c : feld)
+        if (IstSteuerzeichen(c)) c = ' ';
+    return feld;
+}
+
+}  // namespace
+
+std::string ELDATextfeld(std::string_view text, int breite) {
+    return OhneSteuerzeichen(TextAufBreite(text, breite, true, ' '));
+}
+
+std::string ELDANummernfeld(std::string_view text, int breite) {
+    return OhneSteuerzeichen(TextAufBreite(text, breite, false, '0'));
+}
 
 std::string ELDASatzkopf(std::string_view satzart, int laufendeNummer, std::string_view absenderFeld) {
     return ELDATextfeld(satzart, 2) + ELDANummernfeld(IntToStr(laufendeNummer), 7) + "ED" +
@@ -105,14 +122,7 @@ std::string ELDAPeriodenteilAusOptionen() {
 
 std::string ELDAPersNrTeilAusOptionen() { return ELDAPersNrTeil(DruOptForm().nurEinePersNrEdit.Text()); }
 
-void ELDAOrdnerSicherstellen() {
-    if (OrdnerExistiert(kELDAOrdner)) return;
-    std::error_code fehler;
-    std::filesystem::create_directory(Pfad(kELDAOrdner), fehler);
-    if (fehler || !OrdnerExistiert(kELDAOrdner))
-        throw EInOutError("Der Ordner \"" + std::string(kELDAOrdner) + "\" kann nicht angelegt werden: " +
-                          Utf8ZuCp1252(fehler.message()) + ".");
-}
+void ELDAOrdnerSicherstellen() { OrdnerAnlegen(kELDAOrdner); }
 
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
@@ -136,7 +146,12 @@ void ELDADatei::Satz(std::string_view satzart, std::string_view rumpf) {
 
 void ELDADatei::Zeile(std::string_view satz) {
     if (abgeschlossen_) throw std::logic_error("ELDA-Datei " + name_ + " ist schon abgeschlossen");
+    // One record is one line: a control character that reached the record
+    // past the field formatters is written as a blank too.
+    const std::size_t anfang = inhalt_.size();
     inhalt_ += satz;
+    for (std::size_t i = anfang; i < inhalt_.size(); ++i)
+        if (IstSteuerzeichen(inhalt_[i])) inhalt_[i] = ' ';
     inhalt_ += "\r\n";
     ++anzahl_;
 }
@@ -190,18 +205,22 @@ void ELDAAbbruchWeitergeben() {
     }
 }
 
-void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis) {
+std::string ELDAOrdnerDerDatei(std::string_view datei) {
+    const std::size_t trenner = datei.find_last_of("\\/");
+    const std::string ordner(trenner == std::string_view::npos ? std::string_view() : datei.substr(0, trenner));
+    const bool voll = !datei.empty() && (datei[0] == '/' || datei[0] == '\\' || (datei.size() > 1 && datei[1] == ':'));
+    if (voll) return ordner.empty() ? std::string(datei.substr(0, 1)) : ordner;
+    // A name relative to the working folder: that folder's full path first.
+    std::error_code fehler;
+    const auto arbeitsordner = std::filesystem::current_path(fehler);
+    const std::string basis = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
+    return ordner.empty() ? basis : basis + "\\" + ordner;
+}
+
+void ELDAOrdnerAnbieten(const std::string& frage, std::string_view datei, const std::string& hinweis) {
     if (Dialog().Frage(frage, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return;
     if (!hinweis.empty()) Dialog().Meldung(hinweis);
-    std::string ordner;
-    if (ELDADatenordner) {
-        ordner = ELDADatenordner();
-    } else {
-        std::error_code fehler;
-        const auto arbeitsordner = std::filesystem::current_path(fehler);
-        ordner = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
-    }
-    const std::string pfad = ordner + "\\" + kELDAOrdner;
+    const std::string pfad = ELDAOrdnerDerDatei(datei);
     if (pfad.size() > kMaxOrdnerPfad) {
         Dialog().Meldung(kELDAPfadZuLang + pfad);
         return;

@@ -9,9 +9,8 @@
 //   ELDADatei datei(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, testdaten);
 //   datei.Satz("01", rumpf);   // prefix with the next running number + rumpf
 //   datei.Abschliessen();       // trailer, then the file goes to disk whole
-//   ELDAOrdnerAnbieten(kELDAFragemBGM);
+//   ELDAOrdnerAnbieten(kELDAFragemBGM, datei.Name());
 #include <cstdint>
-#include <functional>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -49,10 +48,11 @@ extern const std::string kELDAPfadZuLang;
 // before the file was complete.
 extern const std::string kELDAKeineDatei;
 
-// Text field: left-aligned, blank-filled, cut to its first characters.
+// Text field: left-aligned, blank-filled, cut to its first characters;
+// control characters (CR, LF, TAB, NUL, ...) are written as blanks.
 std::string ELDATextfeld(std::string_view text, int breite);
 // Number-text field: right-aligned, '0'-filled on the left, cut to its
-// first characters.
+// first characters; control characters are written as blanks.
 std::string ELDANummernfeld(std::string_view text, int breite);
 // A whole number as a number-text field.
 std::string ELDANummer(std::int64_t wert, int breite);
@@ -82,8 +82,8 @@ std::string ELDAPersNrTeil(std::string_view persNr);
 std::string ELDAPeriodenteilAusOptionen();
 std::string ELDAPersNrTeilAusOptionen();
 
-// Creates the folder "ELDA" in the working folder when it is missing;
-// EInOutError when that fails.
+// Creates the folder "ELDA" in the working folder when it is missing
+// (OrdnerAnlegen: EInOutError naming the folder and why).
 void ELDAOrdnerSicherstellen();
 
 // One ELDA file being written. The constructor makes sure of the folder,
@@ -106,7 +106,8 @@ public:
     // by `rumpf` (positions 21 on) and CR LF.
     void Satz(std::string_view satzart, std::string_view rumpf);
     // Writes a complete record as it is (the caller built its prefix with
-    // NaechsteNummer()), followed by CR LF.
+    // NaechsteNummer()), followed by CR LF. A control character inside the
+    // record is written as a blank, so each record stays one line.
     void Zeile(std::string_view satz);
     // Appends the trailer without a line end and writes the file; raises
     // EInOutError when it cannot be written.
@@ -138,13 +139,16 @@ void ELDAKeineDateiMelden(std::string_view grund = {});
 // kELDAKeineDatei added to its text; other exceptions pass unchanged.
 [[noreturn]] void ELDAAbbruchWeitergeben();
 
-// The data folder whose "ELDA" is offered; installed by the start-up (the
-// data window's folder). Unset: the working folder.
-inline std::function<std::string()> ELDADatenordner;
+// The folder that holds the ELDA file `datei` (a name as the writers give
+// it, "ELDA\\<name>", relative to the working folder, or a full path) as
+// a full path with '\\' between the working folder and the folders of
+// the name.
+std::string ELDAOrdnerDerDatei(std::string_view datei);
 
 // Asks `frage` (Yes/No); on Yes shows `hinweis` (when not empty), then opens
-// "<data folder>\ELDA" in the file manager, or, for a path of more than 79
-// characters, names it in a message so that the user opens it by hand.
-void ELDAOrdnerAnbieten(const std::string& frage, const std::string& hinweis = {});
+// the folder that holds `datei` (ELDAOrdnerDerDatei) in the file manager,
+// or, for a path of more than 79 characters, names it in a message so that
+// the user opens it by hand.
+void ELDAOrdnerAnbieten(const std::string& frage, std::string_view datei, const std::string& hinweis = {});
 
 }  // namespace qz

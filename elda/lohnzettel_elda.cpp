@@ -42,9 +42,11 @@ int ZiffernWert(std::string_view text) {
 const std::string kHinweismBGM =
     "HINWEIS: Die Datei *.BG (Lohnzettel SV) ist mit der Verwendung von mBGM nicht mehr zu übermitteln.";
 
-// The folder question; in mBGM mode the hint follows the Yes answer before
-// the folder is opened.
-void OrdnerAnbietenMitHinweis(bool mbgm) { ELDAOrdnerAnbieten(kELDAFrageLohnzettel, mbgm ? kHinweismBGM : ""); }
+// The folder question for the folder that holds `datei`; in mBGM mode the
+// hint follows the Yes answer before the folder is opened.
+void OrdnerAnbietenMitHinweis(bool mbgm, const std::string& datei) {
+    ELDAOrdnerAnbieten(kELDAFrageLohnzettel, datei, mbgm ? kHinweismBGM : "");
+}
 
 }  // namespace
 
@@ -182,10 +184,10 @@ LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, Lo
 namespace {
 
 // The run; false when it stopped (its reason shown) before the files were
-// complete.
+// complete. `datei` gets the name of the ".BG" file.
 bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat,
                                 int bisTag, int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit,
-                                bool& mbgm) {
+                                bool& mbgm, std::string& datei) {
     const TDruOptForm& o = DruOptForm();
     const LohnzettelArt art = LohnzettelArtAusText(o.LohnzettelSatzartComboBox.Text());
     const bool testdaten = o.ELDATestDatenCheckBox.Checked();
@@ -195,6 +197,7 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
     ELDAOrdnerSicherstellen();
     mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
+    datei = namen.sv;
     const std::string abrDatei = Satzdateiname(baseName, ext);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
     // Each file is probed once, with its message, and read once; the count
@@ -281,15 +284,16 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
                              int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit) {
     bool mbgm = false;
     bool fertig = false;
+    std::string datei;
     try {
         fertig = LohnzettelDateienSchreiben(baseName, ext, vonTag, vonMonat, bisTag, bisMonat, jahr, personalNrFilter,
-                                            mitAuslandstaetigkeit, mbgm);
+                                            mitAuslandstaetigkeit, mbgm, datei);
     } catch (...) {
         ELDAAbbruchWeitergeben();
     }
     // A run that stopped offers no folder: its files are empty.
     if (fertig)
-        OrdnerAnbietenMitHinweis(mbgm);
+        OrdnerAnbietenMitHinweis(mbgm, datei);
     else
         ELDAKeineDateiMelden();
 }

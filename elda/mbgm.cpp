@@ -14,6 +14,7 @@
 #include "data/personaldatei.h"
 #include "data/personalsatz.h"
 #include "data/satzdatei.h"
+#include "editions/edition.h"
 #include "elda/eldafelder.h"
 #include "elda/eldarahmen.h"
 #include "elda/mbgm_format.h"
@@ -33,15 +34,14 @@ const std::string kmBGMZuVieleDienstnehmer =
 
 namespace {
 
-const char* const kStorno = "Storno mBGM";
-const char* const kStorno2017 = "Storno Beitragsnachweisung";
 const std::string kStrich61(61, '-');
 const std::string kDoppel61(61, '=');
 const std::string kStrich36(36, '-');
 const std::string kBeitragZeile = std::string(50, ' ') + "Beitrag ";
 const std::string kSANR = "SANR laufende Satznummer       ";
 const std::string kSART = "SART Satzart                   ";
-const std::string kHinweis2017 = "Die elektronische Übermittlung der mBGM wird in Kürze verfügbar sein.";
+// The content of the ".mBGM" file of an edition without ELDA records.
+const std::string kHinweisOhneEldaDatei = "Die elektronische Übermittlung der mBGM wird in Kürze verfügbar sein.";
 
 std::string Ueberschrift(const std::string& text) {
     std::string s = text;
@@ -106,12 +106,13 @@ std::string Positionslabel(const std::string& code, const std::string& abschnitt
     return std::string(58, ' ');
 }
 
-// One pass of the writer. Without an ELDA file (`datei` null, the 2017
-// edition) no record is written and the report has no SART/SANR lines.
+// One pass of the writer. Without an ELDA file (`datei` null, an edition
+// without mbgmEldaDatei) no record is written and the report has no
+// SART/SANR lines.
 class mBGMDurchlauf {
 public:
-    mBGMDurchlauf(Berichtsdatei& aus, int monat, int jahr, bool j2017)
-        : aus_(aus), monat_(monat), jahr_(jahr), j2017_(j2017), zeit_(mBGMZeit::Aus(Jetzt())) {}
+    mBGMDurchlauf(Berichtsdatei& aus, int monat, int jahr, const Edition& e)
+        : aus_(aus), monat_(monat), jahr_(jahr), e_(e), zeit_(mBGMZeit::Aus(Jetzt())) {}
 
     void Titel() {
         aus_.Zeile("mBGM - Monatliche Beitragsgrundlagenmeldung");
@@ -126,13 +127,13 @@ public:
         aus_.Zeile("BKNR Beitragskontonummer:     " + dg.DGBeitragsKontonummer);
         aus_.Zeile("DGNA Dienstgebername:         " + dg.DGName);
         aus_.Zeile("MPKE Paketkennung:            " +
-                   (j2017_ ? AktuellerDienstgeber + "-" + zeit_.Datumsteile() + "-" + zeit_.Zeitteile()
-                           : mBGMPaketkennung(AktuellerDienstgeber, zeit_)));
+                   (e_.mbgmPaketkennungKurz ? AktuellerDienstgeber + "-" + zeit_.Datumsteile() + "-" + zeit_.Zeitteile()
+                                            : mBGMPaketkennung(AktuellerDienstgeber, zeit_)));
         aus_.Zeile("JAGB Jährliche Abrechn.gfg:   N");
         aus_.Zeile("DTEL Dienstgeber Telefonnr.:  " + dg.DGTelefon);
         aus_.Zeile("MAIL DG Mailadresse:          " + dg.DGEMail);
         aus_.Zeile("BZRM Beitragszeitraum MMJJJJ  " + mBGMBeitragszeitraum(monat_, jahr_));
-        aus_.Zeile(std::string("GSVZ Vorzeich Ges. Beiträge   ") + (j2017_ ? "?" : summe < 0 ? "-" : "+"));
+        aus_.Zeile(std::string("GSVZ Vorzeich Ges. Beiträge   ") + (e_.mbgmVorzeichenOffen ? "?" : summe < 0 ? "-" : "+"));
     }
 
     void Paketanfang(ELDADatei* datei, long double summe, int anzahl) {
@@ -151,9 +152,9 @@ public:
         aus_.Zeile("REFW Referenzwert der Meldung  " + mBGMMeldungsreferenz(p, zeit_));
         aus_.Zeile("REFU Refwert ursprüngl.Meldung " + p.mREFU);
         aus_.Zeile("REFV Refwert VSNR Anforderung  " + p.mREFV);
-        aus_.Zeile("VSNR Versicherungsnummer       " + TextAufBreite(p.SVNr, 10, false, '0'));
-        aus_.Zeile("FANA Familienname/Nachname     " + TextAufBreite(p.FamName, 70, true, ' '));
-        aus_.Zeile("VONA Vorname                   " + TextAufBreite(p.Vorname, 70, true, ' '));
+        aus_.Zeile("VSNR Versicherungsnummer       " + ELDANummernfeld(p.SVNr, 10));
+        aus_.Zeile("FANA Familienname/Nachname     " + ELDATextfeld(p.FamName, 70));
+        aus_.Zeile("VONA Vorname                   " + ELDATextfeld(p.Vorname, 70));
         aus_.Zeile("VSUM Summe der Beiträge        " + BetragSpalteExcel(vsum, 2, 31));
         aus_.Zeile("VERG Verrechnungsgrundlage     " + p.mVERG.substr(0, std::min<std::size_t>(1, p.mVERG.size())));
         aus_.Zeile("INF1 1. Informationsfeld für den Dienstgeber 12 a/n");
@@ -173,10 +174,10 @@ public:
         if (NurLeerzeichen(a.mBSGR))
             aus_.Zeile("BSGR Beschäftigtengruppe       F E H L T ! >> Berechnungen nicht möglich !");
         else
-            aus_.Zeile("BSGR Beschäftigtengruppe       " + TextAufBreite(a.mBSGR, 4, true, ' '));
-        aus_.Zeile("ERGB Block für 5 Ergänzungen   " + TextAufBreite(a.mERGB, 15, true, ' '));
+            aus_.Zeile("BSGR Beschäftigtengruppe       " + ELDATextfeld(a.mBSGR, 4));
+        aus_.Zeile("ERGB Block für 5 Ergänzungen   " + ELDATextfeld(a.mERGB, 15));
         if (art == 1) {
-            if (!j2017_) {
+            if (e_.vvonKeue) {
                 aus_.Zeile("VVON Beginn der Verrechnung    " + ELDANummernfeld(std::to_string(a.VVON), 2));
                 aus_.Zeile(a.KEUE ? "KEUE – Verrechng enthält KE/UE J" : "KEUE – Verrechng enthält KE/UE N");
             }
@@ -188,7 +189,7 @@ public:
         }
 
         long double summe = 0;
-        for (const mBGMAbschnitt& s : j2017_ ? mBGMAbschnitte2017(a) : mBGMAbschnitte(a)) {
+        for (const mBGMAbschnitt& s : mBGMAbschnitte(a, e_)) {
             aus_.Zeile();
             aus_.Zeile(Ueberschrift("---------Verrechnungsbasis"));
             Satz(datei, "BS", [&] { return mBGMBasisRumpf(s.code, s.basis); });
@@ -205,10 +206,10 @@ public:
             for (const mBGMPosition& p : s.positionen) {
                 Satz(datei, "V1", [&] { return mBGMPositionRumpf(p.code, p.satzVorzeichen, p.satz, p.betrag); });
                 const std::string label = Positionslabel(p.code, s.code);
-                if (j2017_ && p.code == "V01") {
+                if (e_.mbgmVorsorgeEinzeilig && p.code == "V01") {
                     aus_.Zeile("V01 Betriebliche Vorsorge                                 " +
                                BetragSpalteExcel(p.betrag, 2, 11));
-                } else if (j2017_ && p.code == "Z04") {
+                } else if (e_.mbgmVorsorgeEinzeilig && p.code == "Z04") {
                     aus_.Zeile("Z04 BV-Zuschlag bei jährlicher Zahlung                    " +
                                BetragSpalteExcel(p.betrag, 2, 11));
                 } else if (p.code[0] == 'T') {
@@ -258,7 +259,7 @@ private:
 
     Berichtsdatei& aus_;
     int monat_, jahr_;
-    bool j2017_;
+    const Edition& e_;
     mBGMZeit zeit_;
     long double dnAnteil_ = 0, mv_ = 0, service_ = 0;
 };
@@ -310,10 +311,10 @@ std::optional<Bestand> BestandLesen(const std::string& abrDatei, const std::stri
     return b;
 }
 
-// Both editions: the 2017 edition prints the same report without the
-// ELDA records, and its ".mBGM" file holds only the notice lines.
+// Both editions: an edition without mbgmEldaDatei prints the same report
+// without the ELDA records, and its ".mBGM" file holds only the notice lines.
 void Erstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
-               int personalNrFilter, int ersterDurchlauf, bool j2017) {
+               int personalNrFilter, int ersterDurchlauf, const Edition& e) {
     const bool erster = ersterDurchlauf != 0;
     const TDruOptForm& o = DruOptForm();
     Berichtsdatei aus;
@@ -328,7 +329,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         for (long double s : mBGMBeitragssummen) paketSumme += s;
     }
 
-    mBGMDurchlauf lauf(aus, vonMonat, jahr, j2017);
+    mBGMDurchlauf lauf(aus, vonMonat, jahr, e);
 
     // Both files are probed first, with their messages, and read once.
     const std::string abrDatei = Satzdateiname(baseName, suffix);
@@ -339,11 +340,12 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     const std::optional<Bestand> bestand = BestandLesen(abrDatei, perDatei, personalNrFilter, imMonat);
 
     ELDAOrdnerSicherstellen();
-    const bool stornoWahl = o.ELDASatzartComboBox.Text() == (j2017 ? kStorno2017 : kStorno);
+    const bool stornoWahl = o.ELDASatzartComboBox.Text() == e.mbgmStornoText;
     const std::string name = std::string(kELDAOrdner) + "\\" + AktuellerDienstgeber + ELDAPersNrTeilAusOptionen() +
                              ELDAPeriodenteilAusOptionen() + (stornoWahl ? "_STO" : "") + ".mBGM";
-    // The 2017 run prints a full report also with the cancellation choice.
-    const bool storno = stornoWahl && !j2017;
+    // Without the mBGM cancellation the full report is printed also with
+    // the cancellation choice.
+    const bool storno = stornoWahl && e.mbgmStornoUndVorschreiber;
     // The file is created empty at once; its content goes to disk whole
     // when the pass is complete, so a pass that stops leaves it empty.
     DateiErsetzen(name, std::string_view{});
@@ -353,14 +355,14 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     // nothing then.
     if (bestand) {
         std::optional<ELDADatei> eldaDatei;
-        if (!j2017)
+        if (e.mbgmEldaDatei)
             eldaDatei.emplace(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
         ELDADatei* const datei = eldaDatei ? &*eldaDatei : nullptr;
         lauf.Titel();
-        if (j2017) {
+        if (!e.mbgmEldaDatei) {
             // No electronic transmission yet: the file holds only the notice.
             const std::string hinweis =
-                (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweis2017 + "\r\n";
+                (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweisOhneEldaDatei + "\r\n";
             DateiErsetzen(name, hinweis);
         } else if (erster) {
             datei->Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
@@ -371,7 +373,7 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
         const std::vector<Personalsatz>& personal = bestand->personal;
         const Abrechnungsbestand& abrechnungen = bestand->abrechnungen;
-        const bool vorschreiber = !j2017 && o.VorschreiberCB.Checked();
+        const bool vorschreiber = e.mbgmStornoUndVorschreiber && o.VorschreiberCB.Checked();
         int index = 0;
         bool vollstaendig = true;
         for (const Personalsatz& dn : personal) {
@@ -408,12 +410,12 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         }
     }
 
-    Kontierungsvorschlag(aus, !j2017);
+    Kontierungsvorschlag(aus, e.bnKontierungLegende);
     aus.Schliessen();
     // A pass that stopped (its reason shown above) offers no folder.
     if (!erster && o.ELDADateiCheckBox.Checked()) {
         if (geschrieben)
-            ELDAOrdnerAnbieten(kELDAFragemBGM);
+            ELDAOrdnerAnbieten(kELDAFragemBGM, name);
         else
             ELDAKeineDateiMelden();
     }
@@ -423,16 +425,18 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
 void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                    int personalNrFilter, int ersterDurchlauf) {
+    const Edition& e = AktuelleEdition();
+    // Without ELDA records an error ends the command as it is; with them it
+    // also says that no file was made.
+    if (!e.mbgmEldaDatei) {
+        Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, e);
+        return;
+    }
     try {
-        Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, false);
+        Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, e);
     } catch (...) {
         ELDAAbbruchWeitergeben();
     }
-}
-
-void mBGMErstellen2017(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
-                       int personalNrFilter, int ersterDurchlauf) {
-    Erstellen(baseName, suffix, vonMonat, bisMonat, jahr, personalNrFilter, ersterDurchlauf, true);
 }
 
 }  // namespace qz

@@ -22,15 +22,12 @@ extern const std::string kmBGMZuVieleDienstnehmer;
 
 // (base name, "ABR", from month, to month, year, personnel filter (0 = all),
 // first pass 1 / second pass 0). The report covers `vonMonat` alone; the
-// file name takes its period from the print options.
+// file name takes its period from the print options. Every difference of
+// the editions comes from the current edition's mbgm... members: without
+// mbgmEldaDatei the same printed report is written without the ELDA records
+// (no SART/SANR lines, no package end or summary), and the ".mBGM" file only
+// says that the electronic transmission is to follow.
 void mBGMErstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                    int personalNrFilter, int ersterDurchlauf);
-
-// The 2017 edition's writer, called the same way: the same printed report
-// without the ELDA records (no SART/SANR lines, no package end or summary),
-// and a ".mBGM" file that only says the electronic transmission is to
-// follow.
-void mBGMErstellen2017(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
-                       int personalNrFilter, int ersterDurchlauf);
 
 }  // namespace qz

@@ -7,6 +7,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/abrechnungssatz.h"
+#include "editions/edition.h"
 
 namespace qz {
 namespace {
@@ -19,6 +20,7 @@ bool Leer(std::string_view s) {
 constexpr std::array<std::string_view, 12> kFlagCodes = {"A07", "A08", "A09", "A10", "A11", "A12",
                                                          "A13", "A14", "A15", "Z01", "Z05", "Z10"};
 
+// The fixed rates; those of A11 and Z01 differ by edition and come from it.
 struct Festsatz {
     const char* code;
     char vorzeichen;
@@ -26,8 +28,8 @@ struct Festsatz {
 };
 constexpr std::array<Festsatz, 17> kFestsaetze = {{
     {"A01", '-', 1.0L},  {"A02", '-', 2.0L},  {"A03", '-', 3.0L},   {"A04", '-', 1.2L},  {"A05", '-', 0.2L},
-    {"A07", '-', 0.5L},  {"A08", '-', 1.3L},  {"A09", '-', 1.3L},   {"A10", '-', 6.35L}, {"A11", '-', 3.0L},
-    {"A12", '-', 6.0L},  {"A13", '-', 6.0L},  {"A14", '-', 2.4L},   {"A15", '-', 11.4L}, {"Z01", '+', 16.4L},
+    {"A07", '-', 0.5L},  {"A08", '-', 1.3L},  {"A09", '-', 1.3L},   {"A10", '-', 6.35L}, {"A11", '-', 0},
+    {"A12", '-', 6.0L},  {"A13", '-', 6.0L},  {"A14", '-', 2.4L},   {"A15", '-', 11.4L}, {"Z01", '+', 0},
     {"Z10", '+', 0.75L}, {"Z07", '+', 22.8L},
 }};
 
@@ -43,21 +45,21 @@ bool Flag(const Abrechnungssatz& a, int nr) {
 
 class Abschnittsbau {
 public:
-    Abschnittsbau(std::string code, long double basis, int monat, int jahr, bool j2017)
-        : monat_(monat), jahr_(jahr), j2017_(j2017) {
+    Abschnittsbau(std::string code, long double basis, int monat, int jahr, const Edition& e)
+        : monat_(monat), jahr_(jahr), e_(e) {
         a_.code = std::move(code);
         a_.basis = basis;
     }
     void Tarif(const char* code, long double satz) { Neu(code, '+', satz, a_.basis * satz / 100); }
     void Festsatz(const char* code) {
-        auto f = Fest(code);  // a copy: the 2017 rates differ
-        if (j2017_ && std::string_view(code) == "A11") f.satz = 0.1L;
-        if (j2017_ && std::string_view(code) == "Z01") f.satz = 30.45L;
+        auto f = Fest(code);  // a copy: the edition's rates go in
+        if (std::string_view(code) == "A11") f.satz = e_.mbgmSatzA11;
+        if (std::string_view(code) == "Z01") f.satz = e_.mbgmSatzZ01;
         const long double b = f.vorzeichen == '-' ? -a_.basis * f.satz / 100 : a_.basis * f.satz / 100;
         Neu(code, f.vorzeichen, f.satz, b);
     }
     void Z05() {
-        const long double s = j2017_ ? 0.35L : mBGMWeiterbildungssatz(monat_, jahr_);
+        const long double s = mBGMWeiterbildungssatz(monat_, jahr_, e_);
         Neu("Z05", '+', s, a_.basis * s / 100);
     }
     // A01 to A05 by the refund group.
@@ -91,19 +93,17 @@ public:
 private:
     mBGMAbschnitt a_;
     int monat_, jahr_;
-    bool j2017_;
+    const Edition& e_;
 };
 
 bool Altersteilzeitgruppe(std::string_view g) { return g == "N25c" || g == "N25b" || g == "N25a"; }
 
-std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017);
-
 }  // namespace
 
-long double mBGMWeiterbildungssatz(int monat, int jahr) {
-    long double s = 0.35L;
-    if ((monat >= 4 && jahr >= 2019) || jahr >= 2020) s = 0.5L;
-    if (monat >= 4 && jahr >= 2021) s = 0.8L;
+long double mBGMWeiterbildungssatz(int monat, int jahr, const Edition& e) {
+    long double s = e.mbgmWeiterbildungssatz;
+    for (const Satzstufe& stufe : e.mbgmWeiterbildungsstufen)
+        if (monat >= stufe.abMonat && jahr >= stufe.abJahr) s = stufe.satz;
     return s;
 }
 
@@ -111,13 +111,7 @@ long double mBGMSummenbeitrag(const mBGMPosition& p) {
     return static_cast<long double>(AufZweiStellenRunden(Real48(p.betrag)));
 }
 
-std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a) { return Abschnitte(a, false); }
-
-std::vector<mBGMAbschnitt> mBGMAbschnitte2017(const Abrechnungssatz& a) { return Abschnitte(a, true); }
-
-namespace {
-
-std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
+std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a, const Edition& e) {
     std::vector<mBGMAbschnitt> r;
     const bool ohneGruppe = Leer(a.mBSGR);
     const long double satzLfd = ohneGruppe ? 0 : static_cast<long double>(a.BeitragssatzLfd);
@@ -127,17 +121,18 @@ std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
     const long double ab = static_cast<long double>(a.SVBeitragsgrundlage) + a.fiktiveBMG - a.Teilentgelt;
     const long double sz = a.SVBeitragsGrundlageSonderzahlung;
     const int m = a.Monat, j = a.Jahr;
-    auto neu = [&](const char* code, long double basis) { return Abschnittsbau(code, basis, m, j, j2017); };
+    auto neu = [&](const char* code, long double basis) { return Abschnittsbau(code, basis, m, j, e); };
 
     if (ab != 0) {
         auto b = neu("AB", ab);
         b.Tarif("T01", satzLfd);
         b.Rueckverrechnung(gruppeLfd);
         b.Flags(a, {"A07", "A08", "A09", "A10", "A11", "A12", "A13", "A14", "A15", "Z01", "Z05"});
-        // A10 under AB goes out rounded to cents (the 2017 edition writes it
-        // as calculated).
+        // A10 under AB goes out rounded to cents where the edition says so
+        // (else as calculated).
         for (auto& p : b.Ergebnis().positionen)
-            if (p.code == "A10" && !j2017) p.betrag = static_cast<long double>(Round64(p.betrag * 100)) / 100;
+            if (p.code == "A10" && e.mbgmA10Gerundet)
+                p.betrag = static_cast<long double>(Round64(p.betrag * 100)) / 100;
         r.push_back(std::move(b.Ergebnis()));
     }
     if (sz != 0) {
@@ -147,9 +142,9 @@ std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
         b.Flags(a, {"A08", "A09", "A10", "A11", "A12", "A13", "A14", "A15", "Z01", "Z05", "Z10"});
         r.push_back(std::move(b.Ergebnis()));
     }
-    // The 2017 edition takes the special-payment group for part-time
-    // retirement on current pay.
-    const std::string& gruppeAZ = j2017 ? gruppeSZ : gruppeLfd;
+    // Part-time retirement on current pay: by the refund group the edition
+    // names.
+    const std::string& gruppeAZ = e.mbgmAltersteilzeitNachSZGruppe ? gruppeSZ : gruppeLfd;
     if (a.fiktiveBMG != 0 && Altersteilzeitgruppe(gruppeAZ)) {
         auto b = neu("AZ", a.fiktiveBMG);
         b.Rueckverrechnung(gruppeAZ);
@@ -173,10 +168,12 @@ std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
         b.Neu("V01", '+', 1.53L, a.BMVGbetrag);
         r.push_back(std::move(b.Ergebnis()));
     }
-    // 2017: the basis of "BB" is the provision amount itself, rounded to cents.
-    const long double bb = j2017 ? static_cast<long double>(AufZweiStellenRunden(a.BMVGbetrag))
-                                 : static_cast<long double>(a.MVzuschlag) * 100 * 0.4L;
-    if (j2017 ? bb != 0 : a.MVzuschlag != 0) {
+    // The basis of "BB": the provision amount itself rounded to cents, or
+    // the surcharge's basis, as the edition says.
+    const bool bbAufVorsorge = e.mbgmBBAufVorsorgebetrag;
+    const long double bb = bbAufVorsorge ? static_cast<long double>(AufZweiStellenRunden(a.BMVGbetrag))
+                                         : static_cast<long double>(a.MVzuschlag) * 100 * 0.4L;
+    if (bbAufVorsorge ? bb != 0 : a.MVzuschlag != 0) {
         auto b = neu("BB", bb);
         b.Neu("Z04", '+', 2.5L, a.MVzuschlag);
         r.push_back(std::move(b.Ergebnis()));
@@ -222,5 +219,4 @@ std::vector<mBGMAbschnitt> Abschnitte(const Abrechnungssatz& a, bool j2017) {
     return r;
 }
 
-}  // namespace
 }  // namespace qz

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "editions/edition.h"
+
 namespace qz {
 
 struct Abrechnungssatz;
@@ -23,15 +25,13 @@ struct mBGMAbschnitt {
     std::vector<mBGMPosition> positionen;
 };
 
-// The training-levy rate of Z05 for a payroll of this month and year.
-long double mBGMWeiterbildungssatz(int monat, int jahr);
+// The training-levy rate of Z05 for a payroll of this month and year, by
+// the edition's base rate and steps.
+long double mBGMWeiterbildungssatz(int monat, int jahr, const Edition& e = AktuelleEdition());
 
-// The sections of one payroll record, in the order they are written.
-std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a);
-// The same for the 2017 edition: AZ by the special-payment refund group,
-// A10 unrounded, A11 at 0.1 %, Z01 at 30.45 %, Z05 always at 0.35 %, and
-// "BB" on the provision amount rounded to cents.
-std::vector<mBGMAbschnitt> mBGMAbschnitte2017(const Abrechnungssatz& a);
+// The sections of one payroll record, in the order they are written, with
+// the edition's rates and rules (Edition: the mbgm... position members).
+std::vector<mBGMAbschnitt> mBGMAbschnitte(const Abrechnungssatz& a, const Edition& e = AktuelleEdition());
 
 // What a position adds to the employee's contribution sum: its amount
 // rounded to cents.

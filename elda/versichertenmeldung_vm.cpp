@@ -124,7 +124,7 @@ void VersichertenmeldungDateiErstellen(ui::Form& f) {
                     kELDAVersichertenmeldung, Dienstgeberdaten.DGVersTraegerCode, B(f, "Testdaten_CB"));
     datei.Zeile(VersichertenmeldungSatz(f));
     datei.Abschliessen();
-    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung);
+    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung, datei.Name());
 }
 
 }  // namespace qz

@@ -105,7 +105,7 @@ void ReduzierteMeldungDateiErstellen(ui::Form& f) {
                     kELDAVersichertenmeldungRed, Dienstgeberdaten.DGVersTraegerCode, B(f, "Testdaten_CB"));
     datei.Zeile(ReduzierteMeldungSatz(f, jetzt));
     datei.Abschliessen();
-    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung);
+    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung, datei.Name());
 }
 
 }  // namespace qz

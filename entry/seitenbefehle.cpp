@@ -12,6 +12,7 @@
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/begleitprogramme.h"
+#include "data/dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/hersteller.h"
 #include "editions/edition.h"
@@ -165,11 +166,7 @@ void LabelNotizenClick(TPersForm& f) {
 void LabelOrdnerClick(TPersForm& f) {
     f.LabelOrdner.SetFontColor(kDunkelrot);
     const std::string ordner = DokumentenOrdner(f.PersNrEdit.Text());
-    if (!OrdnerExistiert(ordner)) {
-        std::error_code ec;
-        std::filesystem::create_directory(Pfad(ordner), ec);
-        if (ec) throw EInOutError(ec.message());
-    }
+    OrdnerAnlegen(ordner);
     OrdnerOeffnen(ordner);
     // The full path of the folder where it was created: the working folder,
     // which need not be the program's.

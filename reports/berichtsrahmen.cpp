@@ -4,6 +4,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/satzdatei.h"
@@ -36,14 +37,14 @@ std::string ZahlSpalte(long long wert, int breite) {
 }
 
 std::string Aufgefuellt(std::string_view text, int breite) {
-    std::string s(text);
+    std::string s = SteuerzeichenAlsLeerzeichen(text);
     if (breite > static_cast<int>(s.size())) s.append(static_cast<std::size_t>(breite) - s.size(), ' ');
     return s;
 }
 
 std::string Rechtsbuendig(std::string_view text, int breite) {
     std::string s(breite > static_cast<int>(text.size()) ? static_cast<std::size_t>(breite) - text.size() : 0, ' ');
-    s += text;
+    s += SteuerzeichenAlsLeerzeichen(text);
     return s;
 }
 

@@ -27,7 +27,9 @@ void BetragSpalteAnhaengen(std::string& zeile, long double wert, int breite, int
 // (w): an integer right-aligned in w characters (longer ones in full).
 std::string ZahlSpalte(long long wert, int breite);
 // The text filled with blanks on the right to at least `breite` characters;
-// a longer text is kept whole.
+// a longer text is kept whole. Control characters (CR, LF, TAB, NUL, ...)
+// are written as blanks in both column helpers, so a field never breaks
+// or pushes its line.
 std::string Aufgefuellt(std::string_view text, int breite);
 // The text right-aligned in `breite` characters; a longer text is kept whole.
 std::string Rechtsbuendig(std::string_view text, int breite);

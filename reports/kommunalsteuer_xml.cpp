@@ -11,6 +11,7 @@
 #include "core/helpers.h"
 #include "core/numconv.h"
 #include "data/begleitprogramme.h"
+#include "data/dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/satzdatei.h"
 #include "reports/berichtsrahmen.h"
@@ -45,7 +46,7 @@ std::string XmlText(std::string_view text) {
         case '"': r += "&quot;"; break;
         case '\'': r += "&apos;"; break;
         default:
-            if (c < 0x20 || c == 0x7F) {
+            if (IstSteuerzeichen(zeichen)) {
                 r += ' ';
             } else if (c >= 0x80 && c <= 0x9F) {
                 // The code point of the character in Unicode.
@@ -156,7 +157,7 @@ std::string KommunalsteuerXmlText(const KommunalsteuerErgebnis& e, long long pak
 
 void KommunalsteuerXmlErstellen(const KommunalsteuerErgebnis& e) {
     const long long paketNr = PaketNrErhoehen();
-    if (!OrdnerExistiert(kXmlOrdner)) std::filesystem::create_directories(Pfad(kXmlOrdner));
+    OrdnerAnlegen(kXmlOrdner);
     DateiErsetzen(KommunalsteuerXmlName(e), KommunalsteuerXmlText(e, paketNr, HeuteIsoDatum(), JetztUhrzeit()));
 
     if (!DruOptForm().ELDADateiCheckBox.Checked()) return;

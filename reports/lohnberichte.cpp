@@ -26,7 +26,7 @@ void LohnberichteRegistrieren() {
     p.LohnkontoBericht = &LohnkontoBericht;
     p.LohnkontenDetailsBericht = &LohnkontenDetailsBericht;
     p.BeitragsgrundlagennachweisBericht = &BeitragsgrundlagennachweisBericht;
-    p.mBGMErstellen = AktuelleEdition().mbgmEldaDatei ? &mBGMErstellen : &mBGMErstellen2017;
+    p.mBGMErstellen = &mBGMErstellen;
     p.DienstnehmerDatenBericht = &DienstnehmerDatenBericht;
     p.LohnGehaltslisteBericht = &LohnGehaltslisteBericht;
     p.DienstnehmerAdressenBericht = &DienstnehmerAdressenBericht;

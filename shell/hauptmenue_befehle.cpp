@@ -471,7 +471,6 @@ void HilfsfensterVerbinden() {
     TDruckShowForm::PdfExport = PdfExportieren;
     PersFormDienstgeberdatenOeffnen = AdresseBearbeiten;
     PersFormVideosOeffnen = VideosZeigen;
-    ELDADatenordner = Datenordner;
 }
 
 }  // namespace qz

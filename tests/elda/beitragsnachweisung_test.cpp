@@ -281,6 +281,64 @@ TEST_F(Nachweis, AbgebrochenerLaufHinterlaesstKeineVollstaendigeDatei) {
     }
 }
 
+// ELDA records have a fixed length: the body record holds twelve position
+// slots. A statement with more positions gets no file (an earlier run's is
+// gone too), and the message names the positions that do not fit; the
+// printed statement lists them all.
+TEST_F(Nachweis, MehrAlsZwoelfPositionenGebenKeineDatei) {
+    const char* const gruppen[] = {"A1", "A1a", "D1", "N14", "N24", "A3lu", "N23a", "D2x", "D4xu", "H1", "H1a", "J1", "J1a"};
+    const std::string name = "ELDA/FIRMA20180303.BN";
+    struct Fall {
+        int positionen;
+        const char* n64;
+        std::vector<std::string> ohneFeld;  // empty: the file is written
+    };
+    const std::vector<Fall> faelle = {
+        {12, "0", {}},
+        {13, "0", {"J1a"}},
+        {13, "100", {"J1a", "N64"}},
+        {12, "100", {"N64"}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.positionen) + " N64 " + f.n64);
+        std::vector<Personalsatz> personal;
+        std::vector<Abrechnungssatz> abrechnungen;
+        for (int i = 0; i < f.positionen; ++i) {
+            personal.push_back(Dn(i + 1));
+            abrechnungen.push_back(A(i + 1, gruppen[i], 1000 + i));
+        }
+        Personal(personal);
+        Abrechnungen(abrechnungen);
+        dlg->N64Edit.SetText(f.n64);
+        dlg->ELDADateiCheckBox.SetChecked(true);
+        // an earlier run's complete file
+        std::filesystem::create_directory("ELDA");
+        Schreiben(name, "alt");
+        dialoge.log.clear();
+        dialoge.Antworten({Antwort::Nein});
+        Lauf(3, 3);
+        const std::string b = Bericht();
+        EXPECT_NE(b.find(std::string(gruppen[f.positionen - 1]) + std::string(12 - std::string(gruppen[f.positionen - 1]).size(), ' ') +
+                         "     " + std::to_string(1000 + f.positionen - 1) + ".00"),
+                  std::string::npos)
+            << b;
+        ASSERT_EQ(dialoge.log.size(), 1u);
+        if (f.ohneFeld.empty()) {
+            EXPECT_EQ(dialoge.log[0].text, kELDAFrageBeitragsnachweisung);
+            const std::string d = Lesen(name);
+            ASSERT_EQ(d.size(), 3u * 1300 + 4);
+            EXPECT_EQ(d.substr(1302 + 118 + 59 * 11, 4), std::string(gruppen[11]) + "  ");
+        } else {
+            EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+            EXPECT_EQ(dialoge.log[0].text, ELDAKeineDateiText(BNZuVielePositionenText(f.ohneFeld)));
+            EXPECT_FALSE(std::filesystem::exists(name));
+        }
+    }
+    EXPECT_EQ(BNZuVielePositionenText({"J1a", "N64"}),
+              "Die ELDA-Beitragsnachweisung hat Platz für 12 Positionen. Diese Positionen passen nicht mehr in den "
+              "Datensatz: J1a, N64.");
+}
+
 TEST_F(Nachweis, LeererZeitraumUndN64) {
     Personal({Dn(1)});
     Abrechnungen({A(1, "A1", 100, 5)});

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/errors.h"
@@ -48,7 +49,6 @@ protected:
         EditionWaehlen(2018);
         Erstelldatum.clear();
         Dienstgeberdaten = {};
-        ELDADatenordner = nullptr;
         std::filesystem::current_path(vorher_);
         std::error_code ec;
         std::filesystem::remove_all(ordner_, ec);
@@ -227,9 +227,8 @@ TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
     ScriptedDialogs dialoge;
     RecordingShell shell;
     const std::string ordner78 = "/" + std::string(73, 'd');  // + "\ELDA" = 79
-    ELDADatenordner = [&] { return ordner78; };
     dialoge.Antworten({Antwort::Ja});
-    ELDAOrdnerAnbieten(kELDAFragemBGM);
+    ELDAOrdnerAnbieten(kELDAFragemBGM, ordner78 + "\\ELDA\\FIRMA.mBGM");
     ASSERT_EQ(dialoge.log.size(), 1u);
     EXPECT_EQ(dialoge.log[0].text, kELDAFragemBGM);
     EXPECT_EQ(dialoge.log[0].tasten, tJa | tNein);
@@ -239,9 +238,8 @@ TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
 
     // One character more: named in a message, nothing started.
     const std::string ordner80 = ordner78 + "x";
-    ELDADatenordner = [&] { return ordner80; };
     dialoge.Antworten({Antwort::Ja});
-    ELDAOrdnerAnbieten(kELDAFrageLohnzettel);
+    ELDAOrdnerAnbieten(kELDAFrageLohnzettel, ordner80 + "\\ELDA\\FIRMA.BG");
     ASSERT_EQ(dialoge.log.size(), 3u);
     EXPECT_EQ(dialoge.log[2].text,
               "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: " + ordner80 + "\\ELDA");
@@ -249,9 +247,82 @@ TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
 
     // No: nothing.
     dialoge.Antworten({Antwort::Nein});
-    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung);
+    ELDAOrdnerAnbieten(kELDAFrageVersichertenmeldung, ordner78 + "\\ELDA\\FIRMA.VM");
     EXPECT_EQ(dialoge.log.size(), 4u);
     EXPECT_EQ(shell.aufrufe.size(), 1u);
+}
+
+// Control characters in a field, or in a record past its fields, are
+// written as blanks: every record stays one line of its length.
+TEST_F(Rahmen, SteuerzeichenWerdenLeerzeichen) {
+    struct Fall {
+        std::string text;
+        int breite;
+        std::string textfeld, nummernfeld;
+    };
+    const std::vector<Fall> faelle = {
+        {"Hu\r\nber", 9, "Hu  ber  ", "00Hu  ber"},
+        {"A\tB", 3, "A B", "A B"},
+        {std::string("1\0" "2\x7F", 4), 6, "1 2   ", "001 2 "},
+        {"\x1F" "12345", 3, " 12", " 12"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(ELDATextfeld(f.text, f.breite), f.textfeld) << f.text;
+        EXPECT_EQ(ELDANummernfeld(f.text, f.breite), f.nummernfeld) << f.text;
+    }
+    Dienstgeberdaten.DGName = "M\r\n99";
+    Dienstgeberdaten.DGOrt = "Wi\nen";
+    const std::string kopf = ELDAKopfsatz(kELDALohnzettelSV, "19", false);
+    EXPECT_EQ(kopf.substr(44, 45), "M  99" + Leer(40));
+    EXPECT_EQ(kopf.substr(99, 20), "Wi en" + Leer(15));
+    {
+        ELDADatei datei("ELDA\\T.BG", kELDALohnzettelSV, "19", false);
+        datei.Zeile(std::string("40\r\n99\t", 7) + Leer(443));
+        datei.Satz("40", "x\ny" + Leer(427));
+        datei.Abschliessen();
+    }
+    const std::string inhalt = Lesen("ELDA/T.BG");
+    ASSERT_EQ(inhalt.size(), 4u * 450 + 6);
+    EXPECT_EQ(inhalt.substr(450, 2), "\r\n");
+    EXPECT_EQ(inhalt.substr(452, 450), "40  99 " + Leer(443));
+    EXPECT_EQ(inhalt.substr(902, 2), "\r\n");
+    EXPECT_EQ(inhalt.substr(904 + 20, 3), "x y");
+    EXPECT_EQ(inhalt.substr(1354, 2), "\r\n");
+    EXPECT_EQ(inhalt.substr(1356, 26), "990000004ED001234519000004");
+}
+
+// A file named "ELDA" where the folder belongs: a German message that names
+// the folder, and the file is left alone.
+TEST_F(Rahmen, DateiStattOrdnerGibtDeutscheMeldung) {
+    std::ofstream("ELDA") << "x";
+    try {
+        ELDADatei datei("ELDA\\T.BG", kELDALohnzettelSV, "19", false);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Ordner \"ELDA\" kann nicht angelegt werden. An seiner Stelle liegt eine Datei gleichen Namens.");
+    }
+    EXPECT_EQ(Lesen("ELDA"), "x");
+}
+
+// The folder offered is the one that holds the file: "ELDA" in the working
+// folder for the writers' names, the file's own folder for a full path.
+TEST_F(Rahmen, OrdnerDerDatei) {
+    const std::string arbeitsordner = std::filesystem::current_path().string();
+    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA\\FIRMA20180303.BN"), arbeitsordner + "\\ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA/FIRMA.VM"), arbeitsordner + "\\ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("FIRMA.BN"), arbeitsordner);
+    EXPECT_EQ(ELDAOrdnerDerDatei("/srv/lohn/ELDA/FIRMA.BN"), "/srv/lohn/ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("C:\\Lohn\\ELDA\\FIRMA.BN"), "C:\\Lohn\\ELDA");
+
+    ScriptedDialogs dialoge;
+    RecordingShell shell;
+    dialoge.Antworten({Antwort::Ja, Antwort::Ja});
+    ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, "ELDA\\FIRMA20180303.BN");
+    ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, "/srv/x/FIRMA.BN");
+    ASSERT_EQ(shell.aufrufe.size(), 2u);
+    EXPECT_EQ(shell.aufrufe[0].ziel, arbeitsordner + "\\ELDA");
+    EXPECT_EQ(shell.aufrufe[1].ziel, "/srv/x");
 }
 
 TEST(RahmenTexte, FragenMitIhrenLeerzeichen) {

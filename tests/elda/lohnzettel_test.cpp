@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/cp1252.h"
 #include "core/files.h"
 #include "data/abrechnungssatz.h"
 #include "data/aktueller_dienstgeber.h"
@@ -65,7 +66,6 @@ protected:
         UhrSetzen(nullptr);
         EditionWaehlen(2018);
         Dienstgeberdaten = {};
-        ELDADatenordner = nullptr;
         ui::Anwendung().FreeAll();
         std::filesystem::current_path(vorher_);
         std::error_code ec;
@@ -472,13 +472,43 @@ TEST_F(Lohnzettel, LaufMitAuswahlUndDateien) {
     EXPECT_EQ(lfS[2].substr(655, 1), "K");
 }
 
+// Line breaks and tabs typed into a name or a town are written as blanks:
+// each record stays one line of its length, and no second, forged record
+// appears in the file.
+TEST_F(Lohnzettel, SteuerzeichenInNamenBleibenEineZeile) {
+    const auto L = [](int n) { return std::string(static_cast<std::size_t>(n), ' '); };
+    Personalsatz p = Huber();
+    p.FamName = "Hu\r\nber";
+    p.Vorname = "An\tna";
+    p.Ort = "Wi\nen\r\n400000099ED0012345";
+    Dienstgeberdaten.DGOrt = "Wi\ren\0";
+    Dienstgeberdaten.DGName = std::string("M\x7F" "B\x01", 4);
+    PersonalSchreiben({p});
+    AbrechnungenSchreiben({Abr(5, 3, 2018, 100)});
+    Zeitraum();
+    dialoge.Antworten({Antwort::Nein});
+    ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
+    const auto bg = Zeilen(Lesen("ELDA/FIRMA20180112.BG"));
+    const auto lf = Zeilen(Lesen("ELDA/FIRMA20180112.LF"));
+    ASSERT_EQ(bg.size(), 3u);
+    ASSERT_EQ(lf.size(), 4u);
+    for (const auto& z : bg) EXPECT_EQ(z.size(), 450u);
+    for (const auto& z : lf) EXPECT_EQ(z.size(), 1100u);
+    // Header: name at 45, town at 100; body: family name at 160, first name at 230.
+    EXPECT_EQ(bg[0].substr(44, 45), "M B " + L(41));
+    EXPECT_EQ(bg[0].substr(99, 20), "Wi en " + L(14));
+    EXPECT_EQ(bg[1].substr(159, 70), "Hu  ber" + L(63));
+    EXPECT_EQ(bg[1].substr(229, 70), "An na" + L(65));
+    EXPECT_EQ(bg[2].substr(0, 26), "990000003ED001234519000003");
+    for (const auto& z : lf) EXPECT_EQ(z.find_first_of(std::string("\t\r\n\0\x7F", 5)), std::string::npos);
+}
+
 TEST_F(Lohnzettel, mBGMModusUndHinweis) {
     PersonalSchreiben({Huber()});
     AbrechnungenSchreiben({Abr(5, 3, 2018, 100)});
     Zeitraum();
     std::ofstream("mBGMaktiv.cfg") << "1";
     RecordingShell shell;
-    ELDADatenordner = [] { return std::string("/daten"); };
     dialoge.Antworten({Antwort::Ja});
     ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
     EXPECT_EQ(Zeilen(Lesen("ELDA/FIRMA20180112_nicht_senden.BG")).size(), 3u);
@@ -488,7 +518,8 @@ TEST_F(Lohnzettel, mBGMModusUndHinweis) {
     EXPECT_EQ(dialoge.log.back().text,
               "HINWEIS: Die Datei *.BG (Lohnzettel SV) ist mit der Verwendung von mBGM nicht mehr zu übermitteln.");
     ASSERT_EQ(shell.aufrufe.size(), 1u);
-    EXPECT_EQ(shell.aufrufe[0].ziel, "/daten\\ELDA");
+    // The folder that holds the files: "ELDA" in the working folder.
+    EXPECT_EQ(shell.aufrufe[0].ziel, Utf8ZuCp1252(std::filesystem::current_path().string()) + "\\ELDA");
 }
 
 TEST_F(Lohnzettel, DateiNichtVerfuegbarLaesstLeereDateien) {

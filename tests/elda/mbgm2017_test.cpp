@@ -69,8 +69,8 @@ TEST(mBGM2017Positionen, SaetzeDieVon2018Abweichen) {
     for (const auto& f : faelle) {
         Abrechnungssatz a = Satz(f.ab);
         a.AbZu[static_cast<std::size_t>(f.flag - 1)] = '1';
-        const auto v17 = mBGMAbschnitte2017(a);
-        const auto v18 = mBGMAbschnitte(a);
+        const auto v17 = mBGMAbschnitte(a, Edition2017());
+        const auto v18 = mBGMAbschnitte(a, Edition2018());
         const mBGMPosition* p17 = Position(v17, f.abschnitt, f.code);
         const mBGMPosition* p18 = Position(v18, f.abschnitt, f.code);
         ASSERT_TRUE(p17 && p18) << f.code;
@@ -82,12 +82,12 @@ TEST(mBGM2017Positionen, SaetzeDieVon2018Abweichen) {
     // The sum takes the amount rounded to cents in both editions.
     Abrechnungssatz a = Satz(1000);
     a.AbZu[9] = '1';
-    EXPECT_NEAR(static_cast<double>(mBGMSummenbeitrag(*Position(mBGMAbschnitte2017(a), "AB", "Z01"))), 304.50,
+    EXPECT_NEAR(static_cast<double>(mBGMSummenbeitrag(*Position(mBGMAbschnitte(a, Edition2017()), "AB", "Z01"))), 304.50,
                 1e-9);
     // Z01 under SZ and SO at 30.45 % as well.
     a.SVBeitragsGrundlageSonderzahlung = 200;
     a.VonDatum = 3;
-    const auto v = mBGMAbschnitte2017(a);
+    const auto v = mBGMAbschnitte(a, Edition2017());
     EXPECT_NEAR(static_cast<double>(Position(v, "SZ", "Z01")->betrag), 60.90, 1e-9);
     EXPECT_NEAR(static_cast<double>(Position(v, "SO", "Z01")->betrag), 365.40, 1e-9);
 }
@@ -97,8 +97,8 @@ TEST(mBGM2017Positionen, AltersteilzeitNachDerSonderzahlungsgruppe) {
     a.AMPFG_RueckVerrGruppe = "N25c";
     a.AMPFG_RueckVerrGruppe_SZ = "N25b";
     a.fiktiveBMG = 500;
-    const auto v17 = mBGMAbschnitte2017(a);
-    const auto v18 = mBGMAbschnitte(a);
+    const auto v17 = mBGMAbschnitte(a, Edition2017());
+    const auto v18 = mBGMAbschnitte(a, Edition2018());
     ASSERT_NE(Position(v17, "AZ", "A02"), nullptr);
     EXPECT_NEAR(static_cast<double>(Position(v17, "AZ", "A02")->betrag), -10.00, 1e-9);
     EXPECT_EQ(Position(v17, "AZ", "A01"), nullptr);
@@ -108,24 +108,24 @@ TEST(mBGM2017Positionen, AltersteilzeitNachDerSonderzahlungsgruppe) {
     // Only the special-payment group decides in 2017.
     a.AMPFG_RueckVerrGruppe = "N25a";
     a.AMPFG_RueckVerrGruppe_SZ = "N25d";
-    EXPECT_EQ(Codes(mBGMAbschnitte2017(a)), "AB:T01,A03");
-    EXPECT_EQ(Codes(mBGMAbschnitte(a)), "AB:T01,A03 AZ:A03");
+    EXPECT_EQ(Codes(mBGMAbschnitte(a, Edition2017())), "AB:T01,A03");
+    EXPECT_EQ(Codes(mBGMAbschnitte(a, Edition2018())), "AB:T01,A03 AZ:A03");
 }
 
 TEST(mBGM2017Positionen, BBAufDemVorsorgebetrag) {
     Abrechnungssatz a = Satz(0);
     a.BMVGbetrag = 15.3L;
     a.MVzuschlag = 0;
-    auto v = mBGMAbschnitte2017(a);
+    auto v = mBGMAbschnitte(a, Edition2017());
     EXPECT_EQ(Codes(v), "BV:V01 BB:Z04");
     EXPECT_NEAR(static_cast<double>(v[1].basis), 15.30, 1e-9);
     EXPECT_EQ(v[1].positionen[0].betrag, 0);
-    EXPECT_EQ(Codes(mBGMAbschnitte(a)), "BV:V01");
+    EXPECT_EQ(Codes(mBGMAbschnitte(a, Edition2018())), "BV:V01");
 
     a.BMVGbetrag = 0;
     a.MVzuschlag = 20;
-    EXPECT_EQ(Codes(mBGMAbschnitte2017(a)), "");
-    v = mBGMAbschnitte(a);
+    EXPECT_EQ(Codes(mBGMAbschnitte(a, Edition2017())), "");
+    v = mBGMAbschnitte(a, Edition2018());
     EXPECT_EQ(Codes(v), "BB:Z04");
     EXPECT_NEAR(static_cast<double>(v[0].basis), 800.0, 1e-9);
 }
@@ -150,6 +150,7 @@ class mBGM2017Test : public BerichtTest {
 protected:
     void SetUp() override {
         BerichtTest::SetUp();
+        EditionWaehlen(2017);
         UhrSetzen(&uhr);
         Dienstgeberdaten.DGName = "Muster GmbH";
         Dienstgeberdaten.DGBeitragsKontonummer = "987654";
@@ -167,8 +168,8 @@ protected:
         BerichtTest::TearDown();
     }
     void Lauf() {
-        mBGMErstellen2017("FIRMA", "ABR", 3, 3, 2018, 0, 1);
-        mBGMErstellen2017("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+        mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1);
+        mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
     }
     static Personalsatz Al() {
         Personalsatz p = Dn(1, "Al");
@@ -211,12 +212,12 @@ TEST_F(mBGM2017Test, GanzerBerichtUndHinweisdatei) {
     r.VVON = 1;
     r.KEUE = true;
     Abrechnungen({r});
-    mBGMErstellen2017("FIRMA", "ABR", 3, 3, 2018, 0, 1);
+    mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1);
     EXPECT_EQ(Lesen(Pfad(kDatei).string()), "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" + kHinweis);
     EXPECT_NEAR(static_cast<double>(mBGMBeitragssummen[1]), 424.50, 1e-9);
     EXPECT_EQ(mBGMAnzahl, 1);
     EXPECT_NE(Bericht().find("verfügbar sein.\r\nTESTAUSGABE INITARRAY 1. Durchlauf\r\n\r\n"), std::string::npos);
-    mBGMErstellen2017("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
     EXPECT_EQ(Lesen(Pfad(kDatei).string()), kHinweis);
 
     const std::string erwartet =
@@ -334,23 +335,35 @@ TEST_F(mBGM2017Test, KontierungOhneLegende) {
                                     std::string(36, '-') + "\r\n";
     EXPECT_EQ(Bericht(), ohneLegende);
     // The 2018 writer copies the legend after the same lines.
-    mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    {
+        EditionGewaehlt e(Edition2018());
+        mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    }
     EXPECT_EQ(Bericht().rfind(ohneLegende + "LEGENDE", 0), 0u);
     ui::Anwendung().SetExeName("");
 }
 
-TEST_F(mBGM2017Test, DieEditionWaehltDenSchreiber) {
-    EditionWaehlen(2017);
-    LohnberichteRegistrieren();
-    using Zeiger = decltype(&mBGMErstellen);
-    const Zeiger* z = BerichtsprozedurenRegister().mBGMErstellen.target<Zeiger>();
-    ASSERT_NE(z, nullptr);
-    EXPECT_EQ(*z, &mBGMErstellen2017);
-    EditionWaehlen(2018);
-    LohnberichteRegistrieren();
-    z = BerichtsprozedurenRegister().mBGMErstellen.target<Zeiger>();
-    ASSERT_NE(z, nullptr);
-    EXPECT_EQ(*z, &mBGMErstellen);
+// One writer is registered in both editions; the edition decides what it
+// writes: ELDA records in 2018, the notice in 2017.
+TEST_F(mBGM2017Test, DieEditionWaehltWasDerSchreiberSchreibt) {
+    Personal({Al()});
+    Abrechnungen({Lohn(1000)});
+    for (const int jahr : {2017, 2018}) {
+        SCOPED_TRACE(jahr);
+        EditionWaehlen(jahr);
+        LohnberichteRegistrieren();
+        using Zeiger = decltype(&mBGMErstellen);
+        const Zeiger* z = BerichtsprozedurenRegister().mBGMErstellen.target<Zeiger>();
+        ASSERT_NE(z, nullptr);
+        EXPECT_EQ(*z, &mBGMErstellen);
+        (*z)("FIRMA", "ABR", 3, 3, 2018, 0, 1);
+        (*z)("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+        const std::string datei = Lesen(Pfad(kDatei).string());
+        if (jahr == 2017)
+            EXPECT_EQ(datei, kHinweis);
+        else
+            EXPECT_EQ(datei.substr(0, 2), "00");
+    }
 }
 
 }  // namespace

@@ -137,6 +137,10 @@ TEST(mBGMPositionen, Weiterbildungssatz) {
         double satz;
     } faelle[] = {{3, 2018, 0.35}, {4, 2018, 0.35}, {3, 2019, 0.35}, {5, 2019, 0.5},
                   {2, 2022, 0.5},  {4, 2021, 0.8},  {3, 2021, 0.5}};
+    // The 2017 edition has no steps: always 0.35 %.
+    for (const auto& f : faelle)
+        EXPECT_NEAR(static_cast<double>(mBGMWeiterbildungssatz(f.monat, f.jahr, Edition2017())), 0.35, 1e-12)
+            << f.monat << "/" << f.jahr;
     for (const auto& f : faelle)
         EXPECT_NEAR(static_cast<double>(mBGMWeiterbildungssatz(f.monat, f.jahr)), f.satz, 1e-12)
             << f.monat << "/" << f.jahr;

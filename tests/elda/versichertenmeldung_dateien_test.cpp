@@ -206,6 +206,32 @@ TEST_F(Dateien, VMDateiHatDreiSaetzeUndWirdUeberschrieben) {
     EXPECT_EQ(dialoge.log.back().text, kELDAFrageVersichertenmeldung);
 }
 
+// Line breaks and tabs typed into the names, the town or the street are
+// written as blanks: the notice keeps its three records of 1400 characters.
+TEST_F(Dateien, VMSteuerzeichenAlsLeerzeichen) {
+    T("DN_Satzart", "03");
+    T("FamNameEdit", "Muster\r\nfrau");
+    T("VornameEdit", "E\tva");
+    T("OrtEdit", "Wi\nen\r\n990000003ED0012345");
+    T("StrasseEdit", std::string("Gasse\0\x7F" "1", 8));
+    Dienstgeberdaten.DGName = "Müller\r\nBau";
+    dialoge.Antworten({Antwort::Nein});
+    panel.BitBtn2Click();
+    const std::string inhalt = Lesen("ELDA/FIRMA_P_12_Muste_03.VM");
+    ASSERT_EQ(inhalt.size(), 1400u * 3 + 4);
+    EXPECT_EQ(inhalt.substr(1400, 2), "\r\n");
+    EXPECT_EQ(inhalt.substr(2802, 2), "\r\n");
+    EXPECT_EQ(inhalt.substr(2804), Endesatz(1400));
+    const std::string satz = inhalt.substr(1402, 1400);
+    EXPECT_EQ(satz.find_first_of(std::string("\t\r\n\0\x7F", 5)), std::string::npos);
+    EXPECT_EQ(satz.substr(30, 70), Satz(70).an(1, "Müller  Bau").s);
+    EXPECT_EQ(satz.substr(130, 70), Satz(70).an(1, "Muster  frau").s);
+    EXPECT_EQ(satz.substr(340, 70), Satz(70).an(1, "E va").s);
+    EXPECT_EQ(satz.substr(456, 40), Satz(40).an(1, "Wi en  990000003ED0012345").s);
+    EXPECT_EQ(satz.substr(496, 50), Satz(50).an(1, "Gasse  1").s);
+    EXPECT_EQ(inhalt.substr(44, 45), Satz(45).an(1, "Müller  Bau").s);
+}
+
 TEST_F(Dateien, DateinameDesFamiliennamens) {
     EXPECT_EQ(MeldungDateiName("FIRMA", "12", "Musterfrau", "03", ".VM"), "ELDA\\FIRMA_P_12_Muste_03.VM");
     EXPECT_EQ(MeldungDateiName("FIRMA", "7", "  Ott ", "M4", ".VR"), "ELDA\\FIRMA_P_7_Ott___M4.VR");

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <vector>
+
 #include "berichte_umgebung.h"
 #include "core/errors.h"
 #include "reports/berichtsrahmen.h"
@@ -48,6 +50,27 @@ TEST(Betragsspalte, UmlautsAreSingleBytes) {
     EXPECT_EQ(Aufgefuellt("ÜÄÖß§", 6), "\xDC\xC4\xD6\xDF\xA7 ");
     // a longer label is kept whole
     EXPECT_EQ(Aufgefuellt("Einbehaltene freiwillige Beiträge:", 10), "Einbehaltene freiwillige Beitr\xE4ge:");
+}
+
+// A text column never breaks its line: control characters become blanks,
+// byte for byte, so the width is the same.
+TEST(Textspalte, SteuerzeichenAlsLeerzeichen) {
+    struct Fall {
+        std::string text;
+        int breite;
+        std::string aufgefuellt, rechtsbuendig;
+    };
+    const std::vector<Fall> faelle = {
+        {"Hu\r\nber", 10, "Hu  ber   ", "   Hu  ber"},
+        {"A\tB", 4, "A B ", " A B"},
+        {std::string("x\0y\x7F\f", 5), 6, "x y   ", " x y  "},
+        {"\x1F\x01Lang", 2, "  Lang", "  Lang"},
+        {"Gr\xFC\xDF", 5, "Gr\xFC\xDF ", " Gr\xFC\xDF"},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(Aufgefuellt(f.text, f.breite), f.aufgefuellt) << f.text;
+        EXPECT_EQ(Rechtsbuendig(f.text, f.breite), f.rechtsbuendig) << f.text;
+    }
 }
 
 class Rahmen : public testing::BerichtTest {};

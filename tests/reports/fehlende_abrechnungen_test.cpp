@@ -53,6 +53,16 @@ protected:
     }
 };
 
+// A line break or tab in a name is written as a blank: the employee stays
+// on his one line of the list.
+TEST_F(FehlendeAbrechnungen, SteuerzeichenImNamenBleibenEineZeile) {
+    Personal({Dn(2, "Hu\r\nber\tX", false, "01.02.2017-")});
+    Abrechnungen({});
+    dialoge.Antworten({Antwort::Nein});
+    FehlendeAbrechnungenPruefen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+    EXPECT_EQ(Bericht(), kKopfMaerz + "           2 Hu  ber X                      01.02.2017-\r\n");
+}
+
 TEST_F(FehlendeAbrechnungen, ListAndQuestionForEmployees2_7_12) {
     dialoge.Antworten({Antwort::Nein});
     FehlendeAbrechnungenPruefen("FIRMA", "ABR", 3, 3, 2018, 0, 0);

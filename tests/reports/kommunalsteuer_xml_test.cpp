@@ -233,6 +233,38 @@ TEST_F(KommunalsteuerXml, FeindlicheStandorttexteBleibenText) {
     }
 }
 
+// A town typed with a line break and a tab keeps the declaration at its
+// 34 lines: line 27 holds the town with blanks in their places.
+TEST_F(KommunalsteuerXml, SteuerzeichenImOrtBleibenEineZeile) {
+    KommunalsteuerErgebnis e = Ergebnis();
+    e.ort = "Wien\r\n</GEM>\tNeu";
+    e.plz = "10\n10";
+    const std::string text = KommunalsteuerXmlText(e, 5, "2018-03-07", "09:05:00");
+    std::vector<std::string> zeilen;
+    std::size_t pos = 0;
+    for (std::size_t ende; (ende = text.find("\r\n", pos)) != std::string::npos; pos = ende + 2)
+        zeilen.push_back(text.substr(pos, ende - pos));
+    EXPECT_EQ(pos, text.size());
+    ASSERT_EQ(zeilen.size(), 34u);
+    EXPECT_EQ(zeilen[25], "    <PLZ>10 10</PLZ>");
+    EXPECT_EQ(zeilen[26], "    <GEM>Wien  &lt;/GEM&gt; Neu</GEM> ");
+    for (const std::string& z : zeilen) EXPECT_EQ(z.find_first_of("\r\n\t"), std::string::npos) << z;
+}
+
+// A file named "XML" where the folder belongs: the message is German and
+// names the folder, and no XML file is written.
+TEST_F(KommunalsteuerXml, DateiStattOrdnerGibtDeutscheMeldung) {
+    Schreiben("XML", "x");
+    try {
+        KommunalsteuerXmlErstellen(Ergebnis());
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Der Ordner \"XML\" kann nicht angelegt werden. An seiner Stelle liegt eine Datei gleichen Namens.");
+    }
+    EXPECT_EQ(Lesen("XML"), "x");
+}
+
 // Every run writes the file (replacing the old one) and raises the counter;
 // the folder is offered only when "XML-Datei erstellen" is ticked.
 TEST_F(KommunalsteuerXml, ErstellenErsetztDateiUndFragtNurMitHaken) {
