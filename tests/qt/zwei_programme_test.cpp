@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <functional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -123,6 +124,9 @@ struct Fall {
     bool neueDienstnehmer;  // the round starts with employee 1 alone
     bool vorname;           // the employee saves mark the first name
 };
+
+// A failing case names itself by its name, not by its bytes.
+void PrintTo(const Fall& f, std::ostream* os) { *os << f.name; }
 
 struct Zaehlung {
     int gespeichert = 0;

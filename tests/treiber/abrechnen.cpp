@@ -22,7 +22,8 @@
 //
 // It puts employee 1 into "<dienstgeber>.PER" when the file has no employee.
 // It prints "Jahr=<year shown> Geladen=<0|1> Netto=<net amount>" to stdout
-// and, when the clerk was told that his save was stored, one line
+// and, when the run has a mark and the clerk was told that his save was
+// stored, one line
 //   GESPEICHERT DN <nr> <text>                     (neu, aendern)
 //   GESPEICHERT ABR <nr> <monat> <jahr> <text>     (berechnen)
 // A save counts as told stored when the clerk saw no message but the
@@ -149,7 +150,7 @@ int main(int argc, char** argv) {
         Warten(start, streuung);
         if (was == "berechnen") form.BerechnenButon.UserClick();
         if (was == "neu" || was == "aendern") form.Button2.UserClick();
-        const bool gespeichert = was != "laden" && AlsGespeichertGemeldet(dialoge);
+        const bool gespeichert = was != "laden" && !text.empty() && AlsGespeichertGemeldet(dialoge);
         for (const std::string& t : dialoge.Texte()) std::cerr << t << "\n";
         std::cout << "Jahr=" << form.JahrComboBox.Text() << " Geladen=" << (form.AbrechnungGeladen ? 1 : 0)
                   << " Netto=" << form.E("NettoBetragEdit").Text() << "\n";
