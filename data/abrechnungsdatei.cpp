@@ -29,6 +29,17 @@ bool Schluessel(const Satzbytes& s, std::size_t i, std::int32_t nr, std::int32_t
     return Schluessel(s.Satz(i), nr, monat, jahr);
 }
 
+// A record as this program writes it (decoded and encoded again), so that
+// a record read back compares equal to the one the screen loaded.
+Bytes Normalform(const std::uint8_t* satz) { return AbrechnungssatzKodieren(AbrechnungssatzDekodieren(satz)); }
+
+void VorgaengerFehltMelden(std::int32_t n) {
+    Dialog().Meldung("A C H T U N G: Diese Abrechnung wurde nicht gespeichert! Vor dieser Teilabrechnung mit der Nr. " +
+                     IntToStr(n) +
+                     " sind noch Teilabrechnungsnummern frei. Wählen Sie die erste freie Nummer und klicken dann auf "
+                     "speichern!");
+}
+
 enum class Loeschung { Belegt, Gezaehlt, Geloescht };
 
 // Counts the records matching `passt` and, with loeschen, removes them while
@@ -168,16 +179,59 @@ bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const A
         return true;
     });
     if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
-    if (vorgaengerFehlt) {
-        Dialog().Meldung(
-            "A C H T U N G: Diese Abrechnung wurde nicht gespeichert! Vor dieser Teilabrechnung mit der Nr. " +
-            IntToStr(n) +
-            " sind noch Teilabrechnungsnummern frei. Wählen Sie die erste freie Nummer und klicken dann auf "
-            "speichern!");
-    }
+    if (vorgaengerFehlt) VorgaengerFehltMelden(n);
     if (schonVorhanden)
         Dialog().Meldung("Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben.");
     return u == Umschreibung::Geschrieben;
+}
+
+AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz,
+                                      const Bytes& erwartet) {
+    AbrechnungSicherung r;
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return r;
+    }
+    const std::int32_t n = satz.Teilabrechnung;
+    const bool erwartetGilt = erwartet.size() == kGroesse &&
+                              Schluessel(erwartet.data(), satz.PersonalNr, satz.Monat, satz.Jahr) &&
+                              LiesInt32(erwartet.data(), kTeil) == n;
+    bool vorgaengerFehlt = false;
+    // The record under the key is compared with what the screen started
+    // from under the lock that the write takes.
+    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
+        bool vorgaengerDa = n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen;
+        std::size_t treffer = s.Anzahl();
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
+            if (s.Int32(i, kTeil) == n - 1) vorgaengerDa = true;
+            if (s.Int32(i, kTeil) == n) treffer = i;
+        }
+        if (!vorgaengerDa) {
+            vorgaengerFehlt = true;
+            return false;
+        }
+        if (treffer < s.Anzahl() && (!erwartetGilt || Normalform(s.Satz(treffer)) != Normalform(erwartet.data()))) {
+            r.ergebnis = Abrechnungsspeicherung::Vorhanden;
+            r.vorhanden.assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
+            return false;
+        }
+        neu = s.daten;
+        const Bytes b = AbrechnungssatzKodieren(satz);
+        if (treffer < s.Anzahl())
+            std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
+        else
+            neu.insert(neu.end(), b.begin(), b.end());
+        r.ergebnis = Abrechnungsspeicherung::Gespeichert;
+        return true;
+    });
+    if (u == Umschreibung::Gesperrt) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return AbrechnungSicherung{};
+    }
+    if (vorgaengerFehlt) VorgaengerFehltMelden(n);
+    return r;
 }
 
 void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,

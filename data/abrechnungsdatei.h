@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fields.h"
 #include "data/abrechnungsbestand.h"
 #include "data/abrechnungssatz.h"
 
@@ -38,6 +39,28 @@ bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const A
 // and the write are one step under the file's lock, so no key is ever
 // stored twice. True when stored.
 bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen);
+
+// How a save of the payroll screen ended (AbrechnungSichern).
+enum class Abrechnungsspeicherung {
+    Gespeichert,  // appended or replaced
+    Vorhanden,    // the key holds a record the screen did not start from: nothing stored
+    Abgelehnt,    // refused with its message (file in use, predecessor missing)
+};
+struct AbrechnungSicherung {
+    Abrechnungsspeicherung ergebnis = Abrechnungsspeicherung::Abgelehnt;
+    Bytes vorhanden;  // Vorhanden: the record found under the key
+};
+// Stores a calculated payroll without replacing one that the screen did not
+// see. `erwartet` holds the bytes of the record of this key that the screen
+// loaded or stored last (AbrechnungssatzKodieren), empty when it saw none;
+// bytes of another key count as empty. Under the file's lock: a key without
+// a record is appended (a partial payroll only after its predecessor, as
+// AbrechnungSpeichern); a key whose last record is still `erwartet`
+// (compared as decoded) is replaced; any other record under the key gives
+// Vorhanden with its bytes and nothing is stored or shown: the caller asks
+// the overwrite question and, on Yes, stores again with those bytes.
+AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz,
+                                      const Bytes& erwartet);
 
 // The deletions show "Datei wird von einer anderen Anwendung verwendet"
 // (and count 0) when the file exists but is in use, or is taken by another

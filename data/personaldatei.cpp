@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "core/files.h"
+#include "core/numconv.h"
 #include "data/abrechnungssatz.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/konvertierung.h"
@@ -34,6 +35,24 @@ const std::string kMeldungNummerNull =
     "Daten eines neuen Dienstnehmers eingeben.";
 
 void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), satz, satz + kGroesse); }
+
+// A record as this program writes it: decoded and encoded again, it drops
+// what the codec does not keep (bytes after a text's length, say), so a
+// record read back compares equal to the one that was loaded.
+Bytes Normalform(const std::uint8_t* satz) { return PersonalsatzKodieren(PersonalsatzDekodieren(satz)); }
+
+// The records are kept in ascending PersonalNr: a new one goes after the
+// last record (in file order) with a smaller number.
+void Einsortieren(const Satzbytes& s, const Bytes& satz, std::int32_t nr, Bytes& neu) {
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (s.Int32(i, kNr) < nr) position = i + 1;
+    neu = s.daten;
+    neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), satz.begin(), satz.end());
+}
+
+const std::string kMeldungKeineNummerMehr =
+    "Es gibt keine weitere Personal-Nr.: die höchste mögliche Nummer 2147483647 ist bereits vergeben!";
 
 }  // namespace
 
@@ -111,8 +130,7 @@ void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int
     for (std::size_t i = 0; i < s.Anzahl(); ++i) hoechste = std::max(hoechste, s.Int32(i, kNr));
     if (hoechste == std::numeric_limits<std::int32_t>::max()) {
         // No number follows the highest one; nr stays as it is.
-        Dialog().Meldung(
-            "Es gibt keine weitere Personal-Nr.: die höchste mögliche Nummer 2147483647 ist bereits vergeben!");
+        Dialog().Meldung(kMeldungKeineNummerMehr);
         return;
     }
     nr = hoechste + 1;
@@ -154,6 +172,85 @@ bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const
     if (nummerNull) Dialog().Meldung(kMeldungNummerNull);
     if (gespeichert && eingefuegt) Dialog().Meldung("Datensatz wurde hinzugefügt!");
     return gespeichert;
+}
+
+PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_view suffix, const Personalsatz& satz,
+                                          const Bytes& geladen) {
+    PersonalsatzSicherung r;
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return r;
+    }
+    if (satz.PersonalNr == 0) {
+        Dialog().Meldung(kMeldungNummerNull);
+        return r;
+    }
+    const bool neu = geladen.size() != kGroesse || LiesInt32(geladen.data(), kNr) != satz.PersonalNr;
+    bool keineNummer = false;
+    // What the screen started from and what the file holds now are compared
+    // under the lock that the write takes, so no other program's save can
+    // come in between.
+    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neuDaten) {
+        std::size_t treffer = s.Anzahl();
+        std::int32_t hoechste = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            const std::int32_t nr = s.Int32(i, kNr);
+            if (nr == satz.PersonalNr) treffer = i;
+            hoechste = std::max(hoechste, nr);
+        }
+        if (neu) {
+            Personalsatz z = satz;
+            r.ergebnis = Personalspeicherung::Gespeichert;
+            if (treffer < s.Anzahl()) {
+                // Another program stored an employee under this number since
+                // the screen proposed it.
+                if (hoechste == std::numeric_limits<std::int32_t>::max()) {
+                    keineNummer = true;
+                    return false;
+                }
+                z.PersonalNr = hoechste + 1;
+                if (z.EldaReferenzNr == IntToStr(satz.PersonalNr)) z.EldaReferenzNr = IntToStr(z.PersonalNr);
+                r.ergebnis = Personalspeicherung::Umnummeriert;
+            }
+            r.personalNr = z.PersonalNr;
+            r.satz = PersonalsatzKodieren(z);
+            Einsortieren(s, r.satz, z.PersonalNr, neuDaten);
+            return true;
+        }
+        r.personalNr = satz.PersonalNr;
+        if (treffer == s.Anzahl()) {
+            r.ergebnis = Personalspeicherung::Geloescht;
+            return false;
+        }
+        const Bytes imFile = Normalform(s.Satz(treffer));
+        if (imFile != Normalform(geladen.data())) {
+            r.ergebnis = Personalspeicherung::Geaendert;
+            r.satz.assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
+            return false;
+        }
+        r.ergebnis = Personalspeicherung::Gespeichert;
+        r.satz = PersonalsatzKodieren(satz);
+        if (r.satz == imFile) return false;  // as in the file already: not written again
+        neuDaten = s.daten;
+        std::copy(r.satz.begin(), r.satz.end(), neuDaten.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
+        return true;
+    });
+    if (u == Umschreibung::Gesperrt) {
+        Dialog().Meldung(kMeldungDateiVerwendet);
+        return PersonalsatzSicherung{};
+    }
+    if (keineNummer) {
+        Dialog().Meldung(kMeldungKeineNummerMehr);
+        return PersonalsatzSicherung{};
+    }
+    if (r.ergebnis == Personalspeicherung::Umnummeriert)
+        Dialog().Meldung("Die Personalnummer " + IntToStr(satz.PersonalNr) +
+                         " wurde inzwischen vergeben; der Dienstnehmer wurde unter der Nummer " +
+                         IntToStr(r.personalNr) + " gespeichert.");
+    else if (neu && r.ergebnis == Personalspeicherung::Gespeichert)
+        Dialog().Meldung("Datensatz wurde hinzugefügt!");
+    return r;
 }
 
 bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz) {

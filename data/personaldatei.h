@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/fields.h"
 #include "data/personalsatz.h"
 
 namespace qz {
@@ -39,6 +40,34 @@ void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int
 // otherwise inserts it with its message, both in one step under the file's
 // lock; without: inserts. True when stored.
 bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool ersetzen);
+// How a save of the payroll screen ended (PersonalsatzSichern).
+enum class Personalspeicherung {
+    Gespeichert,   // the file holds the record now (written, or it held it already)
+    Umnummeriert,  // a new employee whose number was taken meanwhile: stored under the next free one
+    Geaendert,     // another program changed the record since the screen loaded it: nothing stored
+    Geloescht,     // another program removed it since the screen loaded it: nothing stored
+    Abgelehnt,     // refused, with its message (file in use, number 0, no number left)
+};
+struct PersonalsatzSicherung {
+    Personalspeicherung ergebnis = Personalspeicherung::Abgelehnt;
+    std::int32_t personalNr = 0;  // the number the record has in the file
+    Bytes satz;                   // the record in the file afterwards (empty when there is none)
+};
+// Saves the employee of the payroll screen without undoing another
+// program's save. `geladen` holds the bytes of the record the screen loaded
+// (PersonalsatzKodieren of what it read), empty for a new employee; bytes of
+// another number count as empty. Under the file's lock:
+// - a new employee is inserted under his number when it is free; when it is
+//   taken he gets the highest number + 1 (an ELDA reference that is his old
+//   number follows it) and "Die Personalnummer N wurde inzwischen vergeben;
+//   der Dienstnehmer wurde unter der Nummer M gespeichert." is shown instead
+//   of "Datensatz wurde hinzugefügt!";
+// - a loaded employee replaces the last record of his number only when that
+//   record is still the loaded one (compared as decoded); an equal record is
+//   not written again. Otherwise Geaendert or Geloescht, with nothing shown.
+// The in-use message and the refusal of number 0 as PersonalsatzSpeichern.
+PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_view suffix, const Personalsatz& satz,
+                                          const Bytes& geladen);
 // Overwrites the last record with the same number. True when stored.
 bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz);
 // Inserts after the last record (in file order) with a smaller number; refuses

@@ -1,7 +1,9 @@
 // "Berechnen" on the payroll screen: the entries are checked, the employee
-// is validated and stored, the gross-to-net calculation runs on the screen's
-// fields and the payroll is stored when its net amount is not negative, all
-// of it under the lock pair ".SAB" and ".SPE" of the employer.
+// is validated and stored (when he differs from the record loaded, and never
+// over a record another program changed meanwhile), the gross-to-net
+// calculation runs on the screen's fields and the payroll is stored when its
+// net amount is not negative, all of it under the lock pair ".SAB" and ".SPE"
+// of the employer.
 #include "entry/berechnen.h"
 
 #include <algorithm>
@@ -114,9 +116,17 @@ void TPersForm::BerechnenButonClick() {
         if (AbrechnungGeladen &&
             Dialog().Frage(kFrageUeberschreiben, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja)
             return;
+        // Nothing is calculated or stored for an employee whose master data
+        // did not reach the file as the screen shows them (refused, file in
+        // use, changed by another program meanwhile, or stored under another
+        // number, which the clerk sees before he calculates).
+        const std::string nummer = PersNrEdit.Text();
         bool ok = false;
         DienstnehmerPruefenSpeichern(ok);
-        if (!ok) return;
+        if (!ok) {
+            if (PersNrEdit.Text() != nummer) Dialog().Meldung(kMeldungNochmalsBerechnen);
+            return;
+        }
 
         const AbrechnungsDatei gespeicherte(AktuellerDienstgeber);
         AbrechnungBerechnenNachEdition(Felder(), Zustand(), gespeicherte);

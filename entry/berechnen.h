@@ -42,6 +42,9 @@ inline constexpr const char* kMeldungBeitragsgruppeAlt =
     "nur einmal durchgeführt werden.)";
 inline constexpr const char* kFrageUeberschreiben =
     "Wollen Sie die vorhandene Abrechnung wirklich neu berechnen und überschreiben?";
+inline constexpr const char* kMeldungNochmalsBerechnen =
+    "Die Abrechnung wurde nicht berechnet. Prüfen Sie bitte die Eingaben und klicken Sie dann nochmals auf "
+    "\"Berechnen\"!";
 inline constexpr const char* kMeldungNettoNegativ =
     "Abrechnung mit negativem Nettobetrag kann nicht gespeichert werden. Wählen Sie vorherige Abrechnungen aus um "
     "diese ggf. zu korrigieren.";

@@ -132,8 +132,13 @@ void TPersForm::Button6Click() {
 }
 
 void TPersForm::Button2Click() {
-    // The notice data are written whatever follows.
-    VersichertenmeldungSpeichern();
+    // The notice data of an employee in the file are written whatever
+    // follows; those of a new employee only once he is stored, under the
+    // number he got, so that no notice data file names a number without an
+    // employee (the "0" left by a "Neu" that failed, a number taken
+    // meanwhile by another program's employee).
+    const bool neu = GeladenerPersonalsatz.empty();
+    if (!neu) VersichertenmeldungSpeichern();
     ZahlenfelderPruefen(*this, kSpeichernZahlenfelder);
     DienstnehmerAusFormular();
 
@@ -141,6 +146,7 @@ void TPersForm::Button2Click() {
     if (!PersonalSperreNehmen(sperren)) return;
     bool ok = false;
     DienstnehmerPruefenSpeichern(ok);
+    if (neu && !GeladenerPersonalsatz.empty()) VersichertenmeldungSpeichern();
 }
 
 }  // namespace qz

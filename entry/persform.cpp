@@ -382,6 +382,8 @@ void TPersForm::NeuerDienstnehmerVorbelegen() {
 
     PeriodenFelderLeeren();
 
+    // A new employee: his save expects no record under his number.
+    GeladenerPersonalsatz.clear();
     std::int32_t naechste = 0;
     NaechstePersonalNr(AktuellerDienstgeber, "PER", naechste);
     PersNrEdit.SetText(IntToStr(naechste));

@@ -46,6 +46,7 @@
 #include "calc/abrechnung.h"
 #include "calc/feldspeicher.h"
 #include "data/abrechnungssatz.h"
+#include "data/personaldatei.h"
 #include "data/personalsatz.h"
 #include "editions/edition.h"
 #include "elda/versichertenmeldung.h"
@@ -113,8 +114,16 @@ public:
     // The working employee record (filled by the choice of an employee and
     // from the screen before every store of an employee).
     Personalsatz AktuellerPersonalsatz;
+    // The employee record as the screen loaded or last stored it
+    // (PersonalsatzKodieren), empty for a new employee: a save stores only
+    // over this record (PersonalsatzSichern).
+    Bytes GeladenerPersonalsatz;
     // True when the payroll of the period shown was found and loaded.
     bool AbrechnungGeladen = false;
+    // The payroll record of the period as the screen loaded or last stored
+    // it, empty when it saw none: a store replaces only this record without
+    // the overwrite question (AbrechnungSichern).
+    Bytes GeladeneAbrechnung;
     // The working payroll record of the store (kept between stores).
     Abrechnungssatz Abrechnungsarbeitssatz;
 
@@ -165,12 +174,18 @@ public:
     // Employee record on the screen.
     void TextfelderBegrenzen();  // each bound edit takes what its record field holds
     void DienstnehmerAusFormular();
-    void DienstnehmerNeuSpeichern();
+    // Stores the employee of the screen over the record it loaded (a new
+    // one under a free number, which the screen then shows); a record that
+    // another program changed meanwhile is not overwritten: the clerk is told
+    // and the stored employee is loaded again.
+    Personalspeicherung DienstnehmerNeuSpeichern();
     void DienstnehmerInFormular(int personalNr);
     void PeriodenFelderLeeren();
     void VersichertenmeldungLesen();
-    // Validation and store of the employee; ok false only when the family
-    // name is missing.
+    // Validation and store of the employee; ok true only when the file holds
+    // the employee as the screen shows him under the number shown (not when
+    // the family name is missing, the file is in use, another program changed
+    // him meanwhile, or he got another number).
     void DienstnehmerPruefenSpeichern(bool& ok);
 
     // Payroll record on the screen.
@@ -179,7 +194,9 @@ public:
     // After a calculation: the screen, the two total rates, the shifted
     // bases and the six levy bases into the working payroll record, stored
     // by replace or append. The calculation's values come from Zustand().
-    void AbrechnungAusFormularSpeichern();
+    // A record under the key that the screen did not load or store itself is
+    // replaced only after the overwrite question. True when stored.
+    bool AbrechnungAusFormularSpeichern();
 
     // The "Berechnen" command (BerechnenButon) and its two hints
     // (entry/berechnen.cpp).

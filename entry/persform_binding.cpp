@@ -15,6 +15,7 @@
 #include "data/lohnartzeile.h"
 #include "data/personaldatei.h"
 #include "entry/beitragsgruppenfelder.h"
+#include "entry/berechnen.h"
 #include "entry/persform.h"
 #include "entry/svnummer.h"
 #include "ui/dialogs.h"
@@ -258,17 +259,47 @@ void TPersForm::DienstnehmerAusFormular() {
     for (std::string& r : s.Reserve80E) r.clear();
 }
 
-void TPersForm::DienstnehmerNeuSpeichern() {
+Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
     DienstnehmerAusFormular();
-    PersonalsatzSpeichern(AktuellerDienstgeber, "PER", AktuellerPersonalsatz, true);
+    const Personalsatz& s = AktuellerPersonalsatz;
+    const std::string wer = "Der Dienstnehmer " + (s.Vorname.empty() ? s.FamName : s.Vorname + " " + s.FamName) +
+                            " (Personal Nr. " + IntToStr(s.PersonalNr) + ")";
+    const PersonalsatzSicherung r = PersonalsatzSichern(AktuellerDienstgeber, "PER", s, GeladenerPersonalsatz);
+    switch (r.ergebnis) {
+        case Personalspeicherung::Gespeichert:
+            GeladenerPersonalsatz = r.satz;
+            break;
+        case Personalspeicherung::Umnummeriert: {
+            // The screen shows the number he was stored under (the message
+            // said which), and the reference number that followed it.
+            GeladenerPersonalsatz = r.satz;
+            PersNrEdit.SetText(IntToStr(r.personalNr));
+            const std::string referenz = PersonalsatzDekodieren(r.satz.data()).EldaReferenzNr;
+            E("GeburtsdatenEdit").SetText(referenz);
+            break;
+        }
+        case Personalspeicherung::Geaendert:
+            Dialog().Meldung(wer +
+                             " wurde inzwischen von einem anderen Programm geändert. Ihre Eingaben wurden nicht "
+                             "gespeichert; die gespeicherten Daten des Dienstnehmers werden neu geladen.");
+            DienstnehmerInFormular(r.personalNr);
+            break;
+        case Personalspeicherung::Geloescht:
+            Dialog().Meldung(wer + " wurde inzwischen von einem anderen Programm gelöscht und wurde nicht gespeichert.");
+            break;
+        case Personalspeicherung::Abgelehnt:
+            break;
+    }
     DienstnehmerListeFuellen();
     PersonalNrComboBox.SetText("");
+    return r.ergebnis;
 }
 
 void TPersForm::DienstnehmerInFormular(int personalNr) {
     bool gefunden = false;
     PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, AktuellerPersonalsatz, gefunden);
     if (!gefunden) return;
+    GeladenerPersonalsatz = PersonalsatzKodieren(AktuellerPersonalsatz);
     const Personalsatz s = AktuellerPersonalsatz;
     const Bindung b(*this);
     b.Text("FamNameEdit", s.FamName);
@@ -437,9 +468,8 @@ void TPersForm::DienstnehmerPruefenSpeichern(bool& ok) {
     bool partnerGueltig = true;
     SVNummerPruefen(SVNrEdit.Text(), dnGueltig);
     SVNummerPruefen(E("AustrittsDatumEdit").Text(), partnerGueltig);
-    ok = true;
     LeereZahlenfelderNullen(Felder());
-    DienstnehmerNeuSpeichern();
+    ok = DienstnehmerNeuSpeichern() == Personalspeicherung::Gespeichert;
     if (!dnGueltig) Dialog().Meldung(kMeldungSVNrDN);
     if (!partnerGueltig) Dialog().Meldung(kMeldungSVNrPartner);
 }
@@ -464,10 +494,12 @@ void TPersForm::AbrechnungInFormular() {
     }
     if (!gefunden) {
         AbrechnungGeladen = false;
+        GeladeneAbrechnung.clear();
         PersonalNrComboBox.SetText("");
         return;
     }
     AbrechnungGeladen = true;
+    GeladeneAbrechnung = AbrechnungssatzKodieren(s);
     if (mBGMPanel.Visible() || !AktuelleEdition().infoZeileNurMitMbgmPanel) {
         AbrechnInfoLabel.SetCaption(s.mBSGR + " " + s.mERGB + " VG: " + s.mVERG + " von Tag " + IntToStr(s.VonDatum) +
                                     " bis " + IntToStr(s.BisDatum) + " %LFD " +
@@ -619,7 +651,7 @@ void TPersForm::LohnartenUebernehmen() {
     }
 }
 
-void TPersForm::AbrechnungAusFormularSpeichern() {
+bool TPersForm::AbrechnungAusFormularSpeichern() {
     const Bindung b(*this);
     Abrechnungssatz& s = Abrechnungsarbeitssatz;
     const Berechnungszustand& z = zustand_;
@@ -641,7 +673,7 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
                             (personalNr = StrToInt(PersNrEdit.Text())) > 0 && !AbrechngComboBox.Text().empty();
     if (!schluessel) {
         Dialog().Meldung(kMeldungSchluesselfelder);
-        return;
+        return false;
     }
 
     // The part of the SV-free special payment above the sixth that the
@@ -821,7 +853,25 @@ void TPersForm::AbrechnungAusFormularSpeichern() {
             lohnarten_.DB_KommCheck(n).Checked());
     }
 
-    AbrechnungSpeichern(AktuellerDienstgeber, "ABR", s, true);
+    // A record under the key that this screen neither loaded nor stored
+    // (another program stored or changed it meanwhile) is replaced only
+    // after the question, asked with the file unlocked; the store then
+    // expects the record that was found and looks again.
+    Bytes erwartet = GeladeneAbrechnung;
+    for (;;) {
+        const AbrechnungSicherung r = AbrechnungSichern(AktuellerDienstgeber, "ABR", s, erwartet);
+        if (r.ergebnis == Abrechnungsspeicherung::Gespeichert) {
+            GeladeneAbrechnung = AbrechnungssatzKodieren(s);
+            return true;
+        }
+        if (r.ergebnis != Abrechnungsspeicherung::Vorhanden) return false;
+        const std::string name = s.Vorname.empty() ? s.FamName : s.Vorname + " " + s.FamName;
+        Dialog().Meldung("Die Abrechnung " + IntToStr(monat) + "/" + IntToStr(jahr) + " des Dienstnehmers " + name +
+                         " (Personal Nr. " + IntToStr(personalNr) +
+                         ") wurde inzwischen von einem anderen Programm gespeichert.");
+        if (Dialog().Frage(kFrageUeberschreiben, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return false;
+        erwartet = r.vorhanden;
+    }
 }
 
 }  // namespace qz

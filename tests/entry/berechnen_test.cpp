@@ -311,8 +311,9 @@ TEST_F(BerechnenTest, EinFalscherBetragHaeltDenBefehlVorJederDateiAuf) {
         EXPECT_TRUE(Abrechnungen().empty());
         EXPECT_FALSE(Existiert("FIRMA.SAB"));
         EXPECT_EQ(VorschlagMonat, 0);
-        // Saving writes the notice data first, whatever follows.
-        EXPECT_EQ(Existiert("FIRMA_EldaVM_1.DAT"), std::string{f.befehl} == "Button2");
+        // A new employee's notice data are written only once he is stored
+        // (those of a stored employee first, whatever follows).
+        EXPECT_FALSE(Existiert("FIRMA_EldaVM_1.DAT"));
         std::filesystem::remove("FIRMA.SPE");
         std::filesystem::remove("FIRMA_EldaVM_1.DAT");
     }

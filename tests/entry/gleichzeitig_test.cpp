@@ -1,0 +1,279 @@
+// The payroll screen when another program saves between the screen's load
+// and its click: a new employee whose number was taken, a changed employee,
+// "Berechnen" over an employee changed meanwhile, a payroll stored
+// meanwhile, the employee file held by another process during
+// "Berechnen", and the notice data file of a "Neu" that failed.
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "entry/berechnen.h"
+#include "persform_umgebung.h"
+#include "satzdateien_schreiben.h"
+
+namespace qz::test {
+namespace {
+
+using Texte = std::vector<std::string>;
+
+const std::string kVerwendet = "Datei wird von einer anderen Anwendung verwendet";
+const std::string kHinzugefuegt = "Datensatz wurde hinzugefügt!";
+
+bool Existiert(const char* name) { return std::filesystem::exists(name); }
+
+ino_t Inode(const char* name) {
+    struct stat st {};
+    ::stat(name, &st);
+    return st.st_ino;
+}
+
+// Another process holds the exclusive lock of a file, as a writer of
+// another program does, until the object goes.
+class AndererProzessHaelt {
+public:
+    explicit AndererProzessHaelt(const char* name) {
+        int bereit[2], ende[2];
+        if (::pipe(bereit) != 0 || ::pipe(ende) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(bereit[0]);
+            ::close(ende[1]);
+            const int fd = ::open(name, O_RDWR);
+            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
+            if (::write(bereit[1], &ok, 1) != 1) ::_exit(1);
+            char c;
+            while (::read(ende[0], &c, 1) > 0) {
+            }
+            ::_exit(0);
+        }
+        ::close(bereit[1]);
+        ::close(ende[0]);
+        ende_ = ende[1];
+        char ok = '0';
+        gehalten_ = ::read(bereit[0], &ok, 1) == 1 && ok == '1';
+        ::close(bereit[0]);
+    }
+    ~AndererProzessHaelt() {
+        if (ende_ >= 0) ::close(ende_);
+        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
+    }
+    bool Gehalten() const { return gehalten_; }
+
+private:
+    pid_t pid_ = -1;
+    int ende_ = -1;
+    bool gehalten_ = false;
+};
+
+class GleichzeitigTest : public PersFormTest {
+protected:
+    void SetUp() override {
+        PersFormTest::SetUp();
+        Einfuegen(Dienstnehmer(1, "Auer"));
+    }
+    // Employee 1 loaded with the period August 2018.
+    void Geladen() {
+        Oeffnen();
+        form->Show();
+        form->DienstnehmerLaden(1);
+        Zeitraum("8", "2018");
+        dialoge.log.clear();
+    }
+    // A new employee as the screen proposes him (number 2).
+    void Neu(const std::string& name) {
+        Oeffnen();
+        form->Show();
+        form->Button1.UserClick();
+        form->FamNameEdit.UserInput(name);
+        form->E("GehaltEdit").SetText("2000,00");
+        Zeitraum("8", "2018");
+        dialoge.log.clear();
+    }
+    // What another program stores meanwhile.
+    static void AndererSpeichert(const Personalsatz& s) {
+        std::vector<Personalsatz> alle = Personal();
+        bool ersetzt = false;
+        for (Personalsatz& p : alle)
+            if (p.PersonalNr == s.PersonalNr) p = s, ersetzt = true;
+        if (!ersetzt) alle.push_back(s);
+        testing::PersonalDateiSchreiben("FIRMA.PER", alle);
+    }
+    static Texte Namen() {
+        Texte n;
+        for (const Personalsatz& p : Personal()) n.push_back(p.FamName + "/" + std::to_string(p.PersonalNr));
+        return n;
+    }
+};
+
+TEST_F(GleichzeitigTest, EinNeuerDienstnehmerBekommtDieNaechsteFreieNummer) {
+    Neu("Neumann");
+    ASSERT_EQ(T("PersNrEdit"), "2");
+    AndererSpeichert(Dienstnehmer(2, "Fremd"));
+    form->Button2.UserClick();
+    EXPECT_EQ(dialoge.Texte(), Texte{"Die Personalnummer 2 wurde inzwischen vergeben; der Dienstnehmer wurde unter der "
+                                     "Nummer 3 gespeichert."});
+    EXPECT_EQ(Namen(), (Texte{"Auer/1", "Fremd/2", "Neumann/3"}));
+    EXPECT_EQ(T("PersNrEdit"), "3");
+    EXPECT_EQ(T("GeburtsdatenEdit"), "3");  // the ELDA reference followed the number
+    // His notice data are his own, the other employee's file is not touched.
+    EXPECT_TRUE(Existiert("FIRMA_EldaVM_3.DAT"));
+    EXPECT_FALSE(Existiert("FIRMA_EldaVM_2.DAT"));
+
+    // Saved again, he is the employee the screen stored: no other number.
+    dialoge.log.clear();
+    form->E("VornameEdit").UserInput("Nina");
+    form->Button2.UserClick();
+    EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+    EXPECT_EQ(Personal()[2].Vorname, "Nina");
+}
+
+TEST_F(GleichzeitigTest, EinInzwischenGeaenderterDienstnehmerWirdNichtUeberschrieben) {
+    const std::string kGeaendert =
+        "Der Dienstnehmer Auer (Personal Nr. 1) wurde inzwischen von einem anderen Programm geändert. Ihre Eingaben "
+        "wurden nicht gespeichert; die gespeicherten Daten des Dienstnehmers werden neu geladen.";
+    struct Fall {
+        const char* name;
+        bool berechnen;
+    };
+    for (const Fall f : {Fall{"Speichern", false}, Fall{"Berechnen", true}}) {
+        SCOPED_TRACE(f.name);
+        testing::PersonalDateiSchreiben("FIRMA.PER", {Dienstnehmer(1, "Auer")});
+        testing::AbrechnungsDateiSchreiben("FIRMA.ABR", {});
+        Geladen();
+        form->E("StrasseEdit").UserInput("Hauptplatz 1");
+        Personalsatz fremd = Dienstnehmer(1, "Auer");
+        fremd.Vorname = "von anderswo";
+        AndererSpeichert(fremd);
+        f.berechnen ? form->BerechnenButon.UserClick() : form->Button2.UserClick();
+        EXPECT_EQ(dialoge.Texte(), Texte{kGeaendert});
+        ASSERT_EQ(Personal().size(), 1u);
+        EXPECT_EQ(Personal()[0].Vorname, "von anderswo");
+        EXPECT_TRUE(Abrechnungen().empty());               // nothing computed over stale master data
+        EXPECT_EQ(T("VornameEdit"), "von anderswo");       // the stored employee is shown again
+        EXPECT_FALSE(Existiert("FIRMA.SAB") || Existiert("FIRMA.SPE"));
+
+        // Now that the screen shows him as stored, the save goes through.
+        dialoge.log.clear();
+        form->E("StrasseEdit").UserInput("Hauptplatz 1");
+        f.berechnen ? form->BerechnenButon.UserClick() : form->Button2.UserClick();
+        EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+        EXPECT_EQ(Personal()[0].Strasse, "Hauptplatz 1");
+        EXPECT_EQ(Personal()[0].Vorname, "von anderswo");
+        EXPECT_EQ(Abrechnungen().size(), f.berechnen ? 1u : 0u);
+    }
+}
+
+TEST_F(GleichzeitigTest, BerechnenSchreibtEinenUnveraendertenDienstnehmerNichtNeu) {
+    Geladen();
+    form->BerechnenButon.UserClick();  // stores him as the screen keeps him (his ELDA reference filled in)
+    dialoge.log.clear();
+    const ino_t vorher = Inode("FIRMA.PER");
+    form->BerechnenButon.UserClick();
+    EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+    EXPECT_EQ(Inode("FIRMA.PER"), vorher);
+    EXPECT_EQ(Abrechnungen().size(), 1u);
+}
+
+// The screen saw no payroll of August; another program stored one before
+// the click. It is replaced only after the overwrite question.
+TEST_F(GleichzeitigTest, EineInzwischenGespeicherteAbrechnungNurNachDerFrage) {
+    const std::string kInzwischen =
+        "Die Abrechnung 8/2018 des Dienstnehmers Auer (Personal Nr. 1) wurde inzwischen von einem anderen Programm "
+        "gespeichert.";
+    struct Fall {
+        Antwort antwort;
+        long double spesen;  // the expenses of the stored record afterwards
+    };
+    for (const Fall f : {Fall{Antwort::Nein, 11}, Fall{Antwort::Ja, 22}}) {
+        SCOPED_TRACE(f.antwort == Antwort::Ja ? "Ja" : "Nein");
+        testing::AbrechnungsDateiSchreiben("FIRMA.ABR", {});
+        Geladen();
+        ASSERT_FALSE(form->AbrechnungGeladen);
+        form->E("SpesenersatzEdit").SetText("22");
+        Abrechnungssatz fremd = Abrechnung(1, 8, 2018);
+        fremd.Spesenersatz = 11;
+        Anhaengen(fremd);
+        dialoge.Antworten({f.antwort});
+        form->BerechnenButon.UserClick();
+        EXPECT_EQ(dialoge.Texte(), (Texte{kInzwischen, kFrageUeberschreiben}));
+        ASSERT_EQ(Abrechnungen().size(), 1u);
+        EXPECT_EQ(static_cast<long double>(Abrechnungen()[0].Spesenersatz), f.spesen);
+    }
+    // Once stored by this screen, "Berechnen" again replaces its own record
+    // without a question (the screen did not load it).
+    dialoge.log.clear();
+    form->E("SpesenersatzEdit").SetText("33");
+    form->BerechnenButon.UserClick();
+    EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+    EXPECT_EQ(static_cast<long double>(Abrechnungen()[0].Spesenersatz), 33);
+}
+
+// The employee file held by another process during "Berechnen": the
+// employee is not stored, and neither is a payroll for him.
+TEST_F(GleichzeitigTest, OhneGespeichertenDienstnehmerKeineAbrechnung) {
+    struct Fall {
+        const char* name;
+        bool neu;
+    };
+    for (const Fall f : {Fall{"NeuerDienstnehmer", true}, Fall{"GeaenderterDienstnehmer", false}}) {
+        SCOPED_TRACE(f.name);
+        testing::PersonalDateiSchreiben("FIRMA.PER", {Dienstnehmer(1, "Auer")});
+        testing::AbrechnungsDateiSchreiben("FIRMA.ABR", {});
+        if (f.neu) {
+            Neu("Neumann");
+        } else {
+            Geladen();
+            form->E("StrasseEdit").UserInput("Hauptplatz 1");
+        }
+        {
+            AndererProzessHaelt gehalten("FIRMA.PER");
+            ASSERT_TRUE(gehalten.Gehalten());
+            form->BerechnenButon.UserClick();
+        }
+        EXPECT_EQ(dialoge.Texte(), Texte{kVerwendet});
+        EXPECT_EQ(Namen(), Texte{"Auer/1"});
+        EXPECT_EQ(Personal()[0].Strasse, Dienstnehmer(1, "Auer").Strasse);
+        EXPECT_TRUE(Abrechnungen().empty());
+        EXPECT_FALSE(Existiert("FIRMA.SAB") || Existiert("FIRMA.SPE"));
+
+        // Once the file is free, the same click stores both.
+        dialoge.log.clear();
+        form->BerechnenButon.UserClick();
+        EXPECT_EQ(Personal().size(), f.neu ? 2u : 1u);
+        EXPECT_EQ(Abrechnungen().size(), 1u);
+    }
+}
+
+// "Neu" while the employee file is held leaves the number 0 on the screen;
+// saving then stores nothing and writes no notice data file of employee 0.
+// The notice data of a stored employee are still written first, even when
+// the save ends on a wrong amount.
+TEST_F(GleichzeitigTest, MeldungsdatenNurFuerGespeicherteDienstnehmer) {
+    Oeffnen();
+    form->Show();
+    {
+        AndererProzessHaelt gehalten("FIRMA.PER");
+        ASSERT_TRUE(gehalten.Gehalten());
+        form->Button1.UserClick();
+    }
+    EXPECT_EQ(T("PersNrEdit"), "0");
+    form->FamNameEdit.UserInput("Neumann");
+    dialoge.log.clear();
+    form->Button2.UserClick();
+    EXPECT_EQ(Namen(), Texte{"Auer/1"});
+    EXPECT_FALSE(Existiert("FIRMA_EldaVM_0.DAT"));
+
+    form->DienstnehmerLaden(1);
+    form->E("GehaltEdit").SetText("zwei");
+    form->Button2.UserClick();
+    EXPECT_TRUE(Existiert("FIRMA_EldaVM_1.DAT"));
+}
+
+}  // namespace
+}  // namespace qz::test
