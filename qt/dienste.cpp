@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
@@ -211,13 +212,21 @@ int Ausfuehren(QDialog& dialog) {
     const QPointer<QWidget> fenster = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
     ImVordergrund(dialog);
     const int ergebnis = dialog.exec();
-    QWidget* zurueck = fokus ? fokus->window() : fenster.data();
-    if (zurueck && zurueck->isVisible() && zurueck->isEnabled()) {
-        zurueck->activateWindow();
-        // The focus comes back as after an activation: no control is
-        // entered anew.
-        if (fokus && fokus->isVisible() && fokus->isEnabled()) fokus->setFocus(Qt::ActiveWindowFocusReason);
-    }
+    // Back to the window that asked (a window shown just before the box may
+    // not have had the focus yet).
+    const QPointer<QWidget> zurueck = fenster ? fenster.data() : (fokus ? fokus->window() : nullptr);
+    if (!zurueck || !zurueck->isVisible() || !zurueck->isEnabled()) return ergebnis;
+    // The focus comes back as after an activation: no control is entered
+    // anew.
+    if (fokus && fokus->window() == zurueck && fokus->isVisible() && fokus->isEnabled())
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    // The window is activated once the command has gone on, unless it has
+    // shown another window meanwhile (which keeps the activation).
+    const QPointer<QWidget> fragend = FormFenster::Fragender();
+    QTimer::singleShot(0, zurueck, [zurueck, fragend] {
+        if (!zurueck || FormFenster::Fragender() != fragend.data()) return;
+        if (zurueck->isVisible() && zurueck->isEnabled() && !zurueck->isActiveWindow()) zurueck->activateWindow();
+    });
     return ergebnis;
 }
 

@@ -305,6 +305,9 @@ void THauptmenue::FormShow() {
             ModulNaviImage.SetBounds(ModulNaviImage.Left() + 112, ModulNaviImage.Top(), 569, ModulNaviImage.Height());
         }
         ModulNaviImage.Show();
+        // On a low screen the picture reaches the links below the start
+        // page's help block; they stay readable and clickable in front of it.
+        for (ui::Label* l : {&Label35, &Label36, &Label38}) l->BringToFront();
     }
 
     if (MitDsgvoProtokoll()) DsgvoProtokollBereinigen(AktuellerDienstgeber, true);
