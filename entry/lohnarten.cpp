@@ -98,7 +98,9 @@ int TPersFormLohnarten::ZeilenAnlegen() {
     // The flags' heading is wider than their three boxes; the amounts'
     // heading stands at the right, over the right-aligned amounts.
     Add<ui::Label>("", {398, 10, 74, 14}, " Lst  SV DB,K");
-    Add<ui::Label>("", {466, 10, 84, 14}, "Betrag").SetAlignment(ui::Alignment::Right);
+    ui::Label& betragKopf = Add<ui::Label>("", {466, 10, 84, 14}, "Betrag");
+    betragKopf.SetAutoSize(false);
+    betragKopf.SetAlignment(ui::Alignment::Right);
     for (int n = 1; n <= kLohnartenZeilen; ++n) {
         const std::string nr = std::to_string(n);
         const int y = kZeilenAnfang + (n - 1) * kZeilenHoehe;

@@ -13,7 +13,6 @@
 #   1-hauptfenster.png   the main window
 #   2-dienstgeber.png    the employer dialog just opened (closed with Escape)
 #   3-optionen-dz.png    the report options after the DZ hint (closed with Escape)
-#   4-bericht.png        a report viewer (closed with Escape)
 #   5-abrechnung.png     the payroll screen with the special-payment box
 #   6-lohnarten.png      the wage-type list
 #   7-meldung.png        the notice panel with its coloured lists
@@ -258,25 +257,12 @@ optionen="$(fenster "Optionen")"
 ruhe "$optionen"
 foto 3-optionen-dz "$optionen"
 
-# 4. A viewer: the report for December of the program's year (the options
-# propose today's year), OK. This report has columns and totals even
-# without employees. The year box: AbfrageJahrEdit, 226,84 44x21.
+# Escape closes it as "Abbrechen" does.
+taste "$optionen" Escape
+weg "$optionen" "Optionen"
+ruhe "$haupt"
 jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
 [ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
-klick "$optionen" 248 94
-taste "$optionen" ctrl+a
-xdotool type --delay 50 "$jahr"
-taste "$optionen" Tab
-sleep 0.5
-# Alt+O presses its "OK" button.
-taste "$optionen" alt+o
-weg "$optionen" "Optionen"
-bericht="$(fenster "^Bericht$")"
-ruhe "$bericht"
-foto 4-bericht "$bericht"
-taste "$bericht" Escape
-weg "$bericht" "Bericht"
-ruhe "$haupt"
 
 # 5. The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung (with the
 # demo employer a tip comes first).

@@ -304,10 +304,13 @@ void THauptmenue::FormShow() {
         if (DateiExistiert(kVersDeDatei)) {
             ModulNaviImage.SetBounds(ModulNaviImage.Left() + 112, ModulNaviImage.Top(), 569, ModulNaviImage.Height());
         }
+        // On a low screen the picture would cover the links at the end of
+        // the start page ("Support", "Bestellung", "Virenscanner"): it
+        // starts below them.
+        const int unterDenLinks = Label38.Top() + Label38.Height() + 4;
+        if (ModulNaviImage.Top() < unterDenLinks)
+            ModulNaviImage.SetBounds(ModulNaviImage.Left(), unterDenLinks, ModulNaviImage.Width(), ModulNaviImage.Height());
         ModulNaviImage.Show();
-        // On a low screen the picture reaches the links below the start
-        // page's help block; they stay readable and clickable in front of it.
-        for (ui::Label* l : {&Label35, &Label36, &Label38}) l->BringToFront();
     }
 
     if (MitDsgvoProtokoll()) DsgvoProtokollBereinigen(AktuellerDienstgeber, true);
