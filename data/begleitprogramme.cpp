@@ -1,5 +1,6 @@
 #include "data/begleitprogramme.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -43,10 +44,29 @@ std::string BegleitprogrammPfad(std::string_view programm) {
     return {};
 }
 
+std::string BegleitprogrammFehltText(std::string_view programm) {
+    const std::string ordner = ProgrammOrdner();
+    std::string name(programm);
+    std::replace(name.begin(), name.end(), '\\', '/');
+    if (ordner.empty() || !Pfad(ordner).is_absolute())
+        return "\"" + name + "\" kann nicht gestartet werden: Der Programmordner ist nicht bekannt.";
+    return "\"" + name + "\" kann nicht gestartet werden: Dieses Programm ist im Programmordner \"" + ordner +
+           "\" nicht vorhanden (gesucht: \"" + ordner + name + "\").";
+}
+
+std::string BegleitprogrammNichtGestartetText(std::string_view pfad) {
+    return "\"" + std::string(pfad) + "\" konnte nicht gestartet werden.";
+}
+
 bool BegleitprogrammStarten(std::string_view programm, const std::vector<std::string>& argumente) {
     const std::string pfad = BegleitprogrammPfad(programm);
-    if (pfad.empty()) return false;  // missing: ignored like a failed start
-    return SystemShell().Starten(pfad, argumente);
+    if (pfad.empty()) {
+        Dialog().Meldung(BegleitprogrammFehltText(programm));
+        return false;
+    }
+    if (SystemShell().Starten(pfad, argumente)) return true;
+    Dialog().Meldung(BegleitprogrammNichtGestartetText(pfad));
+    return false;
 }
 
 bool StandortpflegeStarten(std::string_view dienstgeber) {
@@ -85,10 +105,18 @@ bool SchulungsVideoStarten(std::string_view thema) {
     return BegleitprogrammStarten(std::string(kSchulungsVideoOrdner) + std::string(thema) + ".exe", {});
 }
 
+std::string RechnerFehltText() {
+    std::string namen;
+    for (const std::string& rechner : kRechnerProgramme) namen += (namen.empty() ? "\"" : ", \"") + rechner + "\"";
+    return "Der Rechner kann nicht gestartet werden: Keines der Programme " + namen +
+           " ist in den Programmordnern des Systems (PATH) vorhanden.";
+}
+
 bool RechnerStarten() {
     for (const std::string& rechner : kRechnerProgramme) {
         if (SystemShell().Starten(rechner, {})) return true;
     }
+    Dialog().Meldung(RechnerFehltText());
     return false;
 }
 

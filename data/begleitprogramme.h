@@ -10,8 +10,9 @@
 // under its name in the folder of the running program only, never in the
 // working folder (the data folder, often shared, is outside input); on this
 // platform the name without ".exe" counts as well. A program that is
-// missing or fails to start is ignored: the command goes on as if it had
-// started. The functions return whether the shell reported a start (for
+// missing is named in a message with the file looked for and the program's
+// folder; one that fails to start is named too. The command goes on in
+// either case. The functions return whether the shell reported a start (for
 // tests; the commands do not look at it).
 #include <string>
 #include <string_view>
@@ -40,6 +41,10 @@ std::string BegleitprogrammPfad(std::string_view programm);
 
 // Starts a program of the list above (or any other) with its arguments.
 bool BegleitprogrammStarten(std::string_view programm, const std::vector<std::string>& argumente);
+// The messages of a missing program (the file looked for, in the program's
+// folder) and of a failed start.
+std::string BegleitprogrammFehltText(std::string_view programm);
+std::string BegleitprogrammNichtGestartetText(std::string_view pfad);
 
 // Location tool: "Filialpflege.exe <employer>". It edits "<employer>.STO"
 // and holds ".SST" while it works.
@@ -68,7 +73,9 @@ bool SchulungsVideoStarten(std::string_view thema);
 // The desktop's calculator: the first of kRechnerProgramme that starts.
 inline const std::vector<std::string> kRechnerProgramme{"gnome-calculator", "kcalc", "galculator", "qalculate-gtk",
                                                         "xcalc"};
+// None of them starts: RechnerFehltText names them.
 bool RechnerStarten();
+std::string RechnerFehltText();
 // The file manager on a folder (the desktop's explorer): the folder is
 // opened with the default program; when that fails, as DokumentOeffnen.
 bool OrdnerOeffnen(std::string_view ordner);

@@ -95,8 +95,12 @@ int TPersFormLohnarten::ZeilenAnlegen() {
     Add<ui::Label>("", {56, 10, 66, 14}, "Anzahl");
     Add<ui::Label>("", {126, 10, 200, 14}, "Lohnart");
     Add<ui::Label>("", {330, 10, 66, 14}, "Satz");
-    Add<ui::Label>("", {400, 10, 62, 14}, " Lst  SV DB,K");
-    Add<ui::Label>("", {466, 10, 84, 14}, "Betrag");
+    // The flags' heading is wider than their three boxes; the amounts'
+    // heading stands at the right, over the right-aligned amounts.
+    Add<ui::Label>("", {398, 10, 74, 14}, " Lst  SV DB,K");
+    ui::Label& betragKopf = Add<ui::Label>("", {466, 10, 84, 14}, "Betrag");
+    betragKopf.SetAutoSize(false);
+    betragKopf.SetAlignment(ui::Alignment::Right);
     for (int n = 1; n <= kLohnartenZeilen; ++n) {
         const std::string nr = std::to_string(n);
         const int y = kZeilenAnfang + (n - 1) * kZeilenHoehe;

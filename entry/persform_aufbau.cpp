@@ -31,8 +31,12 @@ public:
         y_ += kZeile;
         return e;
     }
-    ui::CheckBox& Box(const std::string& name, const std::string& text, const std::string& hinweis = "") {
-        ui::CheckBox& b = f_.Add<ui::CheckBox>(name, {x_, y_ + 2, beschriftung_ + feld_, 17}, parent_, text);
+    // `breite`: wider than the column where the caption needs it and the
+    // space to the right is free.
+    ui::CheckBox& Box(const std::string& name, const std::string& text, const std::string& hinweis = "",
+                      int breite = 0) {
+        ui::CheckBox& b =
+            f_.Add<ui::CheckBox>(name, {x_, y_ + 2, breite > 0 ? breite : beschriftung_ + feld_, 17}, parent_, text);
         if (!hinweis.empty()) b.SetHint(hinweis);
         y_ += kBoxZeile;
         return b;
@@ -347,7 +351,7 @@ int TPersForm::Aufbauen() {
         d.Feld("FreibetrEdit", "LSt-Freibeträge");
         d.Feld("GrundlageLSTEdit", "LSt-Grundlage");
         d.Feld("LohnsteuerBetragEdit", "Lohnsteuer lfd.");
-        d.Box("LstBerechnen", "Lohnsteuer autom. berechnen");
+        d.Box("LstBerechnen", "Lohnsteuer autom. berechnen", "", 200);  // below the three fields of the next column
         d.Box("ohneFreibSZCheckBox", "o.Freib SZ");
         PersFormAufbau e(*this, &lst, 154, 4, 82, 64);
         e.Feld("LstFreibetragSZ", "LSt-Freib. SZ");

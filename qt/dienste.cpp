@@ -10,14 +10,17 @@
 #include <QFontMetrics>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QPushButton>
+#include <QTimer>
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
 
 #include "core/errors.h"
+#include "qt/fenster.h"
 #include "qt/umwandlung.h"
 #include "ui/application.h"
 
@@ -188,7 +191,44 @@ void QtDrucker::FillRect(const ui::Rect& rect) {
 
 namespace {
 
-QWidget* Elternfenster() { return QApplication::activeWindow(); }
+// The window that asks: a box or dialog stands in front of it.
+QWidget* Elternfenster() { return FormFenster::Fragender(); }
+
+// A box in front of its window also when a window that stays on top (the
+// start wizard, the calendar) is open: it stays on top itself.
+void ImVordergrund(QWidget& dialog) {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != &dialog && w->isVisible() && (w->windowFlags() & Qt::WindowStaysOnTopHint)) {
+            dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+            return;
+        }
+    }
+}
+
+// Runs a box or dialog in front of the window that asked; afterwards that
+// window is active again and the control that had the focus has it again.
+int Ausfuehren(QDialog& dialog) {
+    const QPointer<QWidget> fokus = QApplication::focusWidget();
+    const QPointer<QWidget> fenster = dialog.parentWidget() ? dialog.parentWidget()->window() : nullptr;
+    ImVordergrund(dialog);
+    const int ergebnis = dialog.exec();
+    // Back to the window that asked (a window shown just before the box may
+    // not have had the focus yet).
+    const QPointer<QWidget> zurueck = fenster ? fenster.data() : (fokus ? fokus->window() : nullptr);
+    if (!zurueck || !zurueck->isVisible() || !zurueck->isEnabled()) return ergebnis;
+    // The focus comes back as after an activation: no control is entered
+    // anew.
+    if (fokus && fokus->window() == zurueck && fokus->isVisible() && fokus->isEnabled())
+        fokus->setFocus(Qt::ActiveWindowFocusReason);
+    // The window is activated once the command has gone on, unless it has
+    // shown another window meanwhile (which keeps the activation).
+    const QPointer<QWidget> fragend = FormFenster::Fragender();
+    QTimer::singleShot(0, zurueck, [zurueck, fragend] {
+        if (!zurueck || FormFenster::Fragender() != fragend.data()) return;
+        if (zurueck->isVisible() && zurueck->isEnabled() && !zurueck->isActiveWindow()) zurueck->activateWindow();
+    });
+    return ergebnis;
+}
 
 QString MeldungsText(const std::string& text) { return ZuQ(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
 
@@ -229,7 +269,7 @@ Antwort Zeigen(QMessageBox::Icon symbol, const QString& titel, const std::string
         if (k.taste == tOK) ok = b;
     }
     box.setEscapeButton(escape ? escape : (nein ? nein : ok));
-    box.exec();
+    Ausfuehren(box);
     for (const auto& [knopf, antwort] : zuordnung) {
         if (box.clickedButton() == knopf) return antwort;
     }
@@ -276,7 +316,7 @@ bool QtDialoge::Eingabe(const std::string& titel, const std::string& aufforderun
     dlg.setTextEchoMode(verdeckt ? QLineEdit::Password : QLineEdit::Normal);
     dlg.setOkButtonText(ZuQ("OK"));
     dlg.setCancelButtonText(ZuQ("Abbrechen"));
-    if (dlg.exec() != QDialog::Accepted) return false;
+    if (Ausfuehren(dlg) != QDialog::Accepted) return false;
     wert = AusQ(dlg.textValue());
     return true;
 }
@@ -314,7 +354,7 @@ bool QtDialoge::DateinameWaehlen(const std::string& titel, const std::string& fi
     dlg.setLabelText(QFileDialog::FileName, ZuQ("Dateiname:"));
     dlg.setLabelText(QFileDialog::FileType, ZuQ("Dateityp:"));
     dlg.setLabelText(QFileDialog::LookIn, ZuQ("Suchen in:"));
-    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
+    if (Ausfuehren(dlg) != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return false;
     name = AusQ(dlg.selectedFiles().constFirst());
     return true;
 }
@@ -325,7 +365,7 @@ bool QtDialoge::DruckDialog(DruckAuswahl& auswahl) {
     if (!auswahl.drucker.empty()) gewaehlt.setPrinterName(ZuQ(auswahl.drucker));
     QPrintDialog dlg(&gewaehlt, Elternfenster());
     dlg.setWindowTitle(ZuQ("Drucken"));
-    if (dlg.exec() != QDialog::Accepted) return false;
+    if (Ausfuehren(dlg) != QDialog::Accepted) return false;
     auswahl.kopien = gewaehlt.copyCount();
     auswahl.drucker = AusQ(gewaehlt.printerName());
     if (drucker_) drucker_->Uebernehmen(gewaehlt);

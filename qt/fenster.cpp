@@ -33,6 +33,7 @@
 #include "core/files.h"
 #include "qt/dienste.h"
 #include "qt/umwandlung.h"
+#include "ui/application.h"
 
 namespace qz::qt {
 
@@ -113,6 +114,7 @@ protected:
     virtual bool Grafisch() const { return false; }
 
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        if (ereignis->type() == QEvent::MouseButtonPress || ereignis->type() == QEvent::KeyPress) f_.Handelt();
         switch (ereignis->type()) {
             case QEvent::FocusIn: {
                 const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
@@ -362,6 +364,15 @@ public:
 protected:
     QComboBox* Box() const { return static_cast<QComboBox*>(w_); }
     QPalette::ColorRole Hintergrund() const override { return QPalette::Base; }
+    // An editable box draws its field in Base, a drop-down list draws
+    // itself as a button (Button): the colour goes into both.
+    void Aussehen() override {
+        Peer::Aussehen();
+        if (c_.ParentColor()) return;
+        QPalette pal = w_->palette();
+        pal.setColor(QPalette::Button, pal.color(QPalette::Base));
+        w_->setPalette(pal);
+    }
     void Anwenden(ui::Aspect a) override {
         switch (a) {
             case ui::Aspect::Items: {
@@ -420,6 +431,17 @@ private:
         if (feld->text() != t) feld->setText(t);
         if (feld->text() != vorher || feld->cursorPosition() != pos)
             feld->setCursorPosition(std::min<int>(pos, static_cast<int>(t.size())));
+        if (!feld->hasFocus()) Anfang();
+    }
+    // A box without the focus shows the beginning of its text, not the end
+    // that does not fit ("erzahlung" for "Sonderzahlung").
+    void Anfang() {
+        if (QLineEdit* feld = Box()->lineEdit()) feld->setCursorPosition(0);
+    }
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override {
+        const bool r = Peer::eventFilter(objekt, ereignis);
+        if (ereignis->type() == QEvent::FocusOut && objekt == Box()->lineEdit()) Anfang();
+        return r;
     }
     ui::ComboBox& c_;
     QPointer<QLineEdit> verbunden_;
@@ -467,12 +489,12 @@ protected:
                 QStringList eintraege;
                 for (const auto& s : l_.Items()) eintraege << ZuQ(s);
                 Liste()->addItems(eintraege);
-                Liste()->setCurrentRow(l_.ItemIndex());
+                Aktuell();
                 break;
             }
             case ui::Aspect::ItemIndex: {
                 QSignalBlocker sperre(Liste());
-                Liste()->setCurrentRow(l_.ItemIndex());
+                Aktuell();
                 break;
             }
             default: Peer::Anwenden(a);
@@ -480,6 +502,13 @@ protected:
     }
 
 private:
+    // The model's entry (none for -1) becomes the view's current one, set
+    // through the view: a view whose current entry was never set makes its
+    // first entry current when it gets the focus, which nobody chose.
+    void Aktuell() {
+        const int zeile = l_.ItemIndex();
+        Liste()->setCurrentIndex(zeile >= 0 && zeile < Liste()->count() ? Liste()->model()->index(zeile, 0) : QModelIndex());
+    }
     ui::ListBox& l_;
     bool gewaehlt_ = false;
 };
@@ -762,7 +791,7 @@ protected:
             case ui::Aspect::Other: Zellen(); break;
             case ui::Aspect::ItemIndex: {
                 QSignalBlocker sperre(Tabelle());
-                Tabelle()->setCurrentCell(g_.Row(), g_.Col());
+                Aktuell();
                 break;
             }
             default: Peer::Anwenden(a);
@@ -788,6 +817,14 @@ private:
                 Tabelle()->setItem(zeile, spalte, eintrag);
             }
         }
+        Aktuell();
+    }
+    // The model's cell becomes the view's current one, set through the view
+    // (see ListPeer::Aktuell).
+    void Aktuell() {
+        const bool gueltig = g_.Row() >= 0 && g_.Row() < Tabelle()->rowCount() && g_.Col() >= 0 &&
+                             g_.Col() < Tabelle()->columnCount();
+        Tabelle()->setCurrentIndex(gueltig ? Tabelle()->model()->index(g_.Row(), g_.Col()) : QModelIndex());
     }
     ui::StringGrid& g_;
 };
@@ -965,6 +1002,24 @@ std::vector<FormFenster*>& LaufendeModale() {
     return laufend;
 }
 
+// The form window that acts now: the one shown or activated last, or the
+// one whose control the user worked last.
+QPointer<FormFenster>& Handelnder() {
+    static QPointer<FormFenster> fenster;
+    return fenster;
+}
+
+bool Benutzbar(const QWidget* w) { return w && w->isVisible() && w->isEnabled(); }
+
+// Whether `w` lies on the chain of transient parents that starts at `von`.
+bool InKette(QWindow* von, QWindow* w) {
+    for (QWindow* k = von; k; k = k->transientParent())
+        if (k == w) return true;
+    return false;
+}
+
+bool IstHauptform(const ui::Form& form) { return ui::Anwendung().MainForm() == &form; }
+
 Qt::WindowFlags Fensterart(const ui::Form& form) {
     Qt::WindowFlags art = Qt::Window;
     switch (form.GetBorderStyle()) {
@@ -974,7 +1029,15 @@ Qt::WindowFlags Fensterart(const ui::Form& form) {
         case ui::BorderStyle::ToolWindow: art = Qt::Tool; break;
         case ui::BorderStyle::None: art = Qt::Window | Qt::FramelessWindowHint; break;
         case ui::BorderStyle::Single:
-        case ui::BorderStyle::Sizeable: break;
+        case ui::BorderStyle::Sizeable:
+            // Every window but the main one belongs to the window that opened
+            // it. The desktop keeps it above that window only when it is told
+            // so, which Qt does for dialogs and tool windows: such a window
+            // is a dialog with the frame of a normal window.
+            if (!IstHauptform(form))
+                art = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                      Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+            break;
     }
     if (form.StayOnTop()) art |= Qt::WindowStaysOnTopHint;
     return art;
@@ -1192,11 +1255,51 @@ void FormFenster::Changed(ui::Component& component, ui::Aspect aspect) {
     --aktualisiere_;
 }
 
+FormFenster* FormFenster::Hauptfenster() {
+    ui::Form* haupt = ui::Anwendung().MainForm();
+    if (!haupt) return nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* f = dynamic_cast<FormFenster*>(w);
+        if (f && !f->abgekoppelt_ && &f->form_ == haupt) return f;
+    }
+    return nullptr;
+}
+
+QWidget* FormFenster::Fragender() {
+    FormFenster* f = Handelnder();
+    if (Benutzbar(f) && !f->abgekoppelt_) return f;
+    QWidget* aktiv = QApplication::activeWindow();
+    if (Benutzbar(aktiv)) return aktiv;
+    if (FormFenster* m = LaufendesModal(); Benutzbar(m)) return m;
+    if (FormFenster* h = Hauptfenster(); Benutzbar(h)) return h;
+    return nullptr;
+}
+
+void FormFenster::Handelt() {
+    if (!abgekoppelt_) Handelnder() = this;
+}
+
+void FormFenster::TransientSetzen(QWidget* oeffner) {
+    create();
+    QWindow* fenster = windowHandle();
+    if (!fenster) return;
+    QWindow* oben = oeffner && oeffner != this ? oeffner->window()->windowHandle() : nullptr;
+    // Never a ring of windows each above the other.
+    if (oben && InKette(oben, fenster)) oben = nullptr;
+    fenster->setTransientParent(oben);
+}
+
 void FormFenster::Zeigen() {
     const Qt::WindowFlags art = Fensterart(form_);
     if (windowFlags() != art) setWindowFlags(art);
-    // Shown modeless: above no window in particular.
-    if (!modalLoop_ && windowHandle()) windowHandle()->setTransientParent(nullptr);
+    if (!modalLoop_ && !IstHauptform(form_)) {
+        // Shown modeless: above the window that opened it, the modal window
+        // running now or else the main window.
+        if (!isVisible() && windowModality() != Qt::NonModal) setWindowModality(Qt::NonModal);
+        FormFenster* oeffner = LaufendesModal();
+        if (!oeffner || oeffner == this) oeffner = Hauptfenster();
+        TransientSetzen(oeffner);
+    }
     if (form_.GetWindowState() == ui::WindowState::Maximized) {
         // Without a window manager the maximised state alone changes nothing.
         setGeometry(VerfuegbarerBereich());
@@ -1207,6 +1310,7 @@ void FormFenster::Zeigen() {
     }
     raise();
     activateWindow();
+    Handelt();
     if (ui::Control* aktiv = form_.ActiveControl()) {
         if (QWidget* w = Widget(*aktiv)) w->setFocus(Qt::OtherFocusReason);
     }
@@ -1217,6 +1321,10 @@ void FormFenster::Verbergen() {
     hide();
     QPointer<QWidget> vorher = aktivVorModal_;
     aktivVorModal_ = nullptr;
+    if (Handelnder() == this) {
+        auto* f = dynamic_cast<FormFenster*>(vorher.data());
+        Handelnder() = f && f->isVisible() ? f : nullptr;
+    }
     if (warAktiv && vorher && vorher->isVisible() && vorher->isEnabled()) vorher->activateWindow();
 }
 
@@ -1229,8 +1337,12 @@ void FormFenster::ModalAusfuehren() {
     // through.
     const bool neu = !isVisible();
     if (neu) {
+        // The window that asked for this one; when none is active (a message
+        // box has just closed), the running modal window or the main window.
         QWidget* vorher = QApplication::activeWindow();
-        if (!vorher || vorher == this || (!vorher->isEnabled() && LaufendesModal())) vorher = LaufendesModal();
+        if (!Benutzbar(vorher) || vorher == this || (!vorher->isEnabled() && LaufendesModal())) vorher = LaufendesModal();
+        if (!Benutzbar(vorher) || vorher == this) vorher = Fragender();
+        if (vorher == this) vorher = Hauptfenster();
         aktivVorModal_ = vorher;
     }
     // The windows open and usable now are disabled; all others, and those
@@ -1266,15 +1378,11 @@ void FormFenster::ModalAusfuehren() {
 
     const Qt::WindowFlags art = Fensterart(form_);
     if (windowFlags() != art) setWindowFlags(art);
-    create();
-    if (QWindow* fenster = windowHandle(); fenster && neu) {
-        QWindow* oben = aktivVorModal_ ? aktivVorModal_->window()->windowHandle() : nullptr;
-        // Never a ring of windows each above the other.
-        for (QWindow* w = oben; w; w = w->transientParent()) {
-            if (w == fenster) oben = nullptr;
-            if (!oben) break;
-        }
-        fenster->setTransientParent(oben);
+    if (neu) {
+        // Window-modal to the window below: the desktop keeps it in front of
+        // that window and the window takes no input meanwhile.
+        TransientSetzen(aktivVorModal_);
+        setWindowModality(windowHandle() && windowHandle()->transientParent() ? Qt::WindowModal : Qt::NonModal);
     }
     Zeigen();
     if (form_.ModalResult() == ui::mrNone) schleife.exec(QEventLoop::DialogExec);
@@ -1304,6 +1412,24 @@ void FormFenster::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (gesperrt_ > 0) return;  // a modal window runs
     Sicher([this] { form_.UserClose(); });
+}
+
+void FormFenster::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) Handelt();
+}
+
+void FormFenster::keyPressEvent(QKeyEvent* event) {
+    QWidget* fokus = QApplication::focusWidget();
+    const bool ohneFokus = !fokus || fokus == this || fokus == client_;
+    const bool taste = event->key() == Qt::Key_Escape || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (abgekoppelt_ || !ohneFokus || !taste || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const char zeichen = event->key() == Qt::Key_Escape ? '\x1b' : '\r';
+    Handelt();
+    Sicher([&] { form_.UserKey(zeichen); });
 }
 
 bool FormFenster::eventFilter(QObject* objekt, QEvent* ereignis) {

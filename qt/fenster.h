@@ -38,6 +38,14 @@ public:
     void ModalAusfuehren();
     // The innermost form window running modally now (nullptr when none).
     static FormFenster* LaufendesModal();
+    // The window of the main form (nullptr when it has none).
+    static FormFenster* Hauptfenster();
+    // The window that asks now, in front of which a message box belongs:
+    // the form window shown, activated or worked last while it is visible,
+    // else the active window, the running modal one or the main window.
+    static QWidget* Fragender();
+    // This window acts now (shown, activated, worked by the user).
+    void Handelt();
     // The form is going away: cut every tie to the model, hide, and delete
     // the window later.
     void Abkoppeln();
@@ -51,6 +59,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    // Enter and Escape while no control has the focus go to the form (its
+    // default and cancel buttons).
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -58,6 +70,8 @@ private:
     void MenuEintrag(ui::MenuItem& item, QWidget* ziel);
     void MenuAktualisieren(ui::MenuItem& item);
     void GroesseAnwenden();
+    // Makes `oeffner` (its window) the transient parent of this window.
+    void TransientSetzen(QWidget* oeffner);
     // The screen's available area (less the window frame, once shown).
     QRect VerfuegbarerBereich() const;
     void FarbeAnwenden();

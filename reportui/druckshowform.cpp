@@ -100,6 +100,7 @@ TDruckShowForm::TDruckShowForm() : Form("TDruckShowForm") {
     Label3.OnClick = [this](ui::Control&) { Label3Click(); };
     Label5.OnClick = [this](ui::Control&) { Label5Click(); };
     SpeedButton5.OnClick = [this](ui::Control&) { SpeedButton5Click(); };
+    SpeedButton5.SetCancel(true);  // Escape closes the viewer as its button does
     SchriftgradComboBox.OnChange = [this](ui::Control&) { SchriftgradComboBoxChange(); };
     FontCombobox.OnChange = [this](ui::Control&) { FontComboboxChange(); };
     ListBox1.OnClick = [this](ui::Control&) { ListBox1Click(); };

@@ -188,6 +188,7 @@ void TDruOptForm::HandlerVerbinden() {
     ELDADateiCheckBox.OnClick = [this](ui::Control&) { ELDADateiCheckBoxClick(); };
     druckOK.OnClick = [this](ui::Control&) { druckOKClick(); };
     Abbrechen.OnClick = [this](ui::Control&) { AbbrechenClick(); };
+    Abbrechen.SetCancel(true);  // Escape
     SpeedButton1.OnClick = [this](ui::Control&) { SpeedButton1Click(); };
     SpeedButton2.OnClick = [this](ui::Control&) { Close(); };
     SpeedButton3.OnClick = [this](ui::Control&) { SpeedButton3Click(); };

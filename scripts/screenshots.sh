@@ -1,21 +1,29 @@
 #!/usr/bin/env bash
 # Starts QZ2018 under a virtual X display (Xvfb) in a fresh working folder,
-# works it with the keyboard as a clerk would (xdotool) and takes screenshots
-# (ImageMagick's import) of the main window, the payroll screen, the report
-# options dialog and a report viewer.
+# works it with the keyboard and the mouse as a clerk would (xdotool) and
+# takes screenshots (ImageMagick's import), once without a window manager at
+# 1600 x 1000 and once under Debian's openbox at 1366 x 768:
 #
 #   scripts/screenshots.sh [build folder] [output folder]
 #
-# Defaults: build, screenshots. Needs xvfb, xdotool and imagemagick
-# (scripts/setup.sh installs them). Look at the PNGs it writes:
-#   1-hauptfenster.png  2-abrechnung.png  3-optionen.png  4-bericht.png
-# Set QZ_SCREENSHOT_DEBUG=1 to see every step and the visible windows.
+# Defaults: build, screenshots. Needs xvfb, xdotool, imagemagick and openbox
+# (scripts/setup.sh installs them). QZ_SCREENSHOT_LAEUFE chooses the runs
+# (default "ohne-wm:1600x1000 openbox:1366x768"). Each run writes into a
+# folder of its own (ohne-wm-1600x1000/, openbox-1366x768/):
+#   1-hauptfenster.png   the main window
+#   2-dienstgeber.png    the employer dialog just opened (closed with Escape)
+#   3-optionen-dz.png    the report options after the DZ hint (closed with Escape)
+#   5-abrechnung.png     the payroll screen with the special-payment box
+#   6-lohnarten.png      the wage-type list
+#   7-meldung.png        the notice panel with its coloured lists
+#   bildschirm-*.png     the whole screen at the same moments
+# Look at the PNGs it writes. Set QZ_SCREENSHOT_DEBUG=1 to see every step.
 #
-# There is no window manager on the virtual display: the program's newest
-# window has the keyboard focus, so the keys go to it. Every wait has a time
-# limit; when a window does not come, the script names the windows that are
-# there, keeps a picture of the screen as fehler.png in the output folder and
-# exits with status 1. The program is always ended.
+# Without a window manager the program's newest window has the keyboard
+# focus; under openbox the windows are framed, stacked and activated by it.
+# Every wait has a time limit; when a window does not come, the script names
+# the windows that are there, keeps a picture of the screen as fehler.png in
+# the output folder and exits with status 1. The program is always ended.
 set -euo pipefail
 
 hier="$(cd "$(dirname "$0")/.." && pwd)"
@@ -29,9 +37,26 @@ for werkzeug in xvfb-run xdotool import; do
 done
 
 if [ -z "${QZ_SCREENSHOT_DISPLAY:-}" ]; then
-  # Run again inside a virtual display of 1280 x 1024.
-  exec env QZ_SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$build" "$aus"
+  # Each run inside a virtual display of its size, with or without openbox.
+  status=0
+  for lauf in ${QZ_SCREENSHOT_LAEUFE:-ohne-wm:1600x1000 openbox:1366x768}; do
+    wm="${lauf%%:*}"
+    groesse="${lauf#*:}"
+    if [ "$wm" = openbox ] && ! command -v openbox >/dev/null; then
+      echo "fehlt: openbox (scripts/setup.sh)" >&2
+      status=1
+      continue
+    fi
+    mkdir -p "$aus/$wm-$groesse"
+    echo "# $wm, $groesse" >&2
+    env QZ_SCREENSHOT_DISPLAY=1 QZ_SCREENSHOT_WM="$wm" xvfb-run -a -s "-screen 0 ${groesse}x24" \
+      "$0" "$build" "$aus/$wm-$groesse" || status=1
+  done
+  exit "$status"
 fi
+
+MIT_WM=""
+[ "${QZ_SCREENSHOT_WM:-}" = openbox ] && MIT_WM=1
 
 HAUPTTITEL="Lohnverrechnung - Version"
 
@@ -66,6 +91,13 @@ chmod 700 "$ordner/laufzeit"
 rm -f "$aus/fehler.png"
 cd "$ordner"
 
+wm_pid=""
+if [ -n "$MIT_WM" ]; then
+  openbox --sm-disable >"$ordner/openbox.txt" 2>&1 &
+  wm_pid=$!
+  sleep 1
+fi
+
 XDG_RUNTIME_DIR="$ordner/laufzeit" "$programm" >"$ordner/ausgabe.txt" 2>&1 &
 pid=$!
 
@@ -80,6 +112,10 @@ ende() {
     kill -9 "$pid" 2>/dev/null || true
   fi
   wait "$pid" 2>/dev/null || true
+  if [ -n "$wm_pid" ]; then
+    kill "$wm_pid" 2>/dev/null || true
+    wait "$wm_pid" 2>/dev/null || true
+  fi
   rm -rf "$ordner"
 }
 trap ende EXIT
@@ -160,10 +196,12 @@ ruhe() {
   abbruch "Meldungen vor Fenster $1 hören nicht auf"
 }
 
-# Takes a picture of the window $2 (its client area: there is no frame).
+# Takes a picture of the window $2 (its client area) and one of the whole
+# screen (which shows what lies in front of what).
 foto() {
   sleep 1
   import -window "$2" "$aus/$1.png"
+  import -window root "$aus/bildschirm-$1.png"
   echo "$aus/$1.png"
 }
 
@@ -179,7 +217,11 @@ klick() {
 taste() {
   local id="$1"
   shift
-  xdotool windowfocus --sync "$id" 2>/dev/null || true
+  if [ -n "$MIT_WM" ]; then
+    xdotool windowactivate --sync "$id" 2>/dev/null || true
+  else
+    xdotool windowfocus --sync "$id" 2>/dev/null || true
+  fi
   xdotool key --clearmodifiers "$@"
 }
 
@@ -198,13 +240,35 @@ haupt="$(fenster "$HAUPTTITEL" 60)"
 ruhe "$haupt"
 foto 1-hauptfenster "$haupt"
 
-# 2. The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung (with the
+# 2. The employer dialog just opened (Dienstgeber / Dienstgeber auswählen,
+# Ctrl+F): nothing chosen. Escape closes it as "Abbrechen" does.
+taste "$haupt" ctrl+f
+dialog="$(fenster "Dienstgeber ausw")"
+ruhe "$dialog"
+foto 2-dienstgeber "$dialog"
+taste "$dialog" Escape
+weg "$dialog" "Dienstgeber auswählen"
+ruhe "$haupt"
+
+# 3. Berichte / Lohnsteuer DB DZ Kommunalsteuer: the DZ hint first, then the
+# options dialog, which stays in front of the main window.
+menue r d
+optionen="$(fenster "Optionen")"
+ruhe "$optionen"
+foto 3-optionen-dz "$optionen"
+
+# Escape closes it as "Abbrechen" does.
+taste "$optionen" Escape
+weg "$optionen" "Optionen"
+ruhe "$haupt"
+jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
+[ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
+
+# 5. The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung (with the
 # demo employer a tip comes first).
 menue b a
 pers="$(fenster "Dienstnehmer und Abrechnungsdaten")"
 ruhe "$pers"
-jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
-[ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
 # A new employee: "Neu" (664,3 56x24 in the form), a family name into
 # "Familienname" (84,28 92x21 on the page "Person", which starts at 4,80),
 # "Speichern" (724,3 66x24).
@@ -233,38 +297,20 @@ xdotool type --delay 50 "$jahr"
 taste "$pers" Tab
 sleep 0.5
 ruhe "$pers"
-foto 2-abrechnung "$pers"
-# Its "Schließen" button (722,30 68x22 in the form) closes it.
-klick "$pers" 756 41
-weg "$pers" "Dienstnehmer und Abrechnungsdaten"
-ruhe "$haupt"
+foto 5-abrechnung "$pers"
 
-# 3. The report options of the pay slip: Berichte / Lohn- Gehaltszettel.
-menue r l
-optionen="$(fenster "Optionen")"
-ruhe "$optionen"
-foto 3-optionen "$optionen"
-# Its "Abbrechen" button (Alt+A) closes it.
-taste "$optionen" alt+a
-weg "$optionen" "Optionen"
-ruhe "$haupt"
+# 6. The wage-type list: "..." (SpeedButton25, 594,522 24x24); its
+# "Schließen" (470,362 80x25) closes it.
+klick "$pers" 606 534
+lohnarten="$(fenster "mehr Lohnarten")"
+ruhe "$lohnarten"
+foto 6-lohnarten "$lohnarten"
+klick "$lohnarten" 510 374
+weg "$lohnarten" "mehr Lohnarten"
+ruhe "$pers"
 
-# 4. A viewer: Berichte / Lohnsteuer DB DZ Kommunalsteuer for December of
-# the program's year (the options propose today's year), OK. This report has
-# columns and totals even without employees.
-menue r d
-optionen="$(fenster "Optionen")"
-ruhe "$optionen"
-# The year box (AbfrageJahrEdit, 226,84 44x21 in the form).
-xdotool windowfocus --sync "$optionen" 2>/dev/null || true
-klick "$optionen" 248 94
-taste "$optionen" ctrl+a
-xdotool type --delay 50 "$jahr"
-taste "$optionen" Tab
+# 7. The notice panel: "An-/Abmelden ..." (BitBtn1, 128,522 120x24).
+klick "$pers" 188 534
 sleep 0.5
-# Alt+O presses its "OK" button.
-taste "$optionen" alt+o
-weg "$optionen" "Optionen"
-bericht="$(fenster "^Bericht$")"
-ruhe "$bericht"
-foto 4-bericht "$bericht"
+ruhe "$pers"
+foto 7-meldung "$pers"

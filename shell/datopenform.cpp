@@ -73,6 +73,7 @@ TDatOpenForm::TDatOpenForm() : Form("TDatOpenForm") {
     Button3.SetDefault(true);
     Button4.SetHint("löschen des selektierten Dienstgebers mit allen Daten");
     Button2.SetModalResult(ui::mrCancel);
+    Button2.SetCancel(true);  // Escape
     for (ui::Button* b : {&SpeedButton1, &SpeedButton2}) b->SetKind(ui::ButtonKind::Speed);
 
     FileListBox1.OnChange = [this](ui::Control&) { FileListBox1Change(); };
@@ -201,7 +202,10 @@ void DienstgeberDialogZeigen(bool neu) {
     bool nochmal = true;
     while (nochmal) {
         TDatOpenForm form;
-        if (neu) form.Edit1.SetColor(kHellgelb);
+        if (neu) {
+            form.Edit1.SetColor(kHellgelb);
+            form.SetActiveControl(&form.Edit1);  // the cursor waits in "Kurzbezeichnung"
+        }
         form.ShowModal();
         nochmal = form.NeuOeffnen();
         neu = false;

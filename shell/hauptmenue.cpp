@@ -304,6 +304,12 @@ void THauptmenue::FormShow() {
         if (DateiExistiert(kVersDeDatei)) {
             ModulNaviImage.SetBounds(ModulNaviImage.Left() + 112, ModulNaviImage.Top(), 569, ModulNaviImage.Height());
         }
+        // On a low screen the picture would cover the links at the end of
+        // the start page ("Support", "Bestellung", "Virenscanner"): it
+        // starts below them.
+        const int unterDenLinks = Label38.Top() + Label38.Height() + 4;
+        if (ModulNaviImage.Top() < unterDenLinks)
+            ModulNaviImage.SetBounds(ModulNaviImage.Left(), unterDenLinks, ModulNaviImage.Width(), ModulNaviImage.Height());
         ModulNaviImage.Show();
     }
 

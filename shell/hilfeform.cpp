@@ -45,6 +45,7 @@ THilfeForm::THilfeForm() : Form("THilfeForm") {
     }
     SpeedButton1.SetHint("an den Drucker senden");
     SpeedButton2.SetHint("Fenster schliessen");
+    SpeedButton2.SetCancel(true);  // Escape
     HilfeListBox.SetAlign(ui::Align::Client);
     ui::Font schrift = HilfeListBox.GetFont();
     schrift.name = "Lucida Console";

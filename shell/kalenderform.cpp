@@ -32,6 +32,16 @@ TKalenderForm::TKalenderForm() : Form("TKalenderForm") {
     ZurueckButton.OnClick = [this](ui::Control&) { ZurueckButtonClick(); };
     VorButton.OnClick = [this](ui::Control&) { VorButtonClick(); };
     Calendar1.OnChange = [this](ui::Control&) { Calendar1Change(); };
+    // No close button of its own: Escape closes it as the window's close
+    // button does.
+    for (ui::Control* c : {static_cast<ui::Control*>(this), static_cast<ui::Control*>(&Calendar1),
+                           static_cast<ui::Control*>(&ZurueckButton), static_cast<ui::Control*>(&VorButton)}) {
+        c->OnKeyPress = [this](ui::Control&, char& taste) {
+            if (taste != '\x1b') return;
+            taste = 0;
+            Close();
+        };
+    }
     Calendar1Change();
 }
 

@@ -53,6 +53,7 @@ TVideosForm::TVideosForm() : Form("TVideosForm") {
     Label29.OnClick = [](ui::Control&) { DokumentOeffnen("QZ_Handbuch.pdf"); };
     Label34.OnClick = [](ui::Control&) { DokumentOeffnen("HTML\\VersichertenMeldungElda.pdf"); };
     SchliessenButton.OnClick = [this](ui::Control&) { Close(); };
+    SchliessenButton.SetCancel(true);  // Escape
     instanz = this;
 }
 

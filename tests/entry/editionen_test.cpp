@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/numconv.h"
+#include "data/begleitprogramme.h"
 #include "editions/edition.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/berechnen.h"
@@ -166,7 +167,7 @@ TEST_F(EditionenTest, SeitenbefehleJeEdition) {
     };
     for (const Fall& f : faelle) {
         EditionGewaehlt gewaehlt(f.edition);
-        testing::Programmordner programme({f.video});
+        testing::Programmordner programme({f.video, kFilialpflegeExe});
         Marker(false);
         Oeffnen();
         form->Show();

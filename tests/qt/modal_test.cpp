@@ -1,7 +1,7 @@
 // Modal forms under the Qt front end (run with QT_QPA_PLATFORM=offscreen):
-// a modal form disables the windows that are open when it starts, windows
-// shown while it runs stay usable, nested modal forms each disable what is
-// open when they start.
+// a modal form is window-modal to the window below and disables the windows
+// that are open when it starts, windows shown while it runs stay usable,
+// nested modal forms each disable what is open when they start.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -106,8 +106,9 @@ TEST_F(ModalesFenster, SperrtDieOffenenFensterUndLaesstSpaeterGezeigteBenutzbar)
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(qt::FormFenster::LaufendesModal(), m);
         EXPECT_TRUE(m->isEnabled());
-        EXPECT_EQ(m->windowModality(), Qt::NonModal);
-        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        // Window-modal to the window below: the desktop keeps it in front.
+        EXPECT_EQ(m->windowModality(), Qt::WindowModal);
+        EXPECT_EQ(QApplication::activeModalWidget(), m);
         EXPECT_EQ(m->parent(), nullptr);
         ASSERT_NE(m->windowHandle(), nullptr);
         EXPECT_EQ(m->windowHandle()->transientParent(), Fenster(haupt)->windowHandle());

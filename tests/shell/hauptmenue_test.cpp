@@ -201,6 +201,11 @@ TEST_F(Hauptfenster, MarkerDateienBeimErzeugenUndZeigen) {
     const int hoehe = schirm.height;
     schirm.height = 600;
     EXPECT_FALSE(Zeigen().ModulNaviImage.Visible());
+    // On a screen of 768 lines it starts below the start page's last link.
+    Neu();
+    schirm.height = 768;
+    THauptmenue& niedrig = Zeigen();
+    EXPECT_EQ(niedrig.ModulNaviImage.Top(), niedrig.Label38.Top() + niedrig.Label38.Height() + 4);
     schirm.height = hoehe;
 }
 
