@@ -126,30 +126,9 @@ void OrdnerFlushen(const fs::path& ziel) {
     }
 }
 
-constexpr std::string_view kTempZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kZufallsZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kTempMarke = ".neu-";
 constexpr std::size_t kTempZufall = 6;
-
-// Six letters or digits nobody can guess.
-std::string Zufallsteil() {
-    std::uint8_t roh[kTempZufall];
-    std::size_t gelesen = 0;
-    while (gelesen < sizeof roh) {
-        const ssize_t n = ::getrandom(roh + gelesen, sizeof roh - gelesen, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            break;
-        }
-        gelesen += static_cast<std::size_t>(n);
-    }
-    if (gelesen < sizeof roh) {
-        std::random_device zufall;
-        for (auto& b : roh) b = static_cast<std::uint8_t>(zufall());
-    }
-    std::string s(kTempZufall, 'x');
-    for (std::size_t i = 0; i < kTempZufall; ++i) s[i] = kTempZeichen[roh[i] % kTempZeichen.size()];
-    return s;
-}
 
 // Whether a file name (without folder) is one of the write path's temporaries.
 bool IstTemporaere(std::string_view name) {
@@ -157,37 +136,16 @@ bool IstTemporaere(std::string_view name) {
     const std::size_t marke = name.size() - kTempZufall - kTempMarke.size();
     if (name.substr(marke, kTempMarke.size()) != kTempMarke) return false;
     for (char c : name.substr(name.size() - kTempZufall))
-        if (kTempZeichen.find(c) == std::string_view::npos) return false;
+        if (kZufallsZeichen.find(c) == std::string_view::npos) return false;
     return true;
 }
 
-bool GleicheDatei(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
-
-// Creates and locks a fresh temporary beside `ziel`; -1 with errno set.
-int TempErzeugen(const fs::path& ziel, fs::path& temp) {
-    for (int versuch = 0; versuch < 100; ++versuch) {
-        temp = ziel;
-        temp += std::string(kTempMarke) + Zufallsteil();
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0) {
-            if (errno == EEXIST) continue;
-            return -1;
-        }
-        // Another program clearing leftovers may have taken the new name's
-        // lock first (and removed the name): then a new name. A share that
-        // keeps no locks writes without one.
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-            ::close(fd);
-            continue;
-        }
-        struct stat offen {};
-        struct stat benannt {};
-        if (::fstat(fd, &offen) == 0 && ::lstat(temp.c_str(), &benannt) == 0 && GleicheDatei(offen, benannt))
-            return fd;
-        ::close(fd);
-    }
-    errno = EEXIST;
-    return -1;
+// Whether `pfad` still names the file open at `fd`.
+bool GleicheDatei(int fd, const fs::path& pfad) {
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
+           offen.st_ino == benannt.st_ino;
 }
 
 }  // namespace
@@ -344,7 +302,8 @@ void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehle
 // Writing -------------------------------------------------------------------------
 
 NeueDatei::NeueDatei(std::string_view name) : name_(name), ziel_(Pfad(name)) {
-    fd_ = TempErzeugen(ziel_, temp_);
+    bool gesperrt = false;
+    fd_ = FrischeDateiAnlegen(ziel_, kTempMarke, kTempZufall, temp_, gesperrt);
     if (fd_ < 0) SchreibFehler(name_, errno);
 }
 
@@ -464,25 +423,75 @@ void LeereDatei(std::string_view name) {
     DateiErsetzen(name, std::string_view{});
 }
 
+// Fresh files ---------------------------------------------------------------------
+
+std::string Zufallszeichen(std::size_t anzahl) {
+    std::vector<std::uint8_t> roh(anzahl);
+    std::size_t gelesen = 0;
+    while (gelesen < roh.size()) {
+        const ssize_t n = ::getrandom(roh.data() + gelesen, roh.size() - gelesen, 0);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        gelesen += static_cast<std::size_t>(n);
+    }
+    if (gelesen < roh.size()) {
+        std::random_device zufall;
+        for (auto& b : roh) b = static_cast<std::uint8_t>(zufall());
+    }
+    std::string s(anzahl, 'x');
+    for (std::size_t i = 0; i < anzahl; ++i) s[i] = kZufallsZeichen[roh[i] % kZufallsZeichen.size()];
+    return s;
+}
+
+int FrischeDateiAnlegen(const fs::path& ziel, std::string_view marke, std::size_t zufall, fs::path& pfad,
+                        bool& gesperrt) {
+    for (int versuch = 0; versuch < 100; ++versuch) {
+        pfad = ziel;
+        pfad += std::string(marke) + Zufallszeichen(zufall);
+        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        // Another program clearing leftovers may have taken the new name's
+        // lock first (and removed the name): then a new name.
+        gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!gesperrt && errno == EWOULDBLOCK) {
+            ::close(fd);
+            continue;
+        }
+        if (GleicheDatei(fd, pfad)) return fd;
+        ::close(fd);
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+namespace {
+
+bool UebrigeEntfernen(const fs::path& p) {
+    int fehler = 0;
+    const int fd = RegulaerOeffnen(p, O_RDONLY, fehler);
+    if (fd < 0) return false;
+    // Held: the program creating it is running. Free: nobody finishes it.
+    const bool entfernt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && GleicheDatei(fd, p) && ::unlink(p.c_str()) == 0;
+    ::close(fd);
+    return entfernt;
+}
+
+}  // namespace
+
+bool UebrigeDateiEntfernen(std::string_view name) { return !name.empty() && UebrigeEntfernen(Pfad(name)); }
+
 int UebrigeTemporaereEntfernen(std::string_view ordner) {
     int entfernt = 0;
     const fs::path o = ordner.empty() ? fs::path(".") : Pfad(ordner);
     std::error_code ec;
     fs::directory_iterator it(o, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        if (!IstTemporaere(it->path().filename().string())) continue;
-        const fs::path p = it->path();
-        int fehler = 0;
-        const int fd = RegulaerOeffnen(p, O_RDONLY, fehler);
-        if (fd < 0) continue;
-        struct stat offen {};
-        struct stat benannt {};
-        // Held: the program writing it is running. Free: nobody finishes it.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 &&
-            GleicheDatei(offen, benannt) && ::unlink(p.c_str()) == 0)
-            ++entfernt;
-        ::close(fd);
-    }
+    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
+        if (IstTemporaere(it->path().filename().string()) && UebrigeEntfernen(it->path())) ++entfernt;
     return entfernt;
 }
 

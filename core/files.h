@@ -137,10 +137,30 @@ private:
 };
 
 // Removes the temporaries of the write path ("<name>.neu-XXXXXX", regular
-// files only) in `ordner` that no running program holds: their lock can be
-// taken, so the program that wrote them stopped before it finished. One
-// that is held stays. Returns how many were removed; never raises.
+// files only) in `ordner` that no running program holds, as
+// UebrigeDateiEntfernen does. Returns how many were removed; never raises.
 int UebrigeTemporaereEntfernen(std::string_view ordner);
+
+// Fresh files ------------------------------------------------------------------
+// The one way the program creates a file of a name nobody can foresee (the
+// temporaries of the write path, those of lock creation):
+// "<ziel><marke>" and `zufall` random letters or digits, created anew with
+// O_CREAT | O_EXCL | O_NOFOLLOW (a name that exists, also a link, gets
+// another name) and flocked (exclusive) at once, before anything is written,
+// so that a program clearing leftovers can tell it from one left by a
+// program that stopped. Returns the write-only descriptor with `pfad` set,
+// or -1 with errno set. `gesperrt` tells whether the flock was taken: a
+// share that keeps no locks gives the file without one.
+int FrischeDateiAnlegen(const std::filesystem::path& ziel, std::string_view marke, std::size_t zufall,
+                        std::filesystem::path& pfad, bool& gesperrt);
+// `anzahl` letters or digits nobody can guess.
+std::string Zufallszeichen(std::size_t anzahl);
+// Removes the fresh file at `name` (a regular file only) when no running
+// program holds it: its lock can be taken, so the program that created it
+// stopped before it finished. It is removed while this call holds its lock,
+// and only when the name still is that file. False when it stays (held,
+// gone, not a regular file, not removable); never raises.
+bool UebrigeDateiEntfernen(std::string_view name);
 
 // Appends bytes to a regular file; a missing one is created (exclusively,
 // so a name that appears meanwhile is not overwritten). EInOutError on

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,23 +19,9 @@ constexpr int kVersuche = 8;
 
 std::string PfadText(std::string_view name) { return Pfad(name).string(); }
 
-// Ten letters and digits nobody can guess.
-std::string Zufallsteil() {
-    static constexpr char kZeichen[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    unsigned char roh[10];
-    std::size_t gelesen = 0;
-    while (gelesen < sizeof roh) {
-        const ssize_t n = ::getrandom(roh + gelesen, sizeof roh - gelesen, 0);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            throw EInOutError("Für eine Sperrdatei kann kein zufälliger Name gebildet werden.");
-        }
-        gelesen += static_cast<std::size_t>(n);
-    }
-    std::string teil;
-    for (unsigned char c : roh) teil += kZeichen[c % (sizeof kZeichen - 1)];
-    return teil;
-}
+// The lock name's temporary: "<lock>~" and ten random letters or digits.
+constexpr std::string_view kTempMarke = "~";
+constexpr std::size_t kTempZufall = 10;
 
 bool GleicheDatei(int fd, const std::string& pfad) {
     struct stat offen {};
@@ -136,26 +121,24 @@ SperrdateiLage Sperrdatei::Anlegen(std::string_view name, std::string_view text)
     const std::string pfad = PfadText(name);
     const std::string anzeige(name);
 
-    // The text goes into a fresh file of its own, which is flocked before
-    // anyone can see it under the lock name.
-    std::string temp;
-    int fd = -1;
-    while (fd < 0) {
-        temp = pfad + "~" + Zufallsteil();
-        fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht angelegt werden.");
-    }
+    // The text goes into a fresh file of its own, flocked from its creation
+    // on, before anyone can see it under the lock name.
+    std::filesystem::path tempPfad;
+    bool gesperrt = false;
+    const int fd = FrischeDateiAnlegen(Pfad(name), kTempMarke, kTempZufall, tempPfad, gesperrt);
+    if (fd < 0) throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht angelegt werden.");
+    const std::string temp = tempPfad.string();
     auto aufgeben = [&] {
         ::unlink(temp.c_str());
         ::close(fd);
     };
+    if (!gesperrt) {
+        aufgeben();
+        throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht gesperrt werden.");
+    }
     if (!Schreiben(fd, text)) {
         aufgeben();
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht geschrieben werden.");
-    }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        aufgeben();
-        throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht gesperrt werden.");
     }
 
     for (int versuch = 0; versuch < kVersuche; ++versuch) {

@@ -6,8 +6,10 @@
 // left behind by a program that stopped.
 //
 // A lock file is never visible unheld while its creator runs: the text is
-// written into a fresh file of an unpredictable name, that file is flocked
-// and only then linked to the lock name (which fails when the name exists).
+// written into a fresh file "<lock>~" and ten random letters or digits
+// (core/files.h, FrischeDateiAnlegen: created exclusively, no link followed,
+// flocked from its creation on) and only then linked to the lock name
+// (which fails when the name exists).
 #include <string>
 #include <string_view>
 

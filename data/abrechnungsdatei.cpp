@@ -40,6 +40,37 @@ void VorgaengerFehltMelden(std::int32_t n) {
                      "speichern!");
 }
 
+// Where the record of `satz`'s key and part number stands among the records
+// `s` (`treffer` is s.Anzahl() when it is not there), and whether the part
+// before it is there, or need not be (the 2017 edition stores a partial
+// payroll without its predecessor).
+struct Fundstelle {
+    std::size_t treffer;
+    bool vorgaengerDa;
+};
+Fundstelle Suchen(const Satzbytes& s, const Abrechnungssatz& satz) {
+    const std::int32_t n = satz.Teilabrechnung;
+    Fundstelle f{s.Anzahl(), n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen};
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+        if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
+        if (s.Int32(i, kTeil) == n - 1) f.vorgaengerDa = true;
+        if (s.Int32(i, kTeil) == n) f.treffer = i;
+    }
+    return f;
+}
+
+// The records `s` with `satz` in place of record `treffer`, or appended when
+// `treffer` is s.Anzahl().
+Bytes MitSatz(const Satzbytes& s, std::size_t treffer, const Abrechnungssatz& satz) {
+    Bytes neu = s.daten;
+    const Bytes b = AbrechnungssatzKodieren(satz);
+    if (treffer < s.Anzahl())
+        std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
+    else
+        neu.insert(neu.end(), b.begin(), b.end());
+    return neu;
+}
+
 enum class Loeschung { Belegt, Gezaehlt, Geloescht };
 
 // Counts the records matching `passt` and, with loeschen, removes them while
@@ -154,28 +185,16 @@ bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const A
     bool vorgaengerFehlt = false;
     bool schonVorhanden = false;
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        // The 2017 edition stores a partial payroll without its predecessor.
-        bool vorgaengerDa = n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen;
-        std::size_t treffer = s.Anzahl();
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
-            if (s.Int32(i, kTeil) == n - 1) vorgaengerDa = true;
-            if (s.Int32(i, kTeil) == n) treffer = i;
-        }
-        if (!vorgaengerDa) {
+        const Fundstelle f = Suchen(s, satz);
+        if (!f.vorgaengerDa) {
             vorgaengerFehlt = true;
             return false;
         }
-        if (treffer < s.Anzahl() && !ersetzen) {
+        if (f.treffer < s.Anzahl() && !ersetzen) {
             schonVorhanden = true;
             return false;
         }
-        neu = s.daten;
-        const Bytes b = AbrechnungssatzKodieren(satz);
-        if (treffer < s.Anzahl())
-            std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
-        else
-            neu.insert(neu.end(), b.begin(), b.end());
+        neu = MitSatz(s, f.treffer, satz);
         return true;
     });
     if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
@@ -201,28 +220,18 @@ AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view su
     // The record under the key is compared with what the screen started
     // from under the lock that the write takes.
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        bool vorgaengerDa = n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen;
-        std::size_t treffer = s.Anzahl();
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
-            if (s.Int32(i, kTeil) == n - 1) vorgaengerDa = true;
-            if (s.Int32(i, kTeil) == n) treffer = i;
-        }
-        if (!vorgaengerDa) {
+        const Fundstelle f = Suchen(s, satz);
+        if (!f.vorgaengerDa) {
             vorgaengerFehlt = true;
             return false;
         }
+        const std::size_t treffer = f.treffer;
         if (treffer < s.Anzahl() && (!erwartetGilt || Normalform(s.Satz(treffer)) != Normalform(erwartet.data()))) {
             r.ergebnis = Abrechnungsspeicherung::Vorhanden;
             r.vorhanden.assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
             return false;
         }
-        neu = s.daten;
-        const Bytes b = AbrechnungssatzKodieren(satz);
-        if (treffer < s.Anzahl())
-            std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
-        else
-            neu.insert(neu.end(), b.begin(), b.end());
+        neu = MitSatz(s, treffer, satz);
         r.ergebnis = Abrechnungsspeicherung::Gespeichert;
         return true;
     });

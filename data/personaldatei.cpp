@@ -18,7 +18,6 @@ namespace {
 
 constexpr std::size_t kGroesse = kPersonalsatzGroesse;
 constexpr std::size_t kNr = 0;            // offset of PersonalNr
-constexpr std::size_t kAbgemeldet = 1542;  // offset of DNabgemeldet
 
 Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
 
@@ -343,38 +342,6 @@ void PersonaldateiKonvertieren(std::string_view base) {
                             return PersonalsatzKodieren(PersonalsatzDekodieren(b.data()));
                         }};
     SatzdateiKonvertieren(k);
-}
-
-void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
-                                      std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
-                                      std::int32_t& anzahl) {
-    anzahl = 0;
-    const std::string abrName = Satzdateiname(base, suffix);
-    const std::string perName = Satzdateiname(AktuellerDienstgeber, "PER");
-    if (!DateiVerfuegbar(abrName)) {
-        Dialog().Meldung("Abrechnungsdatei wird gerade verwendet");
-        return;
-    }
-    if (!DateiVerfuegbar(perName)) {
-        Dialog().Meldung("Personaldatei wird gerade verwendet");
-        return;
-    }
-    // One pass over the payroll keys gives the employees with a payroll in
-    // the period; the employee file is then looked at by number and flag.
-    std::vector<std::int32_t> mitAbrechnung;
-    SatzdateiDurchlaufen(abrName, kAbrechnungssatzGroesse, [&](const std::uint8_t* a) {
-        const std::int32_t monat = LiesInt32(a, 4);
-        if (LiesInt32(a, 8) == jahr && vonMonat <= monat && monat <= bisMonat) mitAbrechnung.push_back(LiesInt32(a, 12));
-    });
-    std::sort(mitAbrechnung.begin(), mitAbrechnung.end());
-    std::int32_t gezaehlt = 0;
-    SatzdateiDurchlaufen(perName, kGroesse, [&](const std::uint8_t* p) {
-        const std::int32_t nr = LiesInt32(p, kNr);
-        if (personalNrFilter != 0 && personalNrFilter != nr) return;
-        if (LiesBool(p, kAbgemeldet)) return;
-        if (std::binary_search(mitAbrechnung.begin(), mitAbrechnung.end(), nr)) ++gezaehlt;
-    });
-    anzahl = gezaehlt;
 }
 
 std::vector<Personalsatz> PersonalsaetzeLesen(std::string_view dateiname) {

@@ -89,13 +89,6 @@ void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& 
 // records or already has the 2420-byte layout.
 void PersonaldateiKonvertieren(std::string_view base);
 
-// The number of employees of "<AktuellerDienstgeber>.PER" that pass the
-// filter (0 = all), are not deregistered and have a payroll in
-// "<base>.<suffix>" with Jahr = jahr and vonMonat <= Monat <= bisMonat.
-void DienstnehmerMitAbrechnungZaehlen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
-                                      std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
-                                      std::int32_t& anzahl);
-
 // All records of an employee or location file in file order, for the
 // readers that scan the file themselves (call DateiVerfuegbar first);
 // EInOutError when it cannot be read.

@@ -190,14 +190,15 @@ bool SperrDateiLoeschen(std::string_view datei) {
 
 void HinterlasseneSperrenMelden(std::string_view dienstgeber) {
     const std::string dg(dienstgeber);
-    // A temporary of a lock being created lives for a moment only; one that
-    // is older and unheld was left by a program that stopped meanwhile.
+    // A temporary of a lock being created lives for a moment only (and is
+    // unheld only in the first instant, before its flock); one that is older
+    // and unheld was left by a program that stopped meanwhile.
     const auto grenze = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
     for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse, kSperreProtokoll}) {
         for (const std::string& temp : DateienSuchen(".", SperrDateiName(dg, suffix) + "~*")) {
             std::error_code ec;
             const auto zeit = std::filesystem::last_write_time(Pfad(temp), ec);
-            if (!ec && zeit < grenze && SperrdateiPruefen(temp) == SperrdateiLage::Hinterlassen) DateiLoeschen(temp);
+            if (!ec && zeit < grenze) UebrigeDateiEntfernen(temp);
         }
     }
     std::vector<std::string> hinterlassen;

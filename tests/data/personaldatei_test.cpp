@@ -401,32 +401,6 @@ TEST_F(PersonaldateiTest, StandortsatzLesenJeEdition) {
     }
 }
 
-TEST_F(PersonaldateiTest, DienstnehmerMitAbrechnungZaehlen) {
-    Personalsatz abgemeldet = Dn(2);
-    abgemeldet.DNabgemeldet = true;
-    PersonalDateiSchreiben("FIRMA.PER", {Dn(1), abgemeldet, Dn(3), Dn(4)});
-    using testing::Abr;
-    AbrechnungsDateiSchreiben("FIRMA.ABR", {Abr(1, 3, 2018), Abr(1, 4, 2018), Abr(1, 5, 2018, 1), Abr(2, 3, 2018),
-                                            Abr(3, 3, 2017), Abr(3, 7, 2018), Abr(4, 5, 2018), Abr(5, 4, 2018)});
-    struct Fall {
-        std::int32_t filter, anzahl;
-    } faelle[] = {{0, 2}, {1, 1}, {2, 0}, {3, 0}, {4, 1}, {5, 0}};
-    for (const auto& f : faelle) {
-        std::int32_t anzahl = -1;
-        DienstnehmerMitAbrechnungZaehlen("FIRMA", "ABR", 3, 5, 2018, f.filter, anzahl);
-        EXPECT_EQ(anzahl, f.anzahl) << f.filter;
-    }
-    EXPECT_TRUE(dialoge.Texte().empty());
-
-    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
-        testing::FremdGehalten halter(datei);
-        std::int32_t anzahl = -1;
-        DienstnehmerMitAbrechnungZaehlen("FIRMA", "ABR", 3, 5, 2018, 0, anzahl);
-        EXPECT_EQ(anzahl, 0);
-    }
-    EXPECT_EQ(dialoge.Texte(), (Texte{"Abrechnungsdatei wird gerade verwendet", "Personaldatei wird gerade verwendet"}));
-}
-
 // A write that fails before the rename leaves the old file whole and no
 // temporary file behind.
 TEST_F(PersonaldateiTest, SchreibfehlerLaesstDieAlteDateiGanz) {

@@ -41,30 +41,8 @@
 namespace qz::fi {
 namespace {
 
-// What one command needs for a run: the clock, the dialogs, the payroll
-// screen when the command is one of its buttons.
-struct Lauf {
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 9, 5}, 9, 7, 45, 120}};
-    ScriptedDialogs dialoge;
-    ui::TestAblauf ablauf;
-    Berechnungszustand zustand;
-    std::unique_ptr<TPersFormLohnarten> lohnarten;
-    std::unique_ptr<TPersForm> form;
-
-    Lauf() { UhrSetzen(&uhr); }
-    ~Lauf() {
-        form.reset();
-        lohnarten.reset();
-        TPersForm::TeilGehaltTageLesen = nullptr;
-        VorschlagMonat = 0;
-        UhrSetzen(nullptr);
-    }
-    TPersForm& Schirm() {
-        lohnarten = std::make_unique<TPersFormLohnarten>(zustand);
-        form = std::make_unique<TPersForm>(*lohnarten, zustand);
-        form->Show();
-        return *form;
-    }
+// What one command needs for a run: the payroll screen's surroundings.
+struct Lauf : Schirmlauf {
     // Employee 1 on the screen with the period chosen as a clerk chooses it.
     TPersForm& Dienstnehmer1(const std::string& monat) {
         TPersForm& f = Schirm();
@@ -301,18 +279,12 @@ TEST_P(Fehlerinjektion, JedeDateiBleibtAltOderNeuUndJederAbbruchWirdGemeldet) {
     ASSERT_GT(anzahl, 0);
 
     Zahlen& z = Statistik()[GetParam().name];
-    const struct {
-        const char* name;
-        Modus modus;
-        int fehler;
-    } arten[] = {{"ENOSPC", Modus::Einmal, ENOSPC}, {"EIO", Modus::Einmal, EIO}, {"voll", Modus::VollerDatentraeger, 0}};
     for (long n = 1; n <= anzahl; ++n) {
-        for (const auto& art : arten) {
+        for (const Fehlerart& art : kFehlerarten) {
             const auto [texte, nachher] = Ausfuehren(alt, Auftrag{art.modus, n, art.fehler});
             if (!Injiziert()) continue;
             ++z.fehler;
-            const std::string wo = std::string(art.name) + " bei Aufruf " + std::to_string(n) + " " +
-                                   (static_cast<std::size_t>(n) <= Aufrufe().size() ? Aufrufe()[n - 1] : "");
+            const std::string wo = Fehlerort(art, n);
             const std::vector<std::string> befunde = Befunde(alt, neu, nachher);
             const std::vector<std::string> extra = ZusaetzlicheMeldungen(log_, ohneFehlerTexte);
             if (!befunde.empty()) {

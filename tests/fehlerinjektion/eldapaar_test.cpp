@@ -5,9 +5,7 @@
 // error and neither file is there; never one without the other, never an
 // earlier run's file, never a temporary.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <cerrno>
 #include <string>
 
 #include "core/clock.h"
@@ -16,6 +14,7 @@
 #include "elda/eldarahmen.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/umgebung.h"
+#include "temp_arbeitsordner.h"
 
 namespace qz::fi {
 namespace {
@@ -23,19 +22,13 @@ namespace {
 class ELDAPaar : public ::testing::Test {
 protected:
     void SetUp() override {
-        vorher_ = fs::current_path();
-        std::string muster = (fs::temp_directory_path() / "qzpaar-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        fs::current_path(ordner_);
+        ordner_.Betreten("qzpaar");
         UhrSetzen(&uhr_);
     }
     void TearDown() override {
         Entschaerfen();
         UhrSetzen(nullptr);
-        fs::current_path(vorher_);
-        std::error_code ec;
-        fs::remove_all(ordner_, ec);
+        ordner_.Verlassen();
     }
 
     // An earlier run's pair, then this run's; true when it returned.
@@ -63,39 +56,10 @@ protected:
 
 private:
     FesteUhr uhr_{Zeitpunkt{Datum{2018, 9, 5}, 9, 7, 45, 120}};
-    fs::path vorher_;
-    fs::path ordner_;
+    testing::TemporaererArbeitsordner ordner_;
 };
 
-TEST_F(ELDAPaar, BeideOderKeine) {
-    ASSERT_TRUE(Lauf(Auftrag{}));
-    const long anzahl = Entschaerfen();
-    const Stand neu = StandLesen(".");
-    ASSERT_EQ(neu.size(), 3u);  // the folder and the two files
-    ASSERT_GT(anzahl, 0);
-    const struct {
-        const char* name;
-        Modus modus;
-        int fehler;
-    } arten[] = {{"ENOSPC", Modus::Einmal, ENOSPC}, {"EIO", Modus::Einmal, EIO}, {"voll", Modus::VollerDatentraeger, 0}};
-    int abgebrochen = 0;
-    for (long n = 1; n <= anzahl; ++n) {
-        for (const auto& art : arten) {
-            const bool fertig = Lauf(Auftrag{art.modus, n, art.fehler});
-            if (!Injiziert()) continue;
-            SCOPED_TRACE(std::string(art.name) + " bei Aufruf " + std::to_string(n) + " " +
-                         (static_cast<std::size_t>(n) <= Aufrufe().size() ? Aufrufe()[n - 1] : ""));
-            const Stand nachher = StandLesen(".");
-            if (fertig) {
-                EXPECT_EQ(nachher, neu);
-            } else {
-                ++abgebrochen;
-                EXPECT_EQ(nachher, (Stand{{"ELDA/", ""}}));
-            }
-        }
-    }
-    EXPECT_GT(abgebrochen, 0);
-}
+TEST_F(ELDAPaar, BeideOderKeine) { BeideOderKeine(Lauf); }
 
 }  // namespace
 }  // namespace qz::fi

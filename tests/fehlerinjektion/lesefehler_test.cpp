@@ -14,7 +14,6 @@
 #include "core/files.h"
 #include "data/abrechnungsbestand.h"
 #include "data/abrechnungsdatei.h"
-#include "data/aktueller_dienstgeber.h"
 #include "data/personaldatei.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/umgebung.h"
@@ -130,8 +129,6 @@ TEST_F(Lesefehler, JederFehlerDerBlockweisenLeserIstEinFehler) {
         abr.insert(abr.end(), b.begin(), b.end());
     }
     DateiErsetzen("FIRMA.ABR", abr);
-    const std::string dienstgeber = AktuellerDienstgeber;
-    AktuellerDienstgeber = "FIRMA";  // the count reads "FIRMA.PER" by it
     const struct {
         const char* name;
         std::function<void()> lesen;
@@ -146,11 +143,6 @@ TEST_F(Lesefehler, JederFehlerDerBlockweisenLeserIstEinFehler) {
              Abrechnungssatz s;
              bool g = true;
              AbrechnungLesen("FIRMA", "ABR", 1, 8, 2018, 0, false, s, g);
-         }},
-        {"DienstnehmerMitAbrechnungZaehlen",
-         [] {
-             std::int32_t n = 0;
-             DienstnehmerMitAbrechnungZaehlen("FIRMA", "ABR", 1, 12, 2018, 0, n);
          }},
     };
     for (const auto& f : faelle) {
@@ -171,7 +163,6 @@ TEST_F(Lesefehler, JederFehlerDerBlockweisenLeserIstEinFehler) {
         }
         EXPECT_GT(gelesen, 3) << f.name;
     }
-    AktuellerDienstgeber = dienstgeber;
 }
 
 }  // namespace

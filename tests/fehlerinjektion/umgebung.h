@@ -6,15 +6,24 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "calc/abrechnung.h"
+#include "core/clock.h"
+#include "data/programmstatus.h"
+#include "entry/persform.h"
+#include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/satzlayout.h"
+#include "ui/testing/scripted_dialogs.h"
+#include "ui/testing/test_runner.h"
 
 namespace qz::fi {
 
@@ -90,6 +99,83 @@ inline std::vector<std::string> Befunde(const Stand& alt, const Stand& neu, cons
             befunde.push_back(ordner + ": Sicherung ohne " + rel.substr(ordner.size()));
     }
     return befunde;
+}
+
+// The payroll screen of a run and what it needs around it: a fixed clock,
+// the scripted dialogs and event loop, a calculation state of its own.
+struct Schirmlauf {
+    FesteUhr uhr{Zeitpunkt{Datum{2018, 9, 5}, 9, 7, 45, 120}};
+    ScriptedDialogs dialoge;
+    ui::TestAblauf ablauf;
+    Berechnungszustand zustand;
+    std::unique_ptr<TPersFormLohnarten> lohnarten;
+    std::unique_ptr<TPersForm> form;
+
+    Schirmlauf() { UhrSetzen(&uhr); }
+    ~Schirmlauf() {
+        form.reset();
+        lohnarten.reset();
+        TPersForm::TeilGehaltTageLesen = nullptr;
+        VorschlagMonat = 0;
+        UhrSetzen(nullptr);
+    }
+    Schirmlauf(const Schirmlauf&) = delete;
+    Schirmlauf& operator=(const Schirmlauf&) = delete;
+
+    // The screen, shown.
+    TPersForm& Schirm() {
+        lohnarten = std::make_unique<TPersFormLohnarten>(zustand);
+        form = std::make_unique<TPersForm>(*lohnarten, zustand);
+        form->Show();
+        return *form;
+    }
+};
+
+// The faults every file call of a run is tried with.
+struct Fehlerart {
+    const char* name;
+    Modus modus;
+    int fehler;
+};
+inline constexpr Fehlerart kFehlerarten[] = {
+    {"ENOSPC", Modus::Einmal, ENOSPC}, {"EIO", Modus::Einmal, EIO}, {"voll", Modus::VollerDatentraeger, 0}};
+
+// Where the fault of the last run struck, for a failure's message.
+inline std::string Fehlerort(const Fehlerart& art, long n) {
+    return std::string(art.name) + " bei Aufruf " + std::to_string(n) + " " +
+           (static_cast<std::size_t>(n) <= Aufrufe().size() ? Aufrufe()[n - 1] : "");
+}
+
+// Two files of one run that come out together or not at all. `lauf` clears
+// the working folder, runs the command under the given fault and returns
+// whether it returned. It runs once without a fault (leaving the folder
+// "ELDA/" and the two files), then once for every file call N of that run
+// with each kind of fault at the N-th call: afterwards the folder is as
+// after the fault-free run when the command returned, and holds nothing
+// but the empty folder "ELDA/" when it raised. Some run must have raised.
+template <class Lauf>
+void BeideOderKeine(Lauf lauf) {
+    ASSERT_TRUE(lauf(Auftrag{}));
+    const long anzahl = Entschaerfen();
+    const Stand neu = StandLesen(".");
+    ASSERT_EQ(neu.size(), 3u);  // the folder and the two files
+    ASSERT_GT(anzahl, 0);
+    int abgebrochen = 0;
+    for (long n = 1; n <= anzahl; ++n) {
+        for (const Fehlerart& art : kFehlerarten) {
+            const bool fertig = lauf(Auftrag{art.modus, n, art.fehler});
+            if (!Injiziert()) continue;
+            SCOPED_TRACE(Fehlerort(art, n));
+            const Stand nachher = StandLesen(".");
+            if (fertig) {
+                EXPECT_EQ(nachher, neu);
+            } else {
+                ++abgebrochen;
+                EXPECT_EQ(nachher, (Stand{{"ELDA/", ""}}));
+            }
+        }
+    }
+    EXPECT_GT(abgebrochen, 0);
 }
 
 }  // namespace qz::fi

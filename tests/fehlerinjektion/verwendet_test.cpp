@@ -28,6 +28,7 @@
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "fehlerinjektion/umgebung.h"
+#include "temp_arbeitsordner.h"
 #include "reports/berichtsrahmen.h"
 #include "reportui/druoptform.h"
 #include "ui/application.h"
@@ -40,31 +41,14 @@ namespace {
 using Eintrag = ScriptedDialogs::Eintrag;
 
 // The payroll screen and what a run needs around it.
-struct Schirm {
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 9, 5}, 9, 7, 45, 120}};
-    ScriptedDialogs dialoge;
-    ui::TestAblauf ablauf;
-    Berechnungszustand zustand;
-    std::unique_ptr<TPersFormLohnarten> lohnarten;
-    std::unique_ptr<TPersForm> form;
-
-    Schirm() { UhrSetzen(&uhr); }
-    ~Schirm() {
-        form.reset();
-        lohnarten.reset();
-        TPersForm::TeilGehaltTageLesen = nullptr;
-        VorschlagMonat = 0;
-        UhrSetzen(nullptr);
-    }
+struct Lauf : Schirmlauf {
     // Employee 1 on the screen, year 2018; the month when one is given.
     TPersForm& Dienstnehmer1(const std::string& monat) {
-        lohnarten = std::make_unique<TPersFormLohnarten>(zustand);
-        form = std::make_unique<TPersForm>(*lohnarten, zustand);
-        form->Show();
-        form->DienstnehmerLaden(1);
-        form->JahrComboBox.UserEnterText("2018");
-        if (!monat.empty()) form->MonatComboBox.UserEnterText(monat);
-        return *form;
+        TPersForm& f = Schirm();
+        f.DienstnehmerLaden(1);
+        f.JahrComboBox.UserEnterText("2018");
+        if (!monat.empty()) f.MonatComboBox.UserEnterText(monat);
+        return f;
     }
 };
 
@@ -85,11 +69,7 @@ std::string Liste(const std::vector<Eintrag>& log) {
 class DateiInVerwendung : public ::testing::Test {
 protected:
     void SetUp() override {
-        vorher_ = fs::current_path();
-        std::string muster = (fs::temp_directory_path() / "qzverwendet-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(muster.data()), nullptr);
-        ordner_ = muster;
-        fs::current_path(ordner_);
+        ordner_.Betreten("qzverwendet");
         vorherDG_ = AktuellerDienstgeber;
         AktuellerDienstgeber = "FIRMA";
         // Employee 1 with the payrolls of January to March 2018, 2000 each.
@@ -112,14 +92,11 @@ protected:
     void TearDown() override {
         NichtMehrVerweigern();
         AktuellerDienstgeber = vorherDG_;
-        fs::current_path(vorher_);
-        std::error_code ec;
-        fs::remove_all(ordner_, ec);
+        ordner_.Verlassen();
     }
 
 private:
-    fs::path vorher_;
-    fs::path ordner_;
+    testing::TemporaererArbeitsordner ordner_;
     std::string vorherDG_;
 };
 
@@ -147,7 +124,7 @@ TEST_F(DateiInVerwendung, JahressechstelRechnetNieOhneDieFruherenAbrechnungen) {
     const Stand alt = StandLesen(".");
     std::string sechstelOhneFehler;
     {
-        Schirm s;
+        Lauf s;
         TPersForm& f = s.Dienstnehmer1("4");
         f.BerechnenButon.UserClick();
         sechstelOhneFehler = f.E("JahressechstelEdit").Text();
@@ -158,7 +135,7 @@ TEST_F(DateiInVerwendung, JahressechstelRechnetNieOhneDieFruherenAbrechnungen) {
         for (int anzahl : kDauern) {
             SCOPED_TRACE(Fall(art, anzahl));
             StandHerstellen(".", alt);
-            Schirm s;
+            Lauf s;
             TPersForm& f = s.Dienstnehmer1("4");
             ASSERT_EQ(StrToFloat(f.E("JahressechstelEdit").Text()), 0);
             s.dialoge.log.clear();
@@ -182,7 +159,7 @@ TEST_F(DateiInVerwendung, GespeicherteAbrechnungWirdNieStillUeberschrieben) {
         for (int anzahl : kDauern) {
             SCOPED_TRACE(Fall(art, anzahl));
             StandHerstellen(".", alt);
-            Schirm s;
+            Lauf s;
             TPersForm& f = s.Dienstnehmer1("");
             f.MonatComboBox.UserEnterText("1");
             s.dialoge.log.clear();
@@ -197,7 +174,9 @@ TEST_F(DateiInVerwendung, GespeicherteAbrechnungWirdNieStillUeberschrieben) {
             f.BerechnenButon.UserClick();
             bool gefragt = false;
             for (const Eintrag& e : s.dialoge.log) gefragt = gefragt || e.art == Eintrag::Art::Frage;
-            if (!gefragt) EXPECT_EQ(StandLesen(".").at("FIRMA.ABR"), alt.at("FIRMA.ABR")) << Liste(s.dialoge.log);
+            if (!gefragt) {
+                EXPECT_EQ(StandLesen(".").at("FIRMA.ABR"), alt.at("FIRMA.ABR")) << Liste(s.dialoge.log);
+            }
             EXPECT_FALSE(fs::exists("FIRMA.SAB") || fs::exists("FIRMA.SPE"));
         }
     }
@@ -223,7 +202,7 @@ std::vector<std::string> EldaDateienMitInhalt() {
 // The annual wage slips: the ".BG"/".LF" pair with the count of employees.
 TEST_F(DateiInVerwendung, LohnzettelLaufBietetKeineDateiAn) {
     {
-        Schirm s;
+        Lauf s;
         Optionen();
         s.dialoge.Antworten({Antwort::Nein});
         ui::UserEvent([] { ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false); });
@@ -233,7 +212,7 @@ TEST_F(DateiInVerwendung, LohnzettelLaufBietetKeineDateiAn) {
         for (int anzahl : kDauern) {
             SCOPED_TRACE(Fall(art, anzahl));
             for (const auto& e : fs::directory_iterator("ELDA")) fs::remove(e.path());
-            Schirm s;
+            Lauf s;
             Optionen();
             s.dialoge.Antworten({Antwort::Nein});  // should the folder be offered after all
             Verweigern({"FIRMA.ABR", art.aufruf, art.fehler, anzahl});
@@ -261,7 +240,7 @@ TEST_F(DateiInVerwendung, MbgmMeldetJedeDateiEinmalJeDurchlauf) {
     for (const auto& d : dateien) {
         for (const Verweigerungsart& art : kArten) {
             SCOPED_TRACE(std::string(d.datei) + " " + art.name);
-            Schirm s;
+            Lauf s;
             TDruOptForm& o = Optionen();
             o.AbfrageMonatBisEdit.SetText("1");
             o.ELDADateiCheckBox.SetChecked(true);
@@ -288,7 +267,7 @@ TEST_F(DateiInVerwendung, BeitragsnachweisungOhnePersonaldateiGibtKeineDatei) {
     for (const Verweigerungsart& art : kArten) {
         SCOPED_TRACE(art.name);
         for (const auto& e : fs::directory_iterator("ELDA")) fs::remove(e.path());
-        Schirm s;
+        Lauf s;
         TDruOptForm& o = Optionen();
         o.AbfrageMonatBisEdit.SetText("1");
         o.ELDASatzartComboBox.SetText("Beitragsnachweisung");
