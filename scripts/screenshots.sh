@@ -15,6 +15,7 @@
 #   3-optionen-dz.png    the report options after the DZ hint (closed with Escape)
 #   4-bericht.png        a report viewer (closed with Escape)
 #   5-abrechnung.png     the payroll screen with the special-payment box
+#   5-lohnsteuer.png     the payroll screen's tab "Lohnsteuer"
 #   6-lohnarten.png      the wage-type list
 #   7-meldung.png        the notice panel with its coloured lists
 #   bildschirm-*.png     the whole screen at the same moments
@@ -327,6 +328,11 @@ taste "$pers" Tab
 sleep 0.5
 ruhe "$pers"
 foto 5-abrechnung "$pers"
+# The tab "Lohnsteuer" of the results (its tab at 470,306 in the form) with
+# "Lohnsteuer autom. berechnen".
+klick "$pers" 418 316
+sleep 0.3
+foto 5-lohnsteuer "$pers"
 
 # 6. The wage-type list: "..." (SpeedButton25, 594,522 24x24); its
 # "Schließen" (470,362 80x25) closes it.
