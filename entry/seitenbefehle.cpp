@@ -268,14 +268,15 @@ void SeitenbefehleAufbauen(TPersForm& f) {
     NeuesLabel(f, "Label199", {6, 280, 160, 14}, &f.PendlerEuroInfo, "> Schulungs-Video")
         .SetHint("Internetverbindung erforderlich");
 
-    // The long caption of the tax-free expenses in two small lines.
+    // The long caption of the tax-free expenses in one line of the usual
+    // size, right-aligned against its field: it reaches to the left into the
+    // free part of its row, between the hours columns' rows and past the
+    // special-cases panel (which ends at 446).
     {
         ui::Label& spesen = f.Get<ui::Label>("Label55");
-        ui::Font klein = spesen.GetFont();
-        klein.size = 7;
-        spesen.SetFont(klein);
-        spesen.SetWordWrap(true);
-        spesen.SetBounds(spesen.Left(), spesen.Top() - 4, spesen.Width(), 22);
+        const int rechts = spesen.Left() + spesen.Width();
+        spesen.SetAlignment(ui::Alignment::Right);
+        spesen.SetBounds(452, spesen.Top(), rechts - 452, spesen.Height());
         // The advance's caption takes the few pixels of the gap to its left.
         ui::Label& vorschuss = f.Get<ui::Label>("Label56");
         vorschuss.SetBounds(vorschuss.Left() - 4, vorschuss.Top(), vorschuss.Width() + 4, vorschuss.Height());

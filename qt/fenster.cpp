@@ -235,8 +235,12 @@ public:
     EditPeer(ui::Edit& e, QWidget* eltern, FormFenster& f) : Peer(e, new QLineEdit(eltern), f), e_(e) {
         connect(Feld(), &QLineEdit::textEdited, this, [this](const QString& t) {
             if (Aktualisiert()) return;
+            const int pos = Feld()->cursorPosition();
             Sicher([&] { e_.UserInput(AusQ(t)); });
             Changed(e_, ui::Aspect::Text);
+            // The change handler rewrote the typed text.
+            const QString neu = ZuQ(e_.Text());
+            if (neu != t && Feld()->text() == neu) NachUmschreiben(t, pos, neu);
         });
     }
 
@@ -270,6 +274,29 @@ protected:
     }
 
 private:
+    // Caret after a change handler has rewritten the typed text `getippt`
+    // (caret at `pos`) into `neu`: what stayed before the caret stays before
+    // it (a letter dropped from a digits field leaves the caret where it
+    // was), and characters the handler put in that were not typed (the "0"
+    // of a digits field left without digits) are selected, so the next key
+    // replaces them instead of landing behind them: "A-12" typed over the
+    // old postcode shows "12", not "012".
+    void NachUmschreiben(const QString& getippt, int pos, const QString& neu) {
+        const qsizetype kuerzer = std::min(getippt.size(), neu.size());
+        qsizetype vorne = 0;
+        while (vorne < kuerzer && getippt[vorne] == neu[vorne]) ++vorne;
+        qsizetype hinten = 0;
+        while (hinten < kuerzer - vorne && getippt[getippt.size() - 1 - hinten] == neu[neu.size() - 1 - hinten]) ++hinten;
+        const qsizetype eingefuegtBis = neu.size() - hinten;
+        if (eingefuegtBis > vorne) {
+            Feld()->setSelection(static_cast<int>(vorne), static_cast<int>(eingefuegtBis - vorne));
+            return;
+        }
+        qsizetype stelle = pos;
+        if (pos > vorne) stelle = pos >= getippt.size() - hinten ? neu.size() - (getippt.size() - pos) : vorne;
+        Feld()->setCursorPosition(static_cast<int>(std::clamp<qsizetype>(stelle, 0, neu.size())));
+    }
+
     ui::Edit& e_;
 };
 

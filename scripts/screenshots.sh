@@ -13,7 +13,9 @@
 #   1-hauptfenster.png   the main window
 #   2-dienstgeber.png    the employer dialog just opened (closed with Escape)
 #   3-optionen-dz.png    the report options after the DZ hint (closed with Escape)
+#   4-bericht.png        a report viewer (closed with Escape)
 #   5-abrechnung.png     the payroll screen with the special-payment box
+#   5-lohnsteuer.png     the payroll screen's tab "Lohnsteuer"
 #   6-lohnarten.png      the wage-type list
 #   7-meldung.png        the notice panel with its coloured lists
 #   bildschirm-*.png     the whole screen at the same moments
@@ -32,7 +34,7 @@ mkdir -p "${2:-$hier/screenshots}"
 aus="$(cd "${2:-$hier/screenshots}" && pwd)"
 programm="$build/QZ2018"
 [ -x "$programm" ] || { echo "fehlt: $programm (zuerst bauen)" >&2; exit 1; }
-for werkzeug in xvfb-run xdotool import; do
+for werkzeug in xvfb-run xdotool xwininfo import; do
   command -v "$werkzeug" >/dev/null || { echo "fehlt: $werkzeug (scripts/setup.sh)" >&2; exit 1; }
 done
 
@@ -125,13 +127,15 @@ lebt() { kill -0 "$pid" 2>/dev/null || abbruch "das Programm hat sich beendet"; 
 # The newest visible window whose title contains $1 (a pattern), or nothing.
 suche() { xdotool search --onlyvisible --name "$1" 2>/dev/null | tail -1 || true; }
 
-# Waits up to 10 seconds until the window $1 is gone, answering messages.
+# Waits up to 10 seconds until the window $1 is gone, answering messages;
+# a window whose title contains $3 is the one that comes next (the report
+# options open their viewer before they close) and is no message.
 weg() {
   local grenze=$((SECONDS + 10))
   while [ "$SECONDS" -lt "$grenze" ]; do
     xdotool search --onlyvisible --name '' 2>/dev/null | grep -qx "$1" || return 0
     # A question on the way (e.g. about employees without a payroll) gets Escape.
-    [ "$(fokus)" = "$haupt" ] || meldung_beantworten "$1"
+    [ "$(fokus)" = "$haupt" ] || meldung_beantworten "$1" "${3:-}"
     sleep 0.2
   done
   abbruch "Fenster $1 ($2) schließt sich nicht"
@@ -205,10 +209,15 @@ foto() {
   echo "$aus/$1.png"
 }
 
-# Clicks at $2,$3 inside the window $1.
+# Clicks at $2,$3 inside the window $1. Its place on the screen comes from
+# xwininfo: under openbox "xdotool getwindowgeometry" adds the frame's
+# offset once more (20 pixels lower, 1 to the right), so a click meant for
+# "Neu" would hit the payroll screen's "Schließen" below it.
 klick() {
   local X Y
-  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^[XY]=[0-9]+$')"
+  X="$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left X: *//p')"
+  Y="$(xwininfo -id "$1" | sed -n 's/^ *Absolute upper-left Y: *//p')"
+  [ -n "$X" ] && [ -n "$Y" ] || abbruch "Fenster $1 hat keine Lage"
   xdotool mousemove $((X + $2)) $((Y + $3)) click 1
 }
 
@@ -264,6 +273,27 @@ ruhe "$haupt"
 jahr="$(xdotool getwindowname "$haupt" | sed -n 's/.*Version \([0-9]\{4\}\).*/\1/p')"
 [ -n "$jahr" ] || abbruch "kein Jahr im Titel des Hauptfensters"
 
+# 4. A viewer: the same report for December of the program's year (the
+# options propose today's year), OK. This report has columns and totals
+# even without employees. The year box: AbfrageJahrEdit, 226,84 44x21.
+menue r d
+optionen="$(fenster "Optionen")"
+ruhe "$optionen"
+klick "$optionen" 248 94
+taste "$optionen" ctrl+a
+xdotool type --delay 50 "$jahr"
+taste "$optionen" Tab
+sleep 0.5
+# Alt+O presses its "OK" button.
+taste "$optionen" alt+o
+weg "$optionen" "Optionen" "^Bericht$"
+bericht="$(fenster "^Bericht$")"
+ruhe "$bericht"
+foto 4-bericht "$bericht"
+taste "$bericht" Escape
+weg "$bericht" "Bericht"
+ruhe "$haupt"
+
 # 5. The payroll screen: Bearbeiten / Dienstnehmer und Abrechnung (with the
 # demo employer a tip comes first).
 menue b a
@@ -298,6 +328,11 @@ taste "$pers" Tab
 sleep 0.5
 ruhe "$pers"
 foto 5-abrechnung "$pers"
+# The tab "Lohnsteuer" of the results (its tab at 470,306 in the form) with
+# "Lohnsteuer autom. berechnen".
+klick "$pers" 418 316
+sleep 0.3
+foto 5-lohnsteuer "$pers"
 
 # 6. The wage-type list: "..." (SpeedButton25, 594,522 24x24); its
 # "Schließen" (470,362 80x25) closes it.

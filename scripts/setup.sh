@@ -6,7 +6,7 @@ set -euo pipefail
 # qt6-translations-l10n: Qt's own German dialog texts; xvfb, xauth, xdotool,
 # imagemagick, openbox (a window manager): scripts/screenshots.sh.
 pkgs=(cmake ninja-build g++ qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev
-      poppler-utils libxml2-dev libssl-dev fonts-liberation2 qt6-translations-l10n xvfb xauth xdotool imagemagick openbox)
+      poppler-utils libxml2-dev libssl-dev fonts-liberation2 qt6-translations-l10n xvfb xauth xdotool x11-utils imagemagick openbox)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -305,11 +305,17 @@ void THauptmenue::FormShow() {
             ModulNaviImage.SetBounds(ModulNaviImage.Left() + 112, ModulNaviImage.Top(), 569, ModulNaviImage.Height());
         }
         // On a low screen the picture would cover the links at the end of
-        // the start page ("Support", "Bestellung", "Virenscanner"): it
-        // starts below them.
+        // the start page ("Support", "Bestellung", "Virenscanner"): it goes
+        // to the right of them where the window is wide enough (so it stays
+        // on the screen whole), else below them.
         const int unterDenLinks = Label38.Top() + Label38.Height() + 4;
-        if (ModulNaviImage.Top() < unterDenLinks)
-            ModulNaviImage.SetBounds(ModulNaviImage.Left(), unterDenLinks, ModulNaviImage.Width(), ModulNaviImage.Height());
+        const int nebenDenLinks = Label38.Left() + Label38.Width() + 8;
+        if (ModulNaviImage.Top() < unterDenLinks && ModulNaviImage.Left() < nebenDenLinks) {
+            if (nebenDenLinks + ModulNaviImage.Width() <= Width())
+                ModulNaviImage.SetBounds(nebenDenLinks, ModulNaviImage.Top(), ModulNaviImage.Width(), ModulNaviImage.Height());
+            else
+                ModulNaviImage.SetBounds(ModulNaviImage.Left(), unterDenLinks, ModulNaviImage.Width(), ModulNaviImage.Height());
+        }
         ModulNaviImage.Show();
     }
 

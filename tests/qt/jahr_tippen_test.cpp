@@ -1,6 +1,7 @@
 // Years and months typed key by key into the Qt widgets of the payroll
 // screen and the report options: every key leaves exactly the typed text
 // with the caret behind it, and the completed entry gives exactly that value.
+// A digits-only field rewritten on every key shows the digits typed.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -116,6 +117,48 @@ TEST_F(Tippen, YearOfTheReportOptions) {
     EXPECT_EQ(form.AbfrageJahrEdit.Text(), "2016");
     QTest::keyClick(jahr, Qt::Key_Tab);
     EXPECT_EQ(form.AbfrageJahrEdit.Text(), "2018");
+}
+
+// The postcode keeps only its digits on every change, and a field without
+// digits shows "0". Typed key by key over the selected old text, the field
+// shows the digits of what was typed: the "0" put in for a key without a
+// digit is replaced by the next key, not kept in front of it.
+TEST_F(Tippen, PostcodeShowsTheDigitsTyped) {
+    Berechnungszustand zustand;
+    TPersFormLohnarten lohnarten(zustand);
+    TPersForm form(lohnarten, zustand);
+    form.NeuerDienstnehmerVorbelegen();
+    qt::FormFenster& fenster = Zeigen(form);
+    auto* plz = fenster.findChild<QLineEdit*>(QStringLiteral("PLZEdit"));
+    ASSERT_NE(plz, nullptr);
+    struct Fall {
+        const char* getippt;
+        const char* sichtbar;
+    };
+    for (const Fall& f : {Fall{"A-12", "12"}, Fall{"1010", "1010"}, Fall{"A", "0"}, Fall{"1a0-1", "101"},
+                          Fall{"--8", "8"}, Fall{"05", "05"}}) {
+        plz->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        QTest::keyClick(plz, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(plz, QString::fromLatin1(f.getippt));
+        QApplication::processEvents();
+        EXPECT_EQ(plz->text().toStdString(), f.sichtbar) << "getippt: " << f.getippt;
+        EXPECT_EQ(form.Get<ui::Edit>("PLZEdit").Text(), f.sichtbar) << "getippt: " << f.getippt;
+    }
+    // Emptied with Backspace the field shows "0"; the next digit replaces it.
+    QTest::keyClick(plz, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(plz, Qt::Key_Backspace);
+    EXPECT_EQ(plz->text().toStdString(), "0");
+    QTest::keyClicks(plz, QStringLiteral("4020"));
+    EXPECT_EQ(plz->text().toStdString(), "4020");
+    EXPECT_EQ(form.Get<ui::Edit>("PLZEdit").Text(), "4020");
+    // A letter typed between digits goes; the caret stays where it was.
+    plz->setCursorPosition(2);
+    QTest::keyClick(plz, 'x');
+    EXPECT_EQ(plz->text().toStdString(), "4020");
+    EXPECT_EQ(plz->cursorPosition(), 2);
+    QTest::keyClick(plz, '7');
+    EXPECT_EQ(plz->text().toStdString(), "40720");
 }
 
 }  // namespace

@@ -206,6 +206,15 @@ TEST_F(Hauptfenster, MarkerDateienBeimErzeugenUndZeigen) {
     schirm.height = 768;
     THauptmenue& niedrig = Zeigen();
     EXPECT_EQ(niedrig.ModulNaviImage.Top(), niedrig.Label38.Top() + niedrig.Label38.Height() + 4);
+    // On a screen of 1366 x 768 it fits whole to the right of the links.
+    Neu();
+    const int breite = schirm.width;
+    schirm.width = 1366;
+    THauptmenue& breit = Zeigen();
+    EXPECT_EQ(breit.ModulNaviImage.Top(), breit.Height() - 162);
+    EXPECT_GE(breit.ModulNaviImage.Left(), breit.Label38.Left() + breit.Label38.Width());
+    EXPECT_LE(breit.ModulNaviImage.Left() + breit.ModulNaviImage.Width(), breit.Width());
+    schirm.width = breite;
     schirm.height = hoehe;
 }
 
