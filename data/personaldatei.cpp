@@ -40,6 +40,14 @@ void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), s
 // record read back compares equal to the one that was loaded.
 Bytes Normalform(const std::uint8_t* satz) { return PersonalsatzKodieren(PersonalsatzDekodieren(satz)); }
 
+// The highest personnel number of the file; 0 when there is none (negative
+// numbers never count).
+std::int32_t HoechsteNr(const Satzbytes& s) {
+    std::int32_t hoechste = 0;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) hoechste = std::max(hoechste, s.Int32(i, kNr));
+    return hoechste;
+}
+
 // The records are kept in ascending PersonalNr: a new one goes after the
 // last record (in file order) with a smaller number.
 void Einsortieren(const Satzbytes& s, const Bytes& satz, std::int32_t nr, Bytes& neu) {
@@ -124,9 +132,7 @@ void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int
         Dialog().Meldung(kMeldungDateiVerwendet);
         return;
     }
-    const Satzbytes s = Lesen(name);
-    std::int32_t hoechste = 0;
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) hoechste = std::max(hoechste, s.Int32(i, kNr));
+    const std::int32_t hoechste = HoechsteNr(Lesen(name));
     if (hoechste == std::numeric_limits<std::int32_t>::max()) {
         // No number follows the highest one; nr stays as it is.
         Dialog().Meldung(kMeldungKeineNummerMehr);
@@ -148,15 +154,11 @@ bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const
     bool nummerNull = false;
     const bool gespeichert = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
         std::size_t treffer = s.Anzahl();
-        std::size_t position = 0;
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            const std::int32_t nr = s.Int32(i, kNr);
-            if (nr == satz.PersonalNr) treffer = i;
-            if (nr < satz.PersonalNr) position = i + 1;
-        }
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) == satz.PersonalNr) treffer = i;
         const Bytes b = PersonalsatzKodieren(satz);
-        neu = s.daten;
         if (treffer < s.Anzahl()) {
+            neu = s.daten;
             std::copy(b.begin(), b.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
             return true;
         }
@@ -164,7 +166,7 @@ bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const
             nummerNull = true;
             return false;
         }
-        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
+        Einsortieren(s, b, satz.PersonalNr, neu);
         eingefuegt = true;
         return true;
     });
@@ -192,12 +194,9 @@ PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_vie
     // come in between.
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neuDaten) {
         std::size_t treffer = s.Anzahl();
-        std::int32_t hoechste = 0;
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            const std::int32_t nr = s.Int32(i, kNr);
-            if (nr == satz.PersonalNr) treffer = i;
-            hoechste = std::max(hoechste, nr);
-        }
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) == satz.PersonalNr) treffer = i;
+        const std::int32_t hoechste = HoechsteNr(s);
         if (neu) {
             Personalsatz z = satz;
             r.ergebnis = Personalspeicherung::Gespeichert;
@@ -281,15 +280,9 @@ bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const
         return false;
     }
     const bool eingefuegt = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
-        std::size_t position = 0;
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            const std::int32_t nr = s.Int32(i, kNr);
-            if (nr == satz.PersonalNr) return false;
-            if (nr < satz.PersonalNr) position = i + 1;
-        }
-        const Bytes b = PersonalsatzKodieren(satz);
-        neu = s.daten;
-        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (s.Int32(i, kNr) == satz.PersonalNr) return false;
+        Einsortieren(s, PersonalsatzKodieren(satz), satz.PersonalNr, neu);
         return true;
     });
     if (eingefuegt && meldung) Dialog().Meldung("Datensatz wurde hinzugefügt!");
