@@ -59,7 +59,8 @@ std::string Grund(int fehler) {
                       ".");
 }
 
-// Writes everything; false with errno set on failure.
+}  // namespace
+
 bool AllesSchreiben(int fd, const void* daten, std::size_t laenge) {
     const auto* p = static_cast<const std::uint8_t*>(daten);
     while (laenge > 0) {
@@ -73,6 +74,8 @@ bool AllesSchreiben(int fd, const void* daten, std::size_t laenge) {
     }
     return true;
 }
+
+namespace {
 
 std::uint8_t Gross(std::uint8_t c) {
     if (c >= 'a' && c <= 'z') return static_cast<std::uint8_t>(c - 0x20);
@@ -140,13 +143,16 @@ bool IstTemporaere(std::string_view name) {
     return true;
 }
 
-// Whether `pfad` still names the file open at `fd`.
+}  // namespace
+
 bool GleicheDatei(int fd, const fs::path& pfad) {
     struct stat offen {};
     struct stat benannt {};
     return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
            offen.st_ino == benannt.st_ino;
 }
+
+namespace {
 
 }  // namespace
 

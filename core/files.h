@@ -141,6 +141,11 @@ private:
 // UebrigeDateiEntfernen does. Returns how many were removed; never raises.
 int UebrigeTemporaereEntfernen(std::string_view ordner);
 
+// Writes everything to `fd`; false with errno set on failure.
+bool AllesSchreiben(int fd, const void* daten, std::size_t laenge);
+// Whether `pfad` still names the file open at `fd` (a link at the name does not).
+bool GleicheDatei(int fd, const std::filesystem::path& pfad);
+
 // Fresh files ------------------------------------------------------------------
 // The one way the program creates a file of a name nobody can foresee (the
 // temporaries of the write path, those of lock creation):

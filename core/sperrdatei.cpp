@@ -23,26 +23,6 @@ std::string PfadText(std::string_view name) { return Pfad(name).string(); }
 constexpr std::string_view kTempMarke = "~";
 constexpr std::size_t kTempZufall = 10;
 
-bool GleicheDatei(int fd, const std::string& pfad) {
-    struct stat offen {};
-    struct stat benannt {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-           offen.st_ino == benannt.st_ino;
-}
-
-bool Schreiben(int fd, std::string_view text) {
-    std::size_t geschrieben = 0;
-    while (geschrieben < text.size()) {
-        const ssize_t n = ::write(fd, text.data() + geschrieben, text.size() - geschrieben);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        geschrieben += static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Probes the lock file `name`. When it is left over and `halten` is given,
 // the flocked descriptor is handed over instead of being closed.
 SperrdateiLage Pruefen(std::string_view name, int* halten) {
@@ -136,7 +116,7 @@ SperrdateiLage Sperrdatei::Anlegen(std::string_view name, std::string_view text)
         aufgeben();
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht gesperrt werden.");
     }
-    if (!Schreiben(fd, text)) {
+    if (!AllesSchreiben(fd, text.data(), text.size())) {
         aufgeben();
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht geschrieben werden.");
     }
@@ -173,7 +153,7 @@ SperrdateiLage Sperrdatei::DirektAnlegen(const std::string& pfad, const std::str
         if (errno == EEXIST) return SperrdateiPruefen(anzeige);
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht angelegt werden.");
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !Schreiben(fd, text)) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !AllesSchreiben(fd, text.data(), text.size())) {
         ::unlink(pfad.c_str());
         ::close(fd);
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht geschrieben werden.");
