@@ -298,6 +298,22 @@ Bytes DateiLesen(std::string_view name) {
     return Lesen(name, datei.Fd(), static_cast<std::size_t>(-1));
 }
 
+Bytes DateiLesen(std::string_view name, std::size_t grenze) {
+    const OffeneDatei datei = DateiOeffnenLesen(name);
+    struct stat st {};
+    const bool zuGross = [&] {
+        if (::fstat(datei.Fd(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze) return true;
+        return false;
+    }();
+    // A file that grows while it is read counts as well: one byte more than
+    // the limit is read to tell.
+    Bytes inhalt = zuGross ? Bytes{} : Lesen(name, datei.Fd(), grenze + 1);
+    if (zuGross || inhalt.size() > grenze)
+        throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: Sie ist größer als " +
+                          std::to_string(grenze) + " Bytes.");
+    return inhalt;
+}
+
 Bytes DateiAnfangLesen(std::string_view name, std::size_t anzahl) {
     const OffeneDatei datei = DateiOeffnenLesen(name);
     return Lesen(name, datei.Fd(), anzahl);

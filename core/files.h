@@ -70,6 +70,12 @@ OffeneDatei DateiOeffnenLesen(std::string_view name);
 
 // Whole file as bytes; EInOutError when it cannot be read.
 Bytes DateiLesen(std::string_view name);
+// Whole file as bytes when it holds at most `grenze` bytes; a larger file is
+// not read and raises EInOutError naming the file and the limit, so a file
+// planted at a settings name cannot make the program take its size in memory.
+Bytes DateiLesen(std::string_view name, std::size_t grenze);
+// The limit of the small text files: settings, options, help texts, notices.
+inline constexpr std::size_t kTextdateiGrenze = std::size_t{1} << 20;
 // At most the first `anzahl` bytes; EInOutError when it cannot be read.
 Bytes DateiAnfangLesen(std::string_view name, std::size_t anzahl);
 // Raises the EInOutError of a file that cannot be read, with the reason for

@@ -137,6 +137,22 @@ TEST_F(DateienTest, ReadAppendDelete) {
     EXPECT_FALSE(DateiLoeschenDauerhaft(ordner_.string()));
 }
 
+TEST_F(DateienTest, BoundedReadRefusesALargerFileUnread) {
+    const std::string name = Name("Hersteller.cfg");
+    DateiErsetzen(name, std::string_view("Web=x"));
+    EXPECT_EQ(DateiLesen(name, 5).size(), 5u);
+    try {
+        DateiLesen(name, 4);
+        FAIL();
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei \"" + name + "\" kann nicht gelesen werden: Sie ist größer als 4 Bytes.");
+    }
+    // A sparse file of 2 GiB takes no disk and is refused by its size.
+    fs::resize_file(ordner_ / "Hersteller.cfg", std::uintmax_t{2} << 30);
+    EXPECT_THROW(DateiLesen(name, kTextdateiGrenze), EInOutError);
+}
+
 TEST_F(DateienTest, SearchByMaskIgnoresCase) {
     for (const char* datei : {"DEMO.ABR", "firma.abr", "Müller.ABR", "X.ABRX", "QZ-1", "ABR"}) {
         DateiErsetzen(Name(datei), std::string_view(""));
