@@ -1,5 +1,6 @@
 #include "data/sperren.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <filesystem>
@@ -32,14 +33,37 @@ bool SperreVorhanden(std::string_view dienstgeber, std::string_view suffix) {
     return DateiExistiert(SperrDateiName(dienstgeber, suffix));
 }
 
-std::string HinterlasseneSperrenFrage(const std::vector<std::string>& dateien) {
+namespace {
+
+// "Die Sperrdatei "A"" or "Die Sperrdateien "A", "B"".
+std::string SperrdateienGenannt(const std::vector<std::string>& dateien) {
     std::string namen;
     for (const std::string& d : dateien) namen += (namen.empty() ? "\"" : ", \"") + d + "\"";
-    const bool eine = dateien.size() == 1;
-    return std::string(eine ? "Die Sperrdatei " : "Die Sperrdateien ") + namen +
-           (eine ? " stammt" : " stammen") +
+    return (dateien.size() == 1 ? "Die Sperrdatei " : "Die Sperrdateien ") + namen;
+}
+
+}  // namespace
+
+std::string HinterlasseneSperrenFrage(const std::vector<std::string>& dateien) {
+    return SperrdateienGenannt(dateien) + (dateien.size() == 1 ? " stammt" : " stammen") +
            " von einem Lohn-Programm, das beendet wurde, ohne sie zu löschen; kein laufendes Programm hält "
-           "sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmenü: \"Extras / Lohndaten freigeben\")?";
+           "sie. Wollen Sie sie jetzt löschen, um die Lohndaten freizugeben?";
+}
+
+std::string HinterlasseneSperrenFreigegebenMeldung(const std::vector<std::string>& geloescht,
+                                                   const std::vector<std::string>& gehalten, bool alleFrei) {
+    std::string text;
+    if (!geloescht.empty())
+        text = SperrdateienGenannt(geloescht) + (geloescht.size() == 1 ? " wurde" : " wurden") + " gelöscht.";
+    if (!gehalten.empty()) {
+        const bool eine = gehalten.size() == 1;
+        text += (text.empty() ? "" : " ") + SperrdateienGenannt(gehalten) +
+                (eine ? " hält inzwischen ein laufendes Programm; sie bleibt" :
+                        " halten inzwischen laufende Programme; sie bleiben") +
+                " bestehen.";
+    }
+    if (alleFrei) text += (text.empty() ? "" : " ") + std::string("Daten wurden freigegeben.");
+    return text;
 }
 
 std::string SperreNichtGeloeschtMeldung(std::string_view datei, int fehler) {
@@ -67,9 +91,51 @@ std::string SperreNichtGeloeschtMeldung(std::string_view datei, int fehler) {
 
 namespace {
 
+// Deletes the lock files `dateien` that no running program holds. Each is
+// taken over first (its flock) and deleted while this program holds it, so
+// a lock that a running program holds, also one it has taken since the
+// question, stays. What was deleted and what stays is told in one message;
+// a file that cannot be deleted is named in a message of its own.
+void HinterlasseneSperrenLoeschen(const std::vector<std::string>& dateien) {
+    std::vector<std::string> geloescht;
+    std::vector<std::string> gehalten;
+    bool fehlgeschlagen = false;
+    for (const std::string& name : dateien) {
+        Sperrdatei datei;
+        const SperrdateiLage lage = datei.Uebernehmen(name);
+        if (lage == SperrdateiLage::Gehalten) {
+            gehalten.push_back(name);
+            continue;
+        }
+        int fehler = 0;
+        if (lage == SperrdateiLage::Frei) {
+            if (!datei.Gehalten()) continue;  // gone meanwhile
+            if (!datei.Loesen(fehler)) fehler = fehler ? fehler : EIO;
+        } else {
+            // Not a regular file (a link, a folder): nothing a program of
+            // ours holds, deleted as "Lohndaten freigeben" deletes it.
+            fehler = SperrdateiEntfernen(name);
+        }
+        if (fehler == 0) {
+            geloescht.push_back(name);
+        } else {
+            Dialog().Meldung(SperreNichtGeloeschtMeldung(name, fehler));
+            fehlgeschlagen = true;
+        }
+    }
+    const std::string meldung =
+        HinterlasseneSperrenFreigegebenMeldung(geloescht, gehalten, gehalten.empty() && !fehlgeschlagen);
+    if (!meldung.empty()) Dialog().Meldung(meldung);
+}
+
+// On Yes the employer is backed up first, as "Lohndaten freigeben" does
+// before it frees the data; then only the files named are deleted, and
+// only while no running program holds them.
 void SperrenFreigebenAnbieten(const std::string& dienstgeber, const std::vector<std::string>& dateien) {
-    if (Dialog().Frage(HinterlasseneSperrenFrage(dateien), Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja)
-        LohndatenFreigeben(dienstgeber, MitDsgvoProtokoll());
+    if (Dialog().Frage(HinterlasseneSperrenFrage(dateien), Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja)
+        return;
+    AutoBackup(dienstgeber, MitDsgvoProtokoll());
+    HinterlasseneSperrenLoeschen(dateien);
 }
 
 // Shows a message without letting it escape a destructor.
@@ -137,6 +203,17 @@ void SperrenSatz::FreigebenAb(std::size_t behalten) {
 
 namespace {
 
+// The employer's ".SAB", ".SPE" and ".SAD" that no running program holds
+// (this one's own locks are held).
+std::vector<std::string> HinterlasseneSperren(const std::string& dienstgeber) {
+    std::vector<std::string> hinterlassen;
+    for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse}) {
+        const std::string name = SperrDateiName(dienstgeber, suffix);
+        if (SperrdateiPruefen(name) == SperrdateiLage::Hinterlassen) hinterlassen.push_back(name);
+    }
+    return hinterlassen;
+}
+
 bool MitMeldung(SperrenSatz& sperren, std::size_t vorher, bool genommen) {
     if (!genommen) {
         const std::string hinterlassen = sperren.Hinterlassen();
@@ -144,7 +221,12 @@ bool MitMeldung(SperrenSatz& sperren, std::size_t vorher, bool genommen) {
         if (hinterlassen.empty()) {
             Dialog().Meldung(SperrMeldung());
         } else {
-            SperrenFreigebenAnbieten(sperren.Dienstgeber(), {hinterlassen});
+            // The stopped program may have left more than the lock met here:
+            // all of them are named in one question.
+            std::vector<std::string> dateien = HinterlasseneSperren(sperren.Dienstgeber());
+            if (std::find(dateien.begin(), dateien.end(), hinterlassen) == dateien.end())
+                dateien.push_back(hinterlassen);
+            SperrenFreigebenAnbieten(sperren.Dienstgeber(), dateien);
         }
     }
     return genommen;
@@ -201,11 +283,7 @@ void HinterlasseneSperrenMelden(std::string_view dienstgeber) {
             if (!ec && zeit < grenze) UebrigeDateiEntfernen(temp);
         }
     }
-    std::vector<std::string> hinterlassen;
-    for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse}) {
-        const std::string name = SperrDateiName(dg, suffix);
-        if (SperrdateiPruefen(name) == SperrdateiLage::Hinterlassen) hinterlassen.push_back(name);
-    }
+    const std::vector<std::string> hinterlassen = HinterlasseneSperren(dg);
     if (!hinterlassen.empty()) SperrenFreigebenAnbieten(dg, hinterlassen);
 }
 

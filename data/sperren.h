@@ -6,8 +6,8 @@
 // command only. While it lives, this program keeps it open under an
 // exclusive flock (core/sperrdatei.h), so a lock file that no running
 // program holds is known as left behind by a program that stopped: the
-// clerk is told so and offered "Lohndaten freigeben" instead of the message
-// that someone else is working. `SperrenSatz` owns the locks a command took
+// clerk is told so and offered to delete it instead of the message that
+// someone else is working. `SperrenSatz` owns the locks a command took
 // and erases them when it goes out of scope, also when the command ends
 // with an error; a lock that cannot be erased is reported by name.
 #include <string>
@@ -34,9 +34,16 @@ std::string SperrTextProtokoll();  // ".SDP": "DSGVO-Protokoll"
 // The message shown when a command finds its lock held.
 std::string SperrMeldung();
 // The question shown when a command finds lock files (names in `dateien`)
-// that no running program holds: a stopped program left them; Yes runs
-// "Lohndaten freigeben".
+// that no running program holds: a stopped program left them. Yes backs up
+// the employer and deletes those of them that still no running program
+// holds (never a lock that one holds, never the whole "Lohndaten
+// freigeben").
 std::string HinterlasseneSperrenFrage(const std::vector<std::string>& dateien);
+// The message after Yes: the files deleted, the files that a running
+// program holds by now and that stay, and "Daten wurden freigegeben." when
+// `alleFrei` (nothing stayed). Empty when there is nothing to say.
+std::string HinterlasseneSperrenFreigegebenMeldung(const std::vector<std::string>& geloescht,
+                                                   const std::vector<std::string>& gehalten, bool alleFrei);
 // The message of a lock file that could not be erased (errno `fehler`).
 std::string SperreNichtGeloeschtMeldung(std::string_view datei, int fehler);
 
@@ -92,8 +99,8 @@ private:
 // The lock sets of the commands. When a tested lock exists they release
 // what they took, so the set holds what it held before, and show the lock
 // message; for a lock that no running program holds they ask
-// HinterlasseneSperrenFrage instead and run "Lohndaten freigeben" on Yes.
-// Either way the command stops.
+// HinterlasseneSperrenFrage instead and delete it on Yes. Either way the
+// command stops.
 //
 // "Berechnen", deleting a payroll, deleting payrolls up to a month:
 // ".SAB" then ".SPE", both tested.
@@ -117,7 +124,8 @@ bool SperrDateiLoeschen(std::string_view datei);
 
 // At program start: the employer's ".SAB", ".SPE" and ".SAD" that no running
 // program holds are named with HinterlasseneSperrenFrage (nothing is erased
-// without Yes); leftover temporaries of lock creation are erased.
+// without Yes, and Yes erases only those of them that still no running
+// program holds); leftover temporaries of lock creation are erased.
 void HinterlasseneSperrenMelden(std::string_view dienstgeber);
 
 }  // namespace qz

@@ -167,6 +167,7 @@ TPersFormLohnarten::TPersFormLohnarten(Berechnungszustand& zustand)
     OnShow = [this](ui::Control&) { FormShow(); };
     OnClose = [this](ui::Form&, ui::CloseAction&) { BetraegeBerechnen(); };
     SchliessenButton.OnClick = [this](ui::Control&) { SchliessenButtonClick(); };
+    SchliessenButton.SetCancel(true);  // Escape
     SpeedButton3.OnClick = [this](ui::Control&) { Close(); };
     SpeedButton4.OnClick = [this](ui::Control&) {
         if (VormonatLaden) VormonatLaden();

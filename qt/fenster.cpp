@@ -465,9 +465,12 @@ private:
     void Anfang() {
         if (QLineEdit* feld = Box()->lineEdit()) feld->setCursorPosition(0);
     }
+    // The box keeps the focus itself and hands focus events straight to its
+    // field (past any filter there), so leaving is seen on the box; the
+    // field is set here, before it takes the event, which keeps the caret.
     bool eventFilter(QObject* objekt, QEvent* ereignis) override {
         const bool r = Peer::eventFilter(objekt, ereignis);
-        if (ereignis->type() == QEvent::FocusOut && objekt == Box()->lineEdit()) Anfang();
+        if (ereignis->type() == QEvent::FocusOut && (objekt == w_ || objekt == Box()->lineEdit())) Anfang();
         return r;
     }
     ui::ComboBox& c_;

@@ -138,7 +138,9 @@ void TDatOpenForm::Button1Click() {
         Label4.SetCaption(AktuellerDienstgeber);
         HauptfensterZeigen();
         SitzungSpeichern();
-        if (Dialog().Frage("Wollen Sie jetzt gleich die Daten des neuen Dienstgebers bearbeiten?",
+        // After "existiert bereits" nothing is offered: the new employer was
+        // not created.
+        if (angelegt && Dialog().Frage("Wollen Sie jetzt gleich die Daten des neuen Dienstgebers bearbeiten?",
                            Meldungsart::Bestaetigung, tJa | tNein) == Antwort::Ja) {
             AdresseNameVorgabe = AktuellerDienstgeber;
             AdresseBearbeiten();

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 #include "core/sperrdatei.h"
@@ -20,14 +22,16 @@ using testing::ArbeitsordnerTest;
 using testing::FremdeSperre;
 using testing::kSperrMeldung;
 const std::string kTextPersonal = "Daten (Typ) bearbeiten";
-const std::string kFreigebenHinweis =
-    "Beenden Sie bitte alle anderen brelixon-Lohn-Programme und klicken Sie dann auf OK, um die Lohn-Daten f\xFC"
-    "r andere Benutzer freizugeben!";
+// The backup that Yes makes first (time of the fixture's clock).
+const std::string kSicherung = "AutoBackup/QZ-FIRMA-20180305-0907-4512";
 
 std::string HinterlassenFrage(const std::string& namen, bool eine = true) {
     return std::string(eine ? "Die Sperrdatei " : "Die Sperrdateien ") + namen + (eine ? " stammt" : " stammen") +
            " von einem Lohn-Programm, das beendet wurde, ohne sie zu l\xF6schen; kein laufendes Programm h\xE4lt "
-           "sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmen\xFC: \"Extras / Lohndaten freigeben\")?";
+           "sie. Wollen Sie sie jetzt l\xF6schen, um die Lohndaten freizugeben?";
+}
+std::string Geloescht(const std::string& name) {
+    return "Die Sperrdatei \"" + name + "\" wurde gel\xF6scht. Daten wurden freigegeben.";
 }
 
 class SperrenTest : public ArbeitsordnerTest {};
@@ -136,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A lock file that no running program holds was left by one that stopped:
 // the clerk is told which and offered "Lohndaten freigeben" instead of the
-// message that someone is working. No keeps everything; Yes releases the
-// data as the menu command does. The command stops either way. Deleting an
+// message that someone is working. No keeps everything; Yes backs up and
+// deletes the file. The command stops either way. Deleting an
 // employee takes a leftover ".SAB" over and erases it at its end.
 struct HinterlasseneSperre {
     const char* vorhanden;
@@ -159,16 +163,19 @@ TEST_P(SperrenHinterlassenTest, LeftoverIsNamedAndReleaseIsOffered) {
     }
     const std::string frage = HinterlassenFrage("\"" + std::string(fall.vorhanden) + "\"");
     if (fall.freigeben) {
-        EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{frage, kFreigebenHinweis, "Daten wurden freigegeben."}));
+        EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{frage, Geloescht(fall.vorhanden)}));
         EXPECT_FALSE(Existiert(fall.vorhanden));
     } else {
         EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{frage});
         EXPECT_EQ(Lesen(fall.vorhanden), "alt");
     }
+    EXPECT_EQ(Existiert(kSicherung), fall.freigeben);  // Yes backs up first
     ASSERT_EQ(dialoge.log.size() > 0, true);
     EXPECT_EQ(dialoge.log[0].tasten, tJa | tNein);
     for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) {
-        if (std::string(name) != fall.vorhanden) EXPECT_FALSE(Existiert(name)) << name;
+        if (std::string(name) != fall.vorhanden) {
+            EXPECT_FALSE(Existiert(name)) << name;
+        }
     }
 }
 
@@ -287,14 +294,157 @@ TEST_F(SperrenTest, LockOfARunningProcessIsInUseOfAKilledOneALeftover) {
         SperrenSatz sperren("FIRMA");
         EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
     }
-    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{HinterlassenFrage("\"FIRMA.SAB\""), kFreigebenHinweis,
-                                                         "Daten wurden freigegeben."}));
+    // Both locks of the killed program are named and deleted at once.
+    EXPECT_EQ(dialoge.Texte(),
+              (std::vector<std::string>{
+                  HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SPE\"", false),
+                  "Die Sperrdateien \"FIRMA.SAB\", \"FIRMA.SPE\" wurden gel\xF6scht. Daten wurden freigegeben."}));
     EXPECT_FALSE(Existiert("FIRMA.SAB"));
     EXPECT_FALSE(Existiert("FIRMA.SPE"));
     dialoge.log.clear();
     SperrenSatz sperren("FIRMA");
     EXPECT_TRUE(AbrechnungsSperrenNehmen(sperren));
     EXPECT_TRUE(dialoge.log.empty());
+}
+
+// Another running program: a child process that takes a lock set through
+// SperrenSatz and waits until it is killed.
+class LaufendesProgramm {
+public:
+    explicit LaufendesProgramm(bool (*nehmen)(SperrenSatz&)) {
+        int bereit[2];
+        if (::pipe(bereit) != 0) return;
+        kind_ = ::fork();
+        if (kind_ == 0) {
+            ::close(bereit[0]);
+            SperrenSatz sperren("FIRMA");
+            const char ok = nehmen(sperren) ? '1' : '0';
+            (void)!::write(bereit[1], &ok, 1);
+            for (;;) ::pause();
+        }
+        ::close(bereit[1]);
+        char ok = 0;
+        bereit_ = kind_ > 0 && ::read(bereit[0], &ok, 1) == 1 && ok == '1';
+        ::close(bereit[0]);
+    }
+    ~LaufendesProgramm() {
+        if (kind_ <= 0) return;
+        ::kill(kind_, SIGKILL);
+        int status = 0;
+        ::waitpid(kind_, &status, 0);
+    }
+    LaufendesProgramm(const LaufendesProgramm&) = delete;
+    LaufendesProgramm& operator=(const LaufendesProgramm&) = delete;
+    bool Bereit() const { return bereit_; }
+
+private:
+    pid_t kind_ = -1;
+    bool bereit_ = false;
+};
+
+// Beside a running program that holds ".SAD", leftovers of a stopped one are
+// offered, at start and when a command meets one (all of them in one
+// question). Yes backs up and deletes exactly the leftovers named: the running program's ".SAD" stays, held,
+// and so do the companion programs' locks and the log lock, which the offer
+// does not name.
+struct NebenLaufendem {
+    const char* name;
+    std::vector<std::string> hinterlassen;  // left by a stopped program
+    std::function<void()> ausloesen;        // start check or command
+    std::string frage;
+    std::string meldung;
+};
+
+class SperrenNebenLaufendemTest : public ArbeitsordnerTest, public ::testing::WithParamInterface<NebenLaufendem> {};
+
+TEST_P(SperrenNebenLaufendemTest, YesDeletesOnlyTheLeftoversAndNamesThem) {
+    const auto& fall = GetParam();
+    LaufendesProgramm laufend(&AdressSperreNehmen);
+    ASSERT_TRUE(laufend.Bereit());
+    ASSERT_EQ(SperrdateiPruefen("FIRMA.SAD"), SperrdateiLage::Gehalten);
+    for (const std::string& name : fall.hinterlassen) Schreiben(name, "alt");
+    for (const char* name : {"FIRMA.SST", "FIRMA.SKO", "FIRMA.SDP"}) Schreiben(name, "alt");
+
+    dialoge.Antworten({Antwort::Ja});
+    fall.ausloesen();
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{fall.frage, fall.meldung}));
+    EXPECT_TRUE(dialoge.antworten.empty());
+    EXPECT_TRUE(Existiert(kSicherung));
+    for (const std::string& name : fall.hinterlassen) EXPECT_FALSE(Existiert(name)) << name;
+    EXPECT_EQ(Lesen("FIRMA.SAD"), std::string("Konto anlegen / \xB4\xE4ndern"));
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SAD"), SperrdateiLage::Gehalten);
+    for (const char* name : {"FIRMA.SST", "FIRMA.SKO", "FIRMA.SDP"}) EXPECT_EQ(Lesen(name), "alt") << name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, SperrenNebenLaufendemTest,
+    ::testing::Values(
+        NebenLaufendem{"Start",
+                       {"FIRMA.SAB", "FIRMA.SPE"},
+                       [] { HinterlasseneSperrenMelden("FIRMA"); },
+                       HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SPE\"", false),
+                       "Die Sperrdateien \"FIRMA.SAB\", \"FIRMA.SPE\" wurden gel\xF6scht. Daten wurden freigegeben."},
+        NebenLaufendem{"Befehl",
+                       {"FIRMA.SAB", "FIRMA.SPE"},
+                       [] {
+                           SperrenSatz sperren("FIRMA");
+                           EXPECT_FALSE(AbrechnungsSperrenNehmen(sperren));
+                       },
+                       HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SPE\"", false),
+                       "Die Sperrdateien \"FIRMA.SAB\", \"FIRMA.SPE\" wurden gel\xF6scht. Daten wurden freigegeben."}),
+    [](const ::testing::TestParamInfo<NebenLaufendem>& i) {
+        return qz::testing::LesbarerTestname(i.index, i.param.name);
+    });
+
+// Scripted dialogs that let something happen while the question is open.
+class DialogeMitEingriff : public ScriptedDialogs {
+public:
+    std::function<void()> beiFrage;
+    Antwort Frage(const std::string& text, Meldungsart art, unsigned tasten, const std::string& titel) override {
+        if (beiFrage) std::exchange(beiFrage, nullptr)();
+        return ScriptedDialogs::Frage(text, art, tasten, titel);
+    }
+};
+
+// While the question is open, a running program takes one leftover over
+// and another one is deleted elsewhere: Yes deletes the rest, leaves the
+// held one to its program and says so; data are not called free.
+TEST_F(SperrenTest, ALeftoverTakenWhileTheQuestionIsOpenStays) {
+    for (const char* name : {"FIRMA.SAB", "FIRMA.SPE", "FIRMA.SAD"}) Schreiben(name, "alt");
+    DialogeMitEingriff eingriff;
+    std::optional<FremdeSperre> fremd;
+    eingriff.beiFrage = [&] {
+        fremd.emplace("FIRMA.SPE");
+        std::filesystem::remove("FIRMA.SAD");
+    };
+    eingriff.Antworten({Antwort::Ja});
+    HinterlasseneSperrenMelden("FIRMA");
+    ASSERT_TRUE(fremd && fremd->Gehalten());
+    EXPECT_EQ(eingriff.Texte(),
+              (std::vector<std::string>{
+                  HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SPE\", \"FIRMA.SAD\"", false),
+                  "Die Sperrdatei \"FIRMA.SAB\" wurde gel\xF6scht. Die Sperrdatei \"FIRMA.SPE\" h\xE4lt inzwischen ein "
+                  "laufendes Programm; sie bleibt bestehen."}));
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_EQ(Lesen("FIRMA.SPE"), "fremd");
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SPE"), SperrdateiLage::Gehalten);
+}
+
+// A name that cannot be deleted (a folder in the lock's place) is named with
+// the reason; the other leftover goes; data are not called free.
+TEST_F(SperrenTest, ALeftoverThatCannotBeDeletedIsNamed) {
+    Schreiben("FIRMA.SAB", "alt");
+    std::filesystem::create_directory("FIRMA.SPE");
+    dialoge.Antworten({Antwort::Ja});
+    HinterlasseneSperrenMelden("FIRMA");
+    EXPECT_EQ(dialoge.Texte(),
+              (std::vector<std::string>{
+                  HinterlassenFrage("\"FIRMA.SAB\", \"FIRMA.SPE\"", false),
+                  "Die Sperrdatei \"FIRMA.SPE\" konnte nicht gel\xF6scht werden (Der Name bezeichnet einen Ordner). "
+                  "Pr\xFC" "fen Sie bitte die Zugriffsrechte im Datenordner.",
+                  "Die Sperrdatei \"FIRMA.SAB\" wurde gel\xF6scht."}));
+    EXPECT_FALSE(Existiert("FIRMA.SAB"));
+    EXPECT_TRUE(std::filesystem::is_directory("FIRMA.SPE"));
 }
 
 // At start the employer's leftovers are named together; held locks and

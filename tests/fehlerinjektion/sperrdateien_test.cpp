@@ -10,6 +10,7 @@
 
 #include "core/clock.h"
 #include "core/files.h"
+#include "core/sperrdatei.h"
 #include "data/autobackup.h"
 #include "data/dsgvo.h"
 #include "data/sperren.h"
@@ -84,8 +85,27 @@ TEST_F(Sperrdateien, ALockThatCannotBeErasedIsNamedAndLaterOfferedForRelease) {
     ASSERT_FALSE(dialoge.log.empty());
     EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Frage);
     EXPECT_NE(dialoge.log[0].text.find("\"FIRMA.SAB\""), std::string::npos);
-    EXPECT_EQ(dialoge.Texte().back(), "Daten wurden freigegeben.");
+    EXPECT_EQ(dialoge.Texte().back(), "Die Sperrdatei \"FIRMA.SAB\" wurde gel\xF6scht. Daten wurden freigegeben.");
     EXPECT_FALSE(Existiert("FIRMA.SAB"));
+}
+
+// Yes to the offer of leftovers, and one of them cannot be deleted: it is
+// named with the reason, the other one goes, and data are not called free.
+// The one that stayed is a leftover again, offered next time.
+TEST_F(Sperrdateien, AnOfferedLeftoverThatCannotBeDeletedIsNamed) {
+    InhaltSchreiben("FIRMA.SAB", "alt");
+    InhaltSchreiben("FIRMA.SPE", "alt");
+    InhaltSchreiben("stopAutoBackup.cfg", "");
+    LoeschenVerweigern("FIRMA.SAB", EACCES);
+    dialoge.Antworten({Antwort::Ja});
+    HinterlasseneSperrenMelden("FIRMA");
+    ASSERT_EQ(dialoge.Texte().size(), 3u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Frage);
+    EXPECT_EQ(dialoge.Texte()[1], kNichtGeloescht);
+    EXPECT_EQ(dialoge.Texte()[2], "Die Sperrdatei \"FIRMA.SPE\" wurde gel\xF6scht.");
+    EXPECT_TRUE(Existiert("FIRMA.SAB"));
+    EXPECT_FALSE(Existiert("FIRMA.SPE"));
+    EXPECT_EQ(SperrdateiPruefen("FIRMA.SAB"), SperrdateiLage::Hinterlassen);
 }
 
 // The log lock of an entry cannot be erased: named, and the next entry is

@@ -135,9 +135,10 @@ TEST_F(DatOpenForm, AnlegenMitUndOhneStammdaten) {
     }
 }
 
-TEST_F(DatOpenForm, AnlegenEinesVorhandenenBleibtOffenOhneProtokoll) {
+// The name exists: told so, and nothing more is asked (no employer was
+// created whose data could be edited); the dialog stays open.
+TEST_F(DatOpenForm, AnlegenEinesVorhandenenBleibtOffenOhneFrageUndProtokoll) {
     DienstgeberDateien("OTHER", "Other");
-    dialoge.Antworten({Antwort::Nein});
     ablauf.BeiModal("TDatOpenForm", [](ui::Form& form) {
         F(form).Edit1.UserInput("OTHER");
         F(form).Button1.UserClick();
@@ -146,8 +147,8 @@ TEST_F(DatOpenForm, AnlegenEinesVorhandenenBleibtOffenOhneProtokoll) {
         F(form).SpeedButton2.UserClick();
     });
     DienstgeberDialogZeigen();
-    EXPECT_EQ(dialoge.Texte(),
-              (std::vector<std::string>{"Ein Dienstgeber mit diesem Namen existiert bereits!", kFrageBearbeiten}));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Ein Dienstgeber mit diesem Namen existiert bereits!"});
+    EXPECT_EQ(ablauf.modal, std::vector<std::string>{"TDatOpenForm"});  // no master-data form either
     EXPECT_EQ(AktuellerDienstgeber, "ALT");
     EXPECT_EQ(Dienstgeberdaten.DGName, "Alt GmbH");
     EXPECT_FALSE(Existiert("OTHER.DSP"));

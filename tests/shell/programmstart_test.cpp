@@ -159,8 +159,7 @@ TEST_F(Programmstart, HinterlasseneSperrdateienWerdenBeimStartGenannt) {
     EXPECT_TRUE(schleife);
     const std::string frage =
         "Die Sperrdatei \"DEMO.SPE\" stammt von einem Lohn-Programm, das beendet wurde, ohne sie zu l\xF6schen; "
-        "kein laufendes Programm h\xE4lt sie. Wollen Sie die Lohndaten jetzt freigeben (Hauptmen\xFC: \"Extras / "
-        "Lohndaten freigeben\")?";
+        "kein laufendes Programm h\xE4lt sie. Wollen Sie sie jetzt l\xF6schen, um die Lohndaten freizugeben?";
     ASSERT_FALSE(dialoge.log.empty());
     EXPECT_EQ(dialoge.log.front().text, frage);
     const auto texte = dialoge.Texte();
