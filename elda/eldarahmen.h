@@ -37,6 +37,13 @@ extern const ELDADateiart kELDAVersichertenmeldungRed;  // ".VR"
 inline constexpr const char* kELDAAbsenderFinanz = "94";
 // The folder of the ELDA files, relative to the working folder.
 inline constexpr const char* kELDAOrdner = "ELDA";
+// The system's separator between a folder and what it holds: the ELDA
+// files' names and the folder offered are shown with it.
+#ifdef _WIN32
+inline constexpr char kELDATrenner = '\\';
+#else
+inline constexpr char kELDATrenner = '/';
+#endif
 
 // The questions after writing (ELDAOrdnerAnbieten).
 extern const std::string kELDAFragemBGM;
@@ -81,14 +88,29 @@ std::string ELDAPersNrTeil(std::string_view persNr);
 // Both from the report options dialog.
 std::string ELDAPeriodenteilAusOptionen();
 std::string ELDAPersNrTeilAusOptionen();
+// The name of the ELDA file `name` in the folder "ELDA" of the working
+// folder: "ELDA", the system's separator, `name`.
+std::string ELDADateiname(std::string_view name);
 
 // Creates the folder "ELDA" in the working folder when it is missing
 // (OrdnerAnlegen: EInOutError naming the folder and why).
 void ELDAOrdnerSicherstellen();
 
+// Removes an earlier file of that name for good, so that not even a crash
+// brings it back; EInOutError when it stays. A writer does so before it
+// reads anything: a run that stops leaves no file of that name that could
+// be taken for this run's.
+void ELDAFruehereDateiEntfernen(const std::string& name);
+
+// The payroll file `abrDatei`, then the employee file `perDatei` probed
+// (DateiVerfuegbar): the message for the first one that cannot be read now
+// (missing, or held or refused by another program), naming it; empty when
+// both can be read.
+std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei);
+
 // One ELDA file being written. The constructor makes sure of the folder,
-// removes an older file of that name for good, so that not even a crash
-// brings it back (EInOutError when it cannot), and starts with the header;
+// removes an older file of that name (ELDAFruehereDateiEntfernen), and
+// starts with the header;
 // records are gathered in order and the file goes to disk only in
 // Abschliessen. A run that stops early therefore leaves no
 // file of that name: neither a half-written one nor an earlier run's
@@ -140,9 +162,9 @@ void ELDAKeineDateiMelden(std::string_view grund = {});
 [[noreturn]] void ELDAAbbruchWeitergeben();
 
 // The folder that holds the ELDA file `datei` (a name as the writers give
-// it, "ELDA\\<name>", relative to the working folder, or a full path) as
-// a full path with '\\' between the working folder and the folders of
-// the name.
+// it, "ELDA" and the name, relative to the working folder, or a full path;
+// '\\' and '/' both separate) as a full path written with the system's
+// separator (kELDATrenner).
 std::string ELDAOrdnerDerDatei(std::string_view datei);
 
 // Asks `frage` (Yes/No); on Yes shows `hinweis` (when not empty), then opens

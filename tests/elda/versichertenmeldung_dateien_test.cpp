@@ -233,8 +233,9 @@ TEST_F(Dateien, VMSteuerzeichenAlsLeerzeichen) {
 }
 
 TEST_F(Dateien, DateinameDesFamiliennamens) {
-    EXPECT_EQ(MeldungDateiName("FIRMA", "12", "Musterfrau", "03", ".VM"), "ELDA\\FIRMA_P_12_Muste_03.VM");
-    EXPECT_EQ(MeldungDateiName("FIRMA", "7", "  Ott ", "M4", ".VR"), "ELDA\\FIRMA_P_7_Ott___M4.VR");
+    const std::string elda = std::string("ELDA") + kELDATrenner;
+    EXPECT_EQ(MeldungDateiName("FIRMA", "12", "Musterfrau", "03", ".VM"), elda + "FIRMA_P_12_Muste_03.VM");
+    EXPECT_EQ(MeldungDateiName("FIRMA", "7", "  Ott ", "M4", ".VR"), elda + "FIRMA_P_7_Ott___M4.VR");
 }
 
 TEST_F(Dateien, ErstellenPrueftArtNameUndSVNummer) {
