@@ -240,7 +240,7 @@ TEST_F(Dateien, DateinameDesFamiliennamens) {
 
 TEST_F(Dateien, ErstellenPrueftArtNameUndSVNummer) {
     int gespeichert = 0;
-    panel.Speichern = [&] { ++gespeichert; };
+    panel.Speichern = [&] { return ++gespeichert > 0; };
     // Nine digits: refused after the save.
     T("DN_Satzart", "03");
     T("SVNrEdit", "123401018");
@@ -252,6 +252,14 @@ TEST_F(Dateien, ErstellenPrueftArtNameUndSVNummer) {
     T("FamNameEdit", "");
     panel.BitBtn2Click();
     EXPECT_EQ(dialoge.Texte().back(), kMeldungArtWaehlen);
+    EXPECT_FALSE(std::filesystem::exists("ELDA"));
+    // A save that stored nothing (it said why) ends the command: no notice,
+    // no offer of the folder.
+    T("FamNameEdit", "Musterfrau");
+    dialoge.log.clear();
+    panel.Speichern = [] { return false; };
+    panel.BitBtn2Click();
+    EXPECT_TRUE(dialoge.log.empty());
     EXPECT_FALSE(std::filesystem::exists("ELDA"));
 }
 
