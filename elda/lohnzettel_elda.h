@@ -1,8 +1,8 @@
 #pragma once
 // The annual wage slips of one employer and one period as two ELDA files:
-// "ELDA\<employer>...BG" for the social insurance (records "40"/"42") and
-// "ELDA\<employer>...LF" for the tax office (records "I1" and "L1", see
-// lohnzettel_finanz.h), plus the empty "<employer>.ELZ".
+// "<employer>...BG" in the folder "ELDA" for the social insurance (records
+// "40"/"42") and "<employer>...LF" for the tax office (records "I1" and
+// "L1", see lohnzettel_finanz.h), plus the empty "<employer>.ELZ".
 #include <string>
 #include <string_view>
 
