@@ -116,6 +116,8 @@ std::string ELDAPersNrTeil(std::string_view persNr) {
     return "_DN" + std::string(persNr);
 }
 
+std::string ELDADateiname(std::string_view name) { return std::string(kELDAOrdner) + kELDATrenner + std::string(name); }
+
 std::string ELDAPeriodenteilAusOptionen() {
     const TDruOptForm& o = DruOptForm();
     return ELDAPeriodenteil(o.AbfrageJahrEdit.Text(), o.AbfrageMonatVonEdit.Text(), o.AbfrageMonatBisEdit.Text());
@@ -123,25 +125,7 @@ std::string ELDAPeriodenteilAusOptionen() {
 
 std::string ELDAPersNrTeilAusOptionen() { return ELDAPersNrTeil(DruOptForm().nurEinePersNrEdit.Text()); }
 
-std::string ELDADateiname(std::string_view name) { return std::string(kELDAOrdner) + kELDATrenner + std::string(name); }
-
 void ELDAOrdnerSicherstellen() { OrdnerAnlegen(kELDAOrdner); }
-
-void ELDAFruehereDateiEntfernen(const std::string& name) {
-    if (DateiExistiert(name) && !DateiLoeschenDauerhaft(name) && DateiExistiert(name))
-        throw EInOutError("Die Datei \"" + name +
-                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
-}
-
-std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei) {
-    const auto text = [](const char* was, std::string_view datei) {
-        return std::string("Die ") + was + " \"" + std::string(datei) +
-               "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
-    };
-    if (!DateiVerfuegbar(abrDatei)) return text("Abrechnungsdatei", abrDatei);
-    if (!DateiVerfuegbar(perDatei)) return text("Personaldatei", perDatei);
-    return {};
-}
 
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
@@ -202,6 +186,22 @@ void ELDADatei::Abschliessen(std::initializer_list<ELDADatei*> dateien) {
         ++d->anzahl_;
         d->abgeschlossen_ = true;
     }
+}
+
+void ELDAFruehereDateiEntfernen(const std::string& name) {
+    if (DateiExistiert(name) && !DateiLoeschenDauerhaft(name) && DateiExistiert(name))
+        throw EInOutError("Die Datei \"" + name +
+                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
+}
+
+std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei) {
+    const auto text = [](const char* was, std::string_view datei) {
+        return std::string("Die ") + was + " \"" + std::string(datei) +
+               "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
+    };
+    if (!DateiVerfuegbar(abrDatei)) return text("Abrechnungsdatei", abrDatei);
+    if (!DateiVerfuegbar(perDatei)) return text("Personaldatei", perDatei);
+    return {};
 }
 
 std::string ELDAKeineDateiText(std::string_view grund) {

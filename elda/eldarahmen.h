@@ -85,32 +85,20 @@ std::string ELDASoftwareFeld();
 std::string ELDAPeriodenteil(std::string_view jahr, std::string_view monatVon, std::string_view monatBis);
 // "_DN" and the personnel-number text as typed; empty for "" and "0".
 std::string ELDAPersNrTeil(std::string_view persNr);
-// Both from the report options dialog.
-std::string ELDAPeriodenteilAusOptionen();
-std::string ELDAPersNrTeilAusOptionen();
 // The name of the ELDA file `name` in the folder "ELDA" of the working
 // folder: "ELDA", the system's separator, `name`.
 std::string ELDADateiname(std::string_view name);
+// Both from the report options dialog.
+std::string ELDAPeriodenteilAusOptionen();
+std::string ELDAPersNrTeilAusOptionen();
 
 // Creates the folder "ELDA" in the working folder when it is missing
 // (OrdnerAnlegen: EInOutError naming the folder and why).
 void ELDAOrdnerSicherstellen();
 
-// Removes an earlier file of that name for good, so that not even a crash
-// brings it back; EInOutError when it stays. A writer does so before it
-// reads anything: a run that stops leaves no file of that name that could
-// be taken for this run's.
-void ELDAFruehereDateiEntfernen(const std::string& name);
-
-// The payroll file `abrDatei`, then the employee file `perDatei` probed
-// (DateiVerfuegbar): the message for the first one that cannot be read now
-// (missing, or held or refused by another program), naming it; empty when
-// both can be read.
-std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei);
-
 // One ELDA file being written. The constructor makes sure of the folder,
-// removes an older file of that name (ELDAFruehereDateiEntfernen), and
-// starts with the header;
+// removes an older file of that name for good, so that not even a crash
+// brings it back (EInOutError when it cannot), and starts with the header;
 // records are gathered in order and the file goes to disk only in
 // Abschliessen. A run that stops early therefore leaves no
 // file of that name: neither a half-written one nor an earlier run's
@@ -151,6 +139,18 @@ private:
     int anzahl_ = 0;
     bool abgeschlossen_ = false;
 };
+
+// Removes an earlier file of that name for good, so that not even a crash
+// brings it back; EInOutError when it stays. A writer does so before it
+// reads anything: a run that stops leaves no file of that name that could
+// be taken for this run's.
+void ELDAFruehereDateiEntfernen(const std::string& name);
+
+// The payroll file `abrDatei`, then the employee file `perDatei` probed
+// (DateiVerfuegbar): the message for the first one that cannot be read now
+// (missing, or held or refused by another program), naming it; empty when
+// both can be read.
+std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei);
 
 // `grund` (when not empty) and kELDAKeineDatei, as one message text.
 std::string ELDAKeineDateiText(std::string_view grund);
