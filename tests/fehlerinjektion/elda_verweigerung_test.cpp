@@ -73,7 +73,9 @@ struct Schreiber {
     const char* name;
     int edition;
     bool mbgmModus;
-    bool bericht;  // the command ends with the report viewer
+    bool bericht;        // the command ends with the report viewer
+    bool nenntDatei;     // its message names the file (the notices' save
+                         // reports with the payroll screen's own message)
     std::function<void(Schirmlauf&, const std::string& jahr)> befehl;
     std::function<void(Schirmlauf&)> vorbereiten;
 };
@@ -115,12 +117,12 @@ void MeldungVorbereiten(Schirmlauf& s) {
 void Meldung(Schirmlauf& s, const std::string&) { s.form->Meldung().BitBtn2.UserClick(); }
 
 const Schreiber kSchreiber[] = {
-    {"mBGM", 2018, true, true, Beitragsmeldung},
-    {"mBGM 2017", 2017, true, true, Beitragsmeldung},
-    {"Beitragsnachweisung", 2018, false, true, Beitragsmeldung},
-    {"Lohnzettel", 2018, false, false, Lohnzettel},
-    {"Versichertenmeldung", 2018, false, false, Meldung, MeldungVorbereiten},
-    {"reduzierte Versichertenmeldung", 2018, true, false, Meldung, MeldungVorbereiten},
+    {"mBGM", 2018, true, true, true, Beitragsmeldung},
+    {"mBGM 2017", 2017, true, true, true, Beitragsmeldung},
+    {"Beitragsnachweisung", 2018, false, true, true, Beitragsmeldung},
+    {"Lohnzettel", 2018, false, false, true, Lohnzettel},
+    {"Versichertenmeldung", 2018, false, false, false, Meldung, MeldungVorbereiten},
+    {"reduzierte Versichertenmeldung", 2018, true, false, false, Meldung, MeldungVorbereiten},
 };
 
 struct Verweigerungsart {
@@ -240,10 +242,7 @@ TEST_F(EldaNachVerweigerung, KeineDateiKeinAngebotEineMeldung) {
                     if (e.art == Eintrag::Art::Frage) ++fragen;
                     if (e.art != Eintrag::Art::Meldung && e.art != Eintrag::Art::Fehler) continue;
                     ++meldungen;
-                    // The notices' save reports with the payroll screen's own
-                    // message.
-                    if (w.bericht || std::string(w.name) == "Lohnzettel")
-                        ungenannt += NenntDatei(e.text, art.datei) ? 0 : 1;
+                    if (w.nenntDatei) ungenannt += NenntDatei(e.text, art.datei) ? 0 : 1;
                 }
                 const std::vector<std::string> dateien = EldaDateien();
                 const int betrachter = Betrachter(s.ablauf);
@@ -257,6 +256,7 @@ TEST_F(EldaNachVerweigerung, KeineDateiKeinAngebotEineMeldung) {
             }
         }
         EXPECT_GT(aufrufeDesSchreibers, 0) << w.name;
+        std::cout << w.name << ": " << aufrufeDesSchreibers << " Aufrufe verweigert\n";
     }
     std::cout << laeufe << " Laeufe mit einer Verweigerung, " << fehlerhaft << " fehlerhaft\n";
 }
