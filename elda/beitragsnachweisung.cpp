@@ -20,6 +20,7 @@
 #include "reports/kontierung.h"
 #include "reportui/berichtanzeigen.h"
 #include "reportui/druoptform.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -236,22 +237,31 @@ const Umlage kUmlagen[] = {
     {"NB", "Nachtschwerarbeitsbeitrag           ", 3.4L},
 };
 
-// Whether an employee is in the employer's employee file: the numbers are
-// read once per statement, after the file's probe.
+// Whether an employee is in the employer's employee file, and whether he
+// is a worker (a record of his number with the Arbeiter flag): the file is
+// read once per statement, after its probe.
 class Dienstnehmerliste {
 public:
     void Lesen(const std::string& name) {
-        const Satzbytes s = SatzdateiLesen(name, kPersonalsatzGroesse);
         nummern_.clear();
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) nummern_.push_back(s.Int32(i, 0));
+        arbeiter_.clear();
+        for (const Personalsatz& p : PersonalsaetzeLesen(name)) {
+            nummern_.push_back(p.PersonalNr);
+            if (p.Arbeiter) arbeiter_.push_back(p.PersonalNr);
+        }
         std::sort(nummern_.begin(), nummern_.end());
+        std::sort(arbeiter_.begin(), arbeiter_.end());
     }
     bool Vorhanden(std::int32_t personalNr) const {
         return std::binary_search(nummern_.begin(), nummern_.end(), personalNr);
     }
+    bool Arbeiter(std::int32_t personalNr) const {
+        return std::binary_search(arbeiter_.begin(), arbeiter_.end(), personalNr);
+    }
 
 private:
     std::vector<std::int32_t> nummern_;
+    std::vector<std::int32_t> arbeiter_;
 };
 
 // One run of the statement.
@@ -336,15 +346,18 @@ void Nachweisung::Erstellen() {
         if (datei_) ELDAAbbruchWeitergeben();
         throw;
     }
-    // Without the ELDA file the report alone tells that a file was in use.
-    if (!elda_ && !vollstaendig_) Dialog().Meldung(grund_);
-    if (elda_) {
-        // Only a complete statement becomes a file and is offered; a run
-        // that stopped early has removed an older file of that name.
-        if (!vollstaendig_) {
+    // A statement that stopped says why, once (and that it made no ELDA
+    // file), and ends the command: neither its heading is shown nor the
+    // folder offered; a run that stopped early has removed an older file
+    // of that name.
+    if (!vollstaendig_) {
+        if (elda_)
             ELDAKeineDateiMelden(grund_);
-            return;
-        }
+        else
+            Dialog().Meldung(grund_);
+        throw ui::StillerAbbruch();
+    }
+    if (elda_) {
         // The record would be longer than its fixed length: no file, as
         // for a run that stopped early; the printed statement stays whole.
         if (!ohneFeld_.empty()) {
@@ -364,13 +377,8 @@ void Nachweisung::Rumpf() {
     const std::string per = Satzdateiname(AktuellerDienstgeber, "PER");
     // Each file is probed once; a file in use ends the statement before any
     // figure is taken, never a statement without the employees it hides.
-    if (!DateiVerfuegbar(abr)) {
-        grund_ = "Die Abrechnungsdatei \"" + abr +
-                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
-    } else if (!DateiVerfuegbar(per)) {
-        grund_ = "Die Personaldatei \"" + per +
-                 "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
-    } else {
+    grund_ = ELDADateienPruefen(abr, per);
+    if (grund_.empty()) {
         dienstnehmer_.Lesen(per);
         const std::vector<Abrechnungssatz> saetze = AbrechnungssaetzeLesen(abr);
         const std::string kstText = o_.KostenstelleEdit.Text();
@@ -644,7 +652,7 @@ void Nachweisung::Zaehlen(const std::vector<Abrechnungssatz>& saetze) {
             case K::Angestellte: ++ang_; break;
             case K::AngLehrlinge: ++angL_; break;
             case K::GeringfAng: ++gAng_; break;
-            case K::N72: ++(ArbeiterFlagLesen(r.PersonalNr) ? gArb_ : gAng_); break;
+            case K::N72: ++(dienstnehmer_.Arbeiter(r.PersonalNr) ? gArb_ : gAng_); break;
             case K::Keine: break;
             }
         if (r.GeschaeftsFuehrer) {
@@ -758,8 +766,8 @@ BNSatzart BNSatzartAusText(std::string_view kombitext) {
 }
 
 std::string BNDateiname(std::string_view dienstgeber, std::string_view periodenteil, std::string_view kombitext) {
-    return "ELDA\\" + std::string(dienstgeber) + std::string(periodenteil) + BNSatzartAusText(kombitext).suffix +
-           ".BN";
+    return ELDADateiname(std::string(dienstgeber) + std::string(periodenteil) + BNSatzartAusText(kombitext).suffix +
+                         ".BN");
 }
 
 std::string BNPositionsfeld(std::string_view code, long double allgemein, long double sonder, long double satz,

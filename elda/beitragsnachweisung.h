@@ -22,7 +22,7 @@ struct BNSatzart {
 };
 BNSatzart BNSatzartAusText(std::string_view kombitext);
 
-// "ELDA\" + employer + period part + kind suffix + ".BN".
+// "ELDA", the separator, employer + period part + kind suffix + ".BN".
 std::string BNDateiname(std::string_view dienstgeber, std::string_view periodenteil, std::string_view kombitext);
 
 // The 59-character position slot and the empty slot.
@@ -56,7 +56,11 @@ struct BNPosition {
 // The positions of this edition in calling order (170, in 2017 169).
 std::vector<BNPosition> BNPositionen();
 
-// The statement. Arguments as the report dispatcher passes them.
+// The statement. Arguments as the report dispatcher passes them. The
+// payroll and employee files are probed once and read once; one that
+// cannot be read ends the command with one message naming it (with the
+// note that no ELDA file was made when "ELDA-Datenträger erstellen" is
+// ticked) and ui::StillerAbbruch, so that its heading is not shown.
 void BeitragsnachweisungErstellen(const std::string& base, const std::string& suffix, int vonMonat, int bisMonat,
                                   int jahr, Real48 malusAng, Real48 malusArb, bool rueckVerrNeufoeg);
 

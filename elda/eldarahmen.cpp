@@ -13,6 +13,7 @@
 #include "data/begleitprogramme.h"
 #include "data/dienstgeber.h"
 #include "data/dienstgebersatz.h"
+#include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "elda/eldafelder.h"
 #include "reportui/druoptform.h"
@@ -115,6 +116,8 @@ std::string ELDAPersNrTeil(std::string_view persNr) {
     return "_DN" + std::string(persNr);
 }
 
+std::string ELDADateiname(std::string_view name) { return std::string(kELDAOrdner) + kELDATrenner + std::string(name); }
+
 std::string ELDAPeriodenteilAusOptionen() {
     const TDruOptForm& o = DruOptForm();
     return ELDAPeriodenteil(o.AbfrageJahrEdit.Text(), o.AbfrageMonatVonEdit.Text(), o.AbfrageMonatBisEdit.Text());
@@ -127,9 +130,7 @@ void ELDAOrdnerSicherstellen() { OrdnerAnlegen(kELDAOrdner); }
 ELDADatei::ELDADatei(std::string name, const ELDADateiart& art, std::string absenderFeld, bool testdaten)
     : name_(std::move(name)), art_(art), absender_(std::move(absenderFeld)) {
     ELDAOrdnerSicherstellen();
-    if (DateiExistiert(name_) && !DateiLoeschenDauerhaft(name_) && DateiExistiert(name_))
-        throw EInOutError("Die Datei \"" + name_ +
-                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
+    ELDAFruehereDateiEntfernen(name_);
     Zeile(ELDAKopfsatz(art_, absender_, testdaten));
 }
 
@@ -187,6 +188,22 @@ void ELDADatei::Abschliessen(std::initializer_list<ELDADatei*> dateien) {
     }
 }
 
+void ELDAFruehereDateiEntfernen(const std::string& name) {
+    if (DateiExistiert(name) && !DateiLoeschenDauerhaft(name) && DateiExistiert(name))
+        throw EInOutError("Die Datei \"" + name +
+                          "\" kann nicht ersetzt werden; sie wird vielleicht von einem anderen Programm verwendet.");
+}
+
+std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei) {
+    const auto text = [](const char* was, std::string_view datei) {
+        return std::string("Die ") + was + " \"" + std::string(datei) +
+               "\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
+    };
+    if (!DateiVerfuegbar(abrDatei)) return text("Abrechnungsdatei", abrDatei);
+    if (!DateiVerfuegbar(perDatei)) return text("Personaldatei", perDatei);
+    return {};
+}
+
 std::string ELDAKeineDateiText(std::string_view grund) {
     return grund.empty() ? kELDAKeineDatei : std::string(grund) + "\r\n\r\n" + kELDAKeineDatei;
 }
@@ -209,12 +226,20 @@ std::string ELDAOrdnerDerDatei(std::string_view datei) {
     const std::size_t trenner = datei.find_last_of("\\/");
     const std::string ordner(trenner == std::string_view::npos ? std::string_view() : datei.substr(0, trenner));
     const bool voll = !datei.empty() && (datei[0] == '/' || datei[0] == '\\' || (datei.size() > 1 && datei[1] == ':'));
-    if (voll) return ordner.empty() ? std::string(datei.substr(0, 1)) : ordner;
-    // A name relative to the working folder: that folder's full path first.
-    std::error_code fehler;
-    const auto arbeitsordner = std::filesystem::current_path(fehler);
-    const std::string basis = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
-    return ordner.empty() ? basis : basis + "\\" + ordner;
+    std::string pfad;
+    if (voll) {
+        pfad = ordner.empty() ? std::string(datei.substr(0, 1)) : ordner;
+    } else {
+        // A name relative to the working folder: that folder's full path first.
+        std::error_code fehler;
+        const auto arbeitsordner = std::filesystem::current_path(fehler);
+        const std::string basis = fehler ? std::string(".") : Utf8ZuCp1252(arbeitsordner.string());
+        pfad = ordner.empty() ? basis : basis + kELDATrenner + ordner;
+    }
+    // Written as the system writes its paths.
+    for (char& c : pfad)
+        if (c == '\\' || c == '/') c = kELDATrenner;
+    return pfad;
 }
 
 void ELDAOrdnerAnbieten(const std::string& frage, std::string_view datei, const std::string& hinweis) {

@@ -37,6 +37,13 @@ extern const ELDADateiart kELDAVersichertenmeldungRed;  // ".VR"
 inline constexpr const char* kELDAAbsenderFinanz = "94";
 // The folder of the ELDA files, relative to the working folder.
 inline constexpr const char* kELDAOrdner = "ELDA";
+// The system's separator between a folder and what it holds: the ELDA
+// files' names and the folder offered are shown with it.
+#ifdef _WIN32
+inline constexpr char kELDATrenner = '\\';
+#else
+inline constexpr char kELDATrenner = '/';
+#endif
 
 // The questions after writing (ELDAOrdnerAnbieten).
 extern const std::string kELDAFragemBGM;
@@ -78,6 +85,9 @@ std::string ELDASoftwareFeld();
 std::string ELDAPeriodenteil(std::string_view jahr, std::string_view monatVon, std::string_view monatBis);
 // "_DN" and the personnel-number text as typed; empty for "" and "0".
 std::string ELDAPersNrTeil(std::string_view persNr);
+// The name of the ELDA file `name` in the folder "ELDA" of the working
+// folder: "ELDA", the system's separator, `name`.
+std::string ELDADateiname(std::string_view name);
 // Both from the report options dialog.
 std::string ELDAPeriodenteilAusOptionen();
 std::string ELDAPersNrTeilAusOptionen();
@@ -130,6 +140,18 @@ private:
     bool abgeschlossen_ = false;
 };
 
+// Removes an earlier file of that name for good, so that not even a crash
+// brings it back; EInOutError when it stays. A writer does so before it
+// reads anything: a run that stops leaves no file of that name that could
+// be taken for this run's.
+void ELDAFruehereDateiEntfernen(const std::string& name);
+
+// The payroll file `abrDatei`, then the employee file `perDatei` probed
+// (DateiVerfuegbar): the message for the first one that cannot be read now
+// (missing, or held or refused by another program), naming it; empty when
+// both can be read.
+std::string ELDADateienPruefen(std::string_view abrDatei, std::string_view perDatei);
+
 // `grund` (when not empty) and kELDAKeineDatei, as one message text.
 std::string ELDAKeineDateiText(std::string_view grund);
 // Shows ELDAKeineDateiText: the end of a run that wrote no file.
@@ -140,9 +162,9 @@ void ELDAKeineDateiMelden(std::string_view grund = {});
 [[noreturn]] void ELDAAbbruchWeitergeben();
 
 // The folder that holds the ELDA file `datei` (a name as the writers give
-// it, "ELDA\\<name>", relative to the working folder, or a full path) as
-// a full path with '\\' between the working folder and the folders of
-// the name.
+// it, "ELDA" and the name, relative to the working folder, or a full path;
+// '\\' and '/' both separate) as a full path written with the system's
+// separator (kELDATrenner).
 std::string ELDAOrdnerDerDatei(std::string_view datei);
 
 // Asks `frage` (Yes/No); on Yes shows `hinweis` (when not empty), then opens

@@ -21,7 +21,6 @@
 #include "elda/eldafelder.h"
 #include "elda/eldarahmen.h"
 #include "elda/lohnzettel_finanz.h"
-#include "reports/berichtsrahmen.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
 
@@ -171,9 +170,9 @@ std::string LohnzettelSVSatz(int laufendeNummer, LohnzettelArt art, const Person
 
 LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, LohnzettelArt art, bool ausland,
                                                 bool mbgmModus) {
-    const std::string stamm = std::string(kELDAOrdner) + "\\" + std::string(dienstgeber) +
-                              ELDAPersNrTeilAusOptionen() + ELDAPeriodenteilAusOptionen() +
-                              (ausland ? "Ausland" : "") + LohnzettelArtSuffix(art);
+    const std::string stamm = ELDADateiname(std::string(dienstgeber) + ELDAPersNrTeilAusOptionen() +
+                                            ELDAPeriodenteilAusOptionen() + (ausland ? "Ausland" : "") +
+                                            LohnzettelArtSuffix(art));
     LohnzettelDateinamen n;
     n.sv = stamm + (mbgmModus ? "_nicht_senden" : "") + ".BG";
     n.finanz = stamm + ".LF";
@@ -183,11 +182,11 @@ LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, Lo
 
 namespace {
 
-// The run; false when it stopped (its reason shown) before the files were
-// complete. `datei` gets the name of the ".BG" file.
+// The run; false when it stopped before the files were written, with its
+// reason in `grund`. `datei` gets the name of the ".BG" file.
 bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat,
                                 int bisTag, int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit,
-                                bool& mbgm, std::string& datei) {
+                                bool& mbgm, std::string& datei, std::string& grund) {
     const TDruOptForm& o = DruOptForm();
     const LohnzettelArt art = LohnzettelArtAusText(o.LohnzettelSatzartComboBox.Text());
     const bool testdaten = o.ELDATestDatenCheckBox.Checked();
@@ -198,83 +197,73 @@ bool LohnzettelDateienSchreiben(const std::string& baseName, const std::string& 
     mbgm = MbgmModusAktiv();
     const LohnzettelDateinamen namen = LohnzettelDateinamenBilden(AktuellerDienstgeber, art, mitAuslandstaetigkeit, mbgm);
     datei = namen.sv;
+    // The pair of an earlier run goes before anything is read: a run that
+    // stops leaves neither file of that name.
+    ELDAFruehereDateiEntfernen(namen.sv);
+    ELDAFruehereDateiEntfernen(namen.finanz);
+    LeereDatei(namen.elz);
     const std::string abrDatei = Satzdateiname(baseName, ext);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
-    // Each file is probed once, with its message, and read once; the count
-    // of the "I1" record comes from what was read, so a file in use never
-    // gives a pair with a count of 0.
-    const bool abrVerfuegbar = DateiVerfuegbar(abrDatei);
-    const bool perVerfuegbar = abrVerfuegbar && DateiVerfuegbar(perDatei);
-    // A run that cannot read its files leaves the pair empty (0 bytes); a
-    // run that can replaces them below and needs no empty ones first.
-    if (!perVerfuegbar) {
-        DateiErsetzen(namen.sv, std::string_view{});
-        DateiErsetzen(namen.finanz, std::string_view{});
-    }
-    LeereDatei(namen.elz);
+    // Each file is probed once and read once; the count of the "I1" record
+    // comes from what was read, so a file in use never gives a pair with a
+    // count of 0.
+    grund = ELDADateienPruefen(abrDatei, perDatei);
+    if (!grund.empty()) return false;
 
-    if (!abrVerfuegbar) {
-        Dialog().Meldung(kAbrechnungsdateiVerwendet);
-        return false;
-    } else if (!perVerfuegbar) {
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return false;
-    } else {
-        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
-        const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
-        auto gewaehlt = [&](const Personalsatz& dn) {
-            return (personalNrFilter == 0 || personalNrFilter == dn.PersonalNr) && !dn.DNabgemeldet;
-        };
-        // The employees with a payroll in the period, foreign work or not.
-        std::int32_t anzahl = 0;
-        for (const Personalsatz& dn : personal) {
-            if (!gewaehlt(dn)) continue;
-            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
-                if (r.Jahr == jahr && vonMonat <= r.Monat && r.Monat <= bisMonat) {
-                    ++anzahl;
-                    break;
-                }
+    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter);
+    auto gewaehlt = [&](const Personalsatz& dn) {
+        return (personalNrFilter == 0 || personalNrFilter == dn.PersonalNr) && !dn.DNabgemeldet;
+    };
+    // The employees with a payroll in the period, foreign work or not.
+    std::int32_t anzahl = 0;
+    for (const Personalsatz& dn : personal) {
+        if (!gewaehlt(dn)) continue;
+        for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
+            if (r.Jahr == jahr && vonMonat <= r.Monat && r.Monat <= bisMonat) {
+                ++anzahl;
+                break;
             }
         }
-
-        // Both files are gathered whole and go to disk only at the end, so a
-        // run that stops early leaves neither rather than a half-written one.
-        ELDADatei bg(namen.sv, kELDALohnzettelSV, Dienstgeberdaten.DGVersTraegerCode, testdaten);
-        ELDADatei lf(namen.finanz, kELDALohnzettelFinanz, kELDAAbsenderFinanz, testdaten);
-        lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
-        // At most one record per employee in each file.
-        bg.Reservieren(personal.size());
-        lf.Reservieren(personal.size());
-        auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
-            if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
-            const bool ausland = static_cast<long double>(r.AuslandsTaet) != 0;
-            return mitAuslandstaetigkeit ? ausland : !ausland;
-        };
-        for (const Personalsatz& dn : personal) {
-            if (!gewaehlt(dn)) continue;
-            int erster = 13;
-            int letzter = 0;
-            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
-                if (!zaehlt(r, dn.PersonalNr)) continue;
-                if (r.Monat < erster) erster = r.Monat;
-                if (r.Monat > letzter) letzter = r.Monat;
-            }
-            if (letzter == 0 && erster == 13) continue;
-
-            const LohnzettelZeitraum z{vonTag, bisTag, bisMonat, erster, letzter, jahr};
-            const int l1Nummer = lf.NaechsteNummer();
-            std::string l1 = LohnzettelL1Anfang(l1Nummer, art, dn, z);
-            LohnzettelSummen summen;
-            for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr))
-                if (zaehlt(r, dn.PersonalNr)) summen.Addieren(r);
-            const LohnzettelSVMonate m = LohnzettelSVMonateBestimmen(erster, letzter, summen, svVonText, svBisText);
-            bg.Zeile(LohnzettelSVSatz(bg.NaechsteNummer(), art, dn, summen, m, jahr));
-            l1 += LohnzettelL1Rest(art, dn, summen);
-            lf.Zeile(l1);
-        }
-        // Never one of the pair complete and the other missing.
-        ELDADatei::Abschliessen({&bg, &lf});
     }
+
+    // Both files are gathered whole and go to disk only at the end, so a
+    // run that stops early leaves neither rather than a half-written one.
+    ELDADatei bg(namen.sv, kELDALohnzettelSV, Dienstgeberdaten.DGVersTraegerCode, testdaten);
+    ELDADatei lf(namen.finanz, kELDALohnzettelFinanz, kELDAAbsenderFinanz, testdaten);
+    lf.Zeile(LohnzettelI1Satz(lf.NaechsteNummer(), jahr, anzahl));
+    // At most one record per employee in each file.
+    bg.Reservieren(personal.size());
+    lf.Reservieren(personal.size());
+    auto zaehlt = [&](const Abrechnungssatz& r, std::int32_t nr) {
+        if (r.Monat < vonMonat || r.Monat > bisMonat || r.Jahr != jahr || r.PersonalNr != nr) return false;
+        const bool ausland = static_cast<long double>(r.AuslandsTaet) != 0;
+        return mitAuslandstaetigkeit ? ausland : !ausland;
+    };
+    for (const Personalsatz& dn : personal) {
+        if (!gewaehlt(dn)) continue;
+        int erster = 13;
+        int letzter = 0;
+        for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr)) {
+            if (!zaehlt(r, dn.PersonalNr)) continue;
+            if (r.Monat < erster) erster = r.Monat;
+            if (r.Monat > letzter) letzter = r.Monat;
+        }
+        if (letzter == 0 && erster == 13) continue;
+
+        const LohnzettelZeitraum z{vonTag, bisTag, bisMonat, erster, letzter, jahr};
+        const int l1Nummer = lf.NaechsteNummer();
+        std::string l1 = LohnzettelL1Anfang(l1Nummer, art, dn, z);
+        LohnzettelSummen summen;
+        for (const Abrechnungssatz& r : abrechnungen.Von(dn.PersonalNr))
+            if (zaehlt(r, dn.PersonalNr)) summen.Addieren(r);
+        const LohnzettelSVMonate m = LohnzettelSVMonateBestimmen(erster, letzter, summen, svVonText, svBisText);
+        bg.Zeile(LohnzettelSVSatz(bg.NaechsteNummer(), art, dn, summen, m, jahr));
+        l1 += LohnzettelL1Rest(art, dn, summen);
+        lf.Zeile(l1);
+    }
+    // Never one of the pair complete and the other missing.
+    ELDADatei::Abschliessen({&bg, &lf});
     return true;
 }
 
@@ -285,17 +274,19 @@ void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext
     bool mbgm = false;
     bool fertig = false;
     std::string datei;
+    std::string grund;
     try {
         fertig = LohnzettelDateienSchreiben(baseName, ext, vonTag, vonMonat, bisTag, bisMonat, jahr, personalNrFilter,
-                                            mitAuslandstaetigkeit, mbgm, datei);
+                                            mitAuslandstaetigkeit, mbgm, datei, grund);
     } catch (...) {
         ELDAAbbruchWeitergeben();
     }
-    // A run that stopped offers no folder: its files are empty.
+    // A run that stopped offers no folder: it says why, once, and that it
+    // made no file.
     if (fertig)
         OrdnerAnbietenMitHinweis(mbgm, datei);
     else
-        ELDAKeineDateiMelden();
+        ELDAKeineDateiMelden(grund);
 }
 
 }  // namespace qz

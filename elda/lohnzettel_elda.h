@@ -1,8 +1,8 @@
 #pragma once
 // The annual wage slips of one employer and one period as two ELDA files:
-// "ELDA\<employer>...BG" for the social insurance (records "40"/"42") and
-// "ELDA\<employer>...LF" for the tax office (records "I1" and "L1", see
-// lohnzettel_finanz.h), plus the empty "<employer>.ELZ".
+// "<employer>...BG" in the folder "ELDA" for the social insurance (records
+// "40"/"42") and "<employer>...LF" for the tax office (records "I1" and
+// "L1", see lohnzettel_finanz.h), plus the empty "<employer>.ELZ".
 #include <string>
 #include <string_view>
 
@@ -92,7 +92,11 @@ LohnzettelDateinamen LohnzettelDateinamenBilden(std::string_view dienstgeber, Lo
                                                 bool mbgmModus);
 
 // The report procedure: (base, "ABR", first day, from month, last day, to
-// month, year, personnel filter 0 = all, foreign work only).
+// month, year, personnel filter 0 = all, foreign work only). Earlier files
+// of the pair's names are removed before anything is read; the pair is
+// written whole or not at all. A payroll or employee file that cannot be
+// read ends the run with one message naming it and saying that no ELDA
+// file was made, without the folder offer.
 void ELDALohnzettelErstellen(const std::string& baseName, const std::string& ext, int vonTag, int vonMonat, int bisTag,
                              int bisMonat, int jahr, int personalNrFilter, bool mitAuslandstaetigkeit);
 

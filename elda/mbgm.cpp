@@ -22,6 +22,7 @@
 #include "reports/berichtsrahmen.h"
 #include "reports/kontierung.h"
 #include "reportui/druoptform.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
 
 namespace qz {
@@ -31,6 +32,8 @@ int mBGMAnzahl = 0;
 
 const std::string kmBGMZuVieleDienstnehmer =
     "Eine mBGM kann höchstens 99999 Dienstnehmer melden. Bitte schränken Sie die Auswahl ein.";
+const std::string kmBGMOhneErstenDurchlauf =
+    "Die Beitragssummen der mBGM fehlen: ihr erster Durchlauf wurde nicht vollständig erstellt.";
 
 namespace {
 
@@ -287,37 +290,40 @@ void Kontierungsvorschlag(Berichtsdatei& aus, bool mitLegende) {
     }
 }
 
-// The employees and the payrolls of the month a pass reports.
-struct Bestand {
-    std::vector<Personalsatz> personal;
-    Abrechnungsbestand abrechnungen;
-};
-
-// The one probe of both files in a pass: a message for the one in use (no
-// Bestand then); otherwise both are read.
-std::optional<Bestand> BestandLesen(const std::string& abrDatei, const std::string& perDatei,
-                                    std::int32_t personalNrFilter, const Abrechnungsbestand::Zeitraum& imMonat) {
-    if (!DateiVerfuegbar(abrDatei)) {
-        Dialog().Meldung(kAbrechnungsdateiVerwendet);
-        return std::nullopt;
-    }
-    if (!DateiVerfuegbar(perDatei)) {
-        Dialog().Meldung(kPersonaldateiVerwendet);
-        return std::nullopt;
-    }
-    Bestand b;
-    b.abrechnungen = Abrechnungsbestand::Lesen(abrDatei, personalNrFilter, imMonat);
-    b.personal = PersonalsaetzeLesen(perDatei);
-    return b;
-}
+// Whether the last pass was a complete first pass: only then does the table
+// hold the sums the second pass writes.
+bool ersterDurchlaufVollstaendig = false;
 
 // Both editions: an edition without mbgmEldaDatei prints the same report
 // without the ELDA records, and its ".mBGM" file holds only the notice lines.
 void Erstellen(const std::string& baseName, const std::string& suffix, int vonMonat, int bisMonat, int jahr,
                int personalNrFilter, int ersterDurchlauf, const Edition& e) {
     const bool erster = ersterDurchlauf != 0;
+    const bool summenDa = ersterDurchlaufVollstaendig;
+    ersterDurchlaufVollstaendig = false;
     const TDruOptForm& o = DruOptForm();
     Berichtsdatei aus;
+
+    ELDAOrdnerSicherstellen();
+    const bool stornoWahl = o.ELDASatzartComboBox.Text() == e.mbgmStornoText;
+    const std::string name = ELDADateiname(AktuellerDienstgeber + ELDAPersNrTeilAusOptionen() +
+                                           ELDAPeriodenteilAusOptionen() + (stornoWahl ? "_STO" : "") + ".mBGM");
+    // The file of an earlier run or pass goes before anything is read; the
+    // new one goes to disk whole when the pass is complete, so a pass that
+    // stops leaves none.
+    ELDAFruehereDateiEntfernen(name);
+
+    // A pass that stops ends the command with its reason: no file, no
+    // offer of the folder, no report, and no second pass on the totals of
+    // a first one that stopped.
+    const auto abbrechen = [&](const std::string& grund) {
+        if (e.mbgmEldaDatei)
+            ELDAKeineDateiMelden(grund);
+        else
+            Dialog().Meldung(grund);
+        throw ui::StillerAbbruch();
+    };
+    if (!erster && !summenDa) abbrechen(kmBGMOhneErstenDurchlauf);
 
     if (mBGMBeitragssummen.size() != static_cast<std::size_t>(kmBGMTabellengroesse))
         mBGMBeitragssummen.assign(kmBGMTabellengroesse, 0.0L);
@@ -331,94 +337,64 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
 
     mBGMDurchlauf lauf(aus, vonMonat, jahr, e);
 
-    // Both files are probed first, with their messages, and read once.
+    // Both files are probed once, the one that cannot be read named, and
+    // read once.
     const std::string abrDatei = Satzdateiname(baseName, suffix);
     const std::string perDatei = Satzdateiname(AktuellerDienstgeber, "PER");
-    const Abrechnungsbestand::Zeitraum imMonat = [&](std::int32_t m, std::int32_t j) {
-        return m == vonMonat && j == jahr;
-    };
-    const std::optional<Bestand> bestand = BestandLesen(abrDatei, perDatei, personalNrFilter, imMonat);
+    if (const std::string grund = ELDADateienPruefen(abrDatei, perDatei); !grund.empty()) abbrechen(grund);
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(
+        abrDatei, personalNrFilter, [&](std::int32_t m, std::int32_t j) { return m == vonMonat && j == jahr; });
+    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(perDatei);
 
-    ELDAOrdnerSicherstellen();
-    const bool stornoWahl = o.ELDASatzartComboBox.Text() == e.mbgmStornoText;
-    const std::string name = std::string(kELDAOrdner) + "\\" + AktuellerDienstgeber + ELDAPersNrTeilAusOptionen() +
-                             ELDAPeriodenteilAusOptionen() + (stornoWahl ? "_STO" : "") + ".mBGM";
     // Without the mBGM cancellation the full report is printed also with
     // the cancellation choice.
     const bool storno = stornoWahl && e.mbgmStornoUndVorschreiber;
-    // The file is created empty at once; its content goes to disk whole
-    // when the pass is complete, so a pass that stops leaves it empty.
-    DateiErsetzen(name, std::string_view{});
+    std::optional<ELDADatei> eldaDatei;
+    if (e.mbgmEldaDatei)
+        eldaDatei.emplace(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
+    ELDADatei* const datei = eldaDatei ? &*eldaDatei : nullptr;
+    lauf.Titel();
+    if (erster) {
+        if (datei) datei->Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
+        aus.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
+    }
+    lauf.Paketanfang(datei, paketSumme, mBGMAnzahl);
+    mBGMAnzahl = 0;
 
-    bool geschrieben = false;  // the pass's file is complete
-    // A file in use has been named by the probe above; the pass writes
-    // nothing then.
-    if (bestand) {
-        std::optional<ELDADatei> eldaDatei;
-        if (e.mbgmEldaDatei)
-            eldaDatei.emplace(name, kELDAmBGM, Dienstgeberdaten.DGVersTraegerCode, o.ELDATestDatenCheckBox.Checked());
-        ELDADatei* const datei = eldaDatei ? &*eldaDatei : nullptr;
-        lauf.Titel();
-        if (!e.mbgmEldaDatei) {
-            // No electronic transmission yet: the file holds only the notice.
-            const std::string hinweis =
-                (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweisOhneEldaDatei + "\r\n";
-            DateiErsetzen(name, hinweis);
-        } else if (erster) {
-            datei->Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
-        }
-        if (erster) aus.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
-        lauf.Paketanfang(datei, paketSumme, mBGMAnzahl);
-        mBGMAnzahl = 0;
-
-        const std::vector<Personalsatz>& personal = bestand->personal;
-        const Abrechnungsbestand& abrechnungen = bestand->abrechnungen;
-        const bool vorschreiber = e.mbgmStornoUndVorschreiber && o.VorschreiberCB.Checked();
-        int index = 0;
-        bool vollstaendig = true;
-        for (const Personalsatz& dn : personal) {
-            if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
-            // The employee's payrolls of the month (only those were read).
-            const std::span<const Abrechnungssatz> eigene = abrechnungen.Von(dn.PersonalNr);
-            if (eigene.empty()) continue;
-            if (index + 1 >= kmBGMTabellengroesse) {
-                vollstaendig = false;
-                break;
-            }
-            ++index;
-            ++mBGMAnzahl;
-            int ziffer = 1;
-            if (dn.VonTag > 0 && dn.BisTag > 0 && dn.VonTag != dn.BisTag)
-                ziffer = 5;
-            else if (dn.VonTag > 0)
-                ziffer = 3;
-            if (vorschreiber) ++ziffer;
-            const auto i = static_cast<std::size_t>(index);
-            lauf.Meldung(datei, (storno ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
-            if (storno) continue;
-            for (const Abrechnungssatz& r : eigene) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
-        }
-        if (vollstaendig) {
-            if (datei) {
-                lauf.Paketende(datei, paketSumme, mBGMAnzahl);
-                datei->Abschliessen();
-            }
-            geschrieben = true;
-        } else {
-            // The table holds no more: nothing of this pass goes out.
-            Dialog().Meldung(kmBGMZuVieleDienstnehmer);
-        }
+    const bool vorschreiber = e.mbgmStornoUndVorschreiber && o.VorschreiberCB.Checked();
+    int index = 0;
+    for (const Personalsatz& dn : personal) {
+        if (personalNrFilter != 0 && personalNrFilter != dn.PersonalNr) continue;
+        // The employee's payrolls of the month (only those were read).
+        const std::span<const Abrechnungssatz> eigene = abrechnungen.Von(dn.PersonalNr);
+        if (eigene.empty()) continue;
+        // The table holds no more: nothing of this run goes out.
+        if (index + 1 >= kmBGMTabellengroesse) abbrechen(kmBGMZuVieleDienstnehmer);
+        ++index;
+        ++mBGMAnzahl;
+        int ziffer = 1;
+        if (dn.VonTag > 0 && dn.BisTag > 0 && dn.VonTag != dn.BisTag)
+            ziffer = 5;
+        else if (dn.VonTag > 0)
+            ziffer = 3;
+        if (vorschreiber) ++ziffer;
+        const auto i = static_cast<std::size_t>(index);
+        lauf.Meldung(datei, (storno ? "R" : "G") + std::to_string(ziffer), dn, mBGMBeitragssummen[i]);
+        if (storno) continue;
+        for (const Abrechnungssatz& r : eigene) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
+    }
+    if (datei) {
+        lauf.Paketende(datei, paketSumme, mBGMAnzahl);
+        datei->Abschliessen();
+    } else {
+        // No electronic transmission yet: the file holds only the notice.
+        DateiErsetzen(name, (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweisOhneEldaDatei + "\r\n");
     }
 
     Kontierungsvorschlag(aus, e.bnKontierungLegende);
     aus.Schliessen();
-    // A pass that stopped (its reason shown above) offers no folder.
-    if (!erster && o.ELDADateiCheckBox.Checked()) {
-        if (geschrieben)
-            ELDAOrdnerAnbieten(kELDAFragemBGM, name);
-        else
-            ELDAKeineDateiMelden();
-    }
+    ersterDurchlaufVollstaendig = erster;
+    if (!erster && o.ELDADateiCheckBox.Checked()) ELDAOrdnerAnbieten(kELDAFragemBGM, name);
 }
 
 }  // namespace

@@ -19,10 +19,19 @@ extern int mBGMAnzahl;
 
 // The message when a run would report more employees than the table holds.
 extern const std::string kmBGMZuVieleDienstnehmer;
+// The message of a second pass without a complete first pass before it.
+extern const std::string kmBGMOhneErstenDurchlauf;
 
 // (base name, "ABR", from month, to month, year, personnel filter (0 = all),
 // first pass 1 / second pass 0). The report covers `vonMonat` alone; the
-// file name takes its period from the print options. Every difference of
+// file name takes its period from the print options. Each pass removes an
+// earlier file of its name before it reads anything and writes its own
+// only when it is complete. A pass that stops (a file that cannot be read,
+// too many employees, a second pass without a complete first pass right
+// before it) shows its reason once, with the note that no ELDA file was
+// made (not in an edition without ELDA records), and ends the command
+// (ui::StillerAbbruch): no file, no folder offer, no report, no second
+// pass. An error ends it with that note added. Every difference of
 // the editions comes from the current edition's mbgm... members: without
 // mbgmEldaDatei the same printed report is written without the ELDA records
 // (no SART/SANR lines, no package end or summary), and the ".mBGM" file only

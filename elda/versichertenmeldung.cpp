@@ -595,7 +595,9 @@ void Versichertenmeldungspanel::DN_SatzartChange() {
 }
 
 void Versichertenmeldungspanel::BitBtn2Click() {
-    if (Speichern) Speichern();
+    // An employee that was not stored (his file in use, changed meanwhile,
+    // ...) gets no notice: nothing is offered after the save's message.
+    if (Speichern && !Speichern()) return;
     if (NurZiffern(Feld("SVNrEdit").Text()).size() < 10) {
         Dialog().Meldung(kMeldungSVNrUngueltig);
         return;

@@ -92,8 +92,9 @@ public:
     // normalised for the kind, the kind's required and not-applicable
     // fields, and 90 "J" in AECD for a change notice.
     void DN_SatzartChange();
-    // The create button: runs `Speichern`, checks the insurance number in
-    // "SVNrEdit" and writes the notice file.
+    // The create button: runs `Speichern` (and stops when it stored
+    // nothing), checks the insurance number in "SVNrEdit" and writes the
+    // notice file.
     void BitBtn2Click();
     // The days dialog: open, "Beenden", "OK" (the count of AnzTageEdit, or
     // else the ticked days' numbers run together, into TAGE), "X".
@@ -117,8 +118,10 @@ public:
 
     // Closing the panel is the screen's command (" X ", "Schließen").
     std::function<void()> Schliessen;
-    // The screen's save command, run before a notice file is written.
-    std::function<void()> Speichern;
+    // The screen's save command, run before a notice file is written; false
+    // when it did not store the employee (it has said why): no notice file
+    // is written and none offered then.
+    std::function<bool()> Speichern;
 
     ui::Form& form;
     ui::Panel& DnEldaPanel;

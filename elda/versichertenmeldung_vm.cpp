@@ -17,10 +17,10 @@ using namespace meldungsfeld;
 
 std::string MeldungDateiName(std::string_view dienstgeber, std::string_view persNr, std::string_view famName,
                              std::string_view satzart, std::string_view endung) {
-    std::string name = std::string(kELDAOrdner) + "\\" + std::string(dienstgeber) + "_P_" + std::string(persNr);
+    std::string name = std::string(dienstgeber) + "_P_" + std::string(persNr);
     name += "_" + TextAufBreite(Getrimmt(famName, Rand::LeerzeichenUndTab), 5, true, '_');
     name += "_" + std::string(satzart) + std::string(endung);
-    return name;
+    return ELDADateiname(name);
 }
 
 std::string MeldungDatumZiffern(std::string_view text, int breite) {

@@ -20,7 +20,7 @@ inline std::string JN(const ui::Form& f, const char* name) { return B(f, name) ?
 inline constexpr const char* kMeldungArtWaehlen =
     "A C H T U N G :  wählen Sie bitte einen Dienstnehmer und die \"Art der Meldung\" aus!";
 
-// "ELDA\<employer>_P_<personnel number>_<family name>_<kind><endung>"; the
+// "ELDA", the separator, "<employer>_P_<personnel number>_<family name>_<kind><endung>"; the
 // family name trimmed, cut or filled with '_' to five characters.
 std::string MeldungDateiName(std::string_view dienstgeber, std::string_view persNr, std::string_view famName,
                              std::string_view satzart, std::string_view endung);

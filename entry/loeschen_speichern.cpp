@@ -131,7 +131,7 @@ void TPersForm::Button6Click() {
     PeriodenFelderLeeren();
 }
 
-void TPersForm::Button2Click() {
+bool TPersForm::Button2Click() {
     // The notice data of an employee in the file are written whatever
     // follows; those of a new employee only once he is stored, under the
     // number he got, so that no notice data file names a number without an
@@ -143,10 +143,12 @@ void TPersForm::Button2Click() {
     DienstnehmerAusFormular();
 
     SperrenSatz sperren(AktuellerDienstgeber);
-    if (!PersonalSperreNehmen(sperren)) return;
+    if (!PersonalSperreNehmen(sperren)) return false;
     bool ok = false;
     DienstnehmerPruefenSpeichern(ok);
+    const bool gespeichert = ok || (neu && !GeladenerPersonalsatz.empty());  // also under another number
     if (neu && !GeladenerPersonalsatz.empty()) VersichertenmeldungSpeichern();
+    return gespeichert;
 }
 
 }  // namespace qz

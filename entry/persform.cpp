@@ -138,7 +138,7 @@ TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
       felder_(std::make_unique<PersFormFelder>(*this)) {
     meldung_ = std::make_unique<Versichertenmeldungspanel>(*this);
     meldung_->Schliessen = [this] { Button9Click(); };
-    meldung_->Speichern = [this] { Button2Click(); };
+    meldung_->Speichern = [this] { return Button2Click(); };
 
     // The controls the parts of the screen add to the layout, in this order.
     BeitragsgruppenFelderAufbauen(*this);

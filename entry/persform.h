@@ -204,11 +204,11 @@ public:
     void HinweisGeringfuegigTeilzeit();
     void HinweisGeschaeftsfuehrer();
     // Deleting the employee with all payrolls (Button5), deleting the payroll
-    // of the period (Button6), saving the employee (Button2)
-    // (entry/loeschen_speichern.cpp).
+    // of the period (Button6), saving the employee (Button2: true when the
+    // employee was stored) (entry/loeschen_speichern.cpp).
     void Button5Click();
     void Button6Click();
-    void Button2Click();
+    bool Button2Click();
 
     // Notice panel.
     void VersichertenmeldungVorbelegen();

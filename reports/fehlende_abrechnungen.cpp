@@ -21,6 +21,10 @@ std::string Zeitraumtext(std::int32_t vonMonat, std::int32_t bisMonat, std::int3
 void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                                  std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
                                  std::int32_t modus) {
+    // A file that cannot be read ends the check and the command after it
+    // with its message, as it ends a report: nobody is listed as missing
+    // for want of the file, and the report is not made without the check.
+    DateipruefungMelden(BerichtsdateienPruefen(base, suffix));
     const std::string zeitraum = Zeitraumtext(vonMonat, bisMonat, jahr);
     Berichtsdatei aus;
     aus.Zeile("Für folgende nicht abgemeldete Dienstnehmer wurde im Zeitraum " + zeitraum +
@@ -32,26 +36,22 @@ void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix,
     std::string frage = modus == 0 ? "HINWEIS: Für die Dienstnehmer mit Personal Nr.: "
                                    : "Für die Dienstnehmer mit Personal Nr.: ";
     bool fehlend = false;
-    const Dateipruefung pruefung = BerichtsdateienPruefen(base, suffix);
-    if (pruefung == Dateipruefung::Verfuegbar) {
-        const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
-        const Abrechnungsbestand abrechnungen =
-            Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
-        for (const Personalsatz& p : personal) {
-            const bool pruefen = p.PersonalNr == personalNrFilter || (personalNrFilter == 0 && !p.DNabgemeldet);
-            if (!pruefen) continue;
-            bool abgerechnet = false;
-            for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
-                if (r.PersonalNr == p.PersonalNr && r.Jahr == jahr && r.Monat >= vonMonat && r.Monat <= bisMonat) {
-                    abgerechnet = true;
-                    break;
-                }
+    const std::vector<Personalsatz> personal = PersonalsaetzeLesen(BerichtsPersonaldatei());
+    const Abrechnungsbestand abrechnungen = Abrechnungsbestand::Lesen(Satzdateiname(base, suffix), personalNrFilter);
+    for (const Personalsatz& p : personal) {
+        const bool pruefen = p.PersonalNr == personalNrFilter || (personalNrFilter == 0 && !p.DNabgemeldet);
+        if (!pruefen) continue;
+        bool abgerechnet = false;
+        for (const Abrechnungssatz& r : abrechnungen.Von(p.PersonalNr)) {
+            if (r.PersonalNr == p.PersonalNr && r.Jahr == jahr && r.Monat >= vonMonat && r.Monat <= bisMonat) {
+                abgerechnet = true;
+                break;
             }
-            if (abgerechnet) continue;
-            frage += std::to_string(p.PersonalNr) + ", ";
-            fehlend = true;
-            aus.Zeile(ZahlSpalte(p.PersonalNr, 12) + " " + Aufgefuellt(p.FamName, 30) + " " + p.EinAustrittsDatum);
         }
+        if (abgerechnet) continue;
+        frage += std::to_string(p.PersonalNr) + ", ";
+        fehlend = true;
+        aus.Zeile(ZahlSpalte(p.PersonalNr, 12) + " " + Aufgefuellt(p.FamName, 30) + " " + p.EinAustrittsDatum);
     }
     frage += " wurde im Zeitraum " + zeitraum + " keine Abrechnung erfasst!";
     aus.Schliessen();
@@ -68,11 +68,7 @@ void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix,
             liste->Close();
         }
     } else if (modus == 1) {
-        if (pruefung == Dateipruefung::Verfuegbar) {
-            Dialog().Meldung(kMeldungAlleAbgerechnet);
-        } else {
-            DateipruefungMelden(pruefung);
-        }
+        Dialog().Meldung(kMeldungAlleAbgerechnet);
     }
 }
 

@@ -23,9 +23,9 @@ std::string Zeitraumtext(std::int32_t vonMonat, std::int32_t bisMonat, std::int3
 // asks whether to show the list; Yes opens a viewer at font size 10, which
 // in mode 0 is closed again after "Liste schließen ...". In mode 1 a check
 // that finds nobody says so. A payroll or employee file that is not
-// available lists nobody; in mode 1 this is reported with the file's
-// message instead of the all-recorded message (in mode 0 the report that
-// follows reports it).
+// available ends the check in both modes as it ends a report
+// (DateipruefungMelden: its message, then ui::StillerAbbruch), so that
+// neither "all recorded" nor a report without the check follows.
 void FehlendeAbrechnungenPruefen(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                                  std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter,
                                  std::int32_t modus);

@@ -18,6 +18,7 @@
 #include "reports/berichte_umgebung.h"
 #include "reports/lohnberichte.h"
 #include "reportui/berichtsbefehle.h"
+#include "ui/application.h"
 
 namespace qz::test {
 namespace {
@@ -36,13 +37,16 @@ TEST(BNFelder, SatzartUndDateiname) {
         const char* satzart;
         const char* name;
     };
-    for (const Fall& f : {Fall{"Beitragsnachweisung", "20", "ELDA\\MUSTER20180303.BN"},
-                          Fall{"Nachtrag/Gutschrift Beitragsnachweisung", "21", "ELDA\\MUSTER20180303_NG.BN"},
-                          Fall{"Storno Beitragsnachweisung", "23", "ELDA\\MUSTER20180303_STO.BN"},
-                          Fall{"Storno Nachtrag/Gutschrift Beitragsnachw.", "24", "ELDA\\MUSTER20180303_StoNG.BN"},
-                          Fall{"irgendwas", "20", "ELDA\\MUSTER20180303.BN"}}) {
+    // In the folder "ELDA", with the system's separator.
+    for (const Fall& f : {Fall{"Beitragsnachweisung", "20", "MUSTER20180303.BN"},
+                          Fall{"Nachtrag/Gutschrift Beitragsnachweisung", "21", "MUSTER20180303_NG.BN"},
+                          Fall{"Storno Beitragsnachweisung", "23", "MUSTER20180303_STO.BN"},
+                          Fall{"Storno Nachtrag/Gutschrift Beitragsnachw.", "24", "MUSTER20180303_StoNG.BN"},
+                          Fall{"irgendwas", "20", "MUSTER20180303.BN"}}) {
         EXPECT_EQ(BNSatzartAusText(f.text).satzart, f.satzart) << f.text;
-        EXPECT_EQ(BNDateiname("MUSTER", ELDAPeriodenteil("2018", "3", "3"), f.text), f.name) << f.text;
+        EXPECT_EQ(BNDateiname("MUSTER", ELDAPeriodenteil("2018", "3", "3"), f.text),
+                  std::string("ELDA") + kELDATrenner + f.name)
+            << f.text;
     }
 }
 
@@ -206,16 +210,22 @@ TEST_F(Nachweis, OhneELDAKeineFrageUndDreiMonate) {
     EXPECT_NE(Bericht().find("      300.00"), std::string::npos);
 }
 
-TEST_F(Nachweis, OhneAbrechnungsdateiNurKopf) {
-    dlg->ELDADateiCheckBox.SetChecked(true);
-    Lauf(3, 3);
-    const std::string b = Bericht();
-    EXPECT_NE(b.find("Beitrags Summe d.allgem."), std::string::npos);
-    EXPECT_EQ(b.find("GESAMTSUMME"), std::string::npos);
-    // No half-written ELDA file, and no offer of the folder.
-    EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA20180303.BN"));
-    ASSERT_EQ(dialoge.log.size(), 1u);
-    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+// Without the payroll file the statement stops after its message, with or
+// without the ELDA file: no half-written ".BN", no offer of the folder, and
+// the command ends (the dispatcher shows no heading page).
+TEST_F(Nachweis, OhneAbrechnungsdateiHoertAuf) {
+    const std::string grund =
+        "Die Abrechnungsdatei \"FIRMA.ABR\" ist nicht vorhanden oder wird gerade von einem anderen Programm verwendet.";
+    for (const bool elda : {false, true}) {
+        SCOPED_TRACE(elda ? "mit ELDA-Datei" : "ohne ELDA-Datei");
+        dialoge.log.clear();
+        dlg->ELDADateiCheckBox.SetChecked(elda);
+        EXPECT_THROW(Lauf(3, 3), ui::StillerAbbruch);
+        EXPECT_FALSE(std::filesystem::exists("ELDA/FIRMA20180303.BN"));
+        ASSERT_EQ(dialoge.log.size(), 1u);
+        EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+        EXPECT_EQ(dialoge.log[0].text, elda ? ELDAKeineDateiText(grund) : grund);
+    }
 }
 
 // A statement that stops early (payroll file missing or held by another
@@ -270,7 +280,7 @@ TEST_F(Nachweis, AbgebrochenerLaufHinterlaesstKeineVollstaendigeDatei) {
             }
             EXPECT_TRUE(dialoge.log.empty());
         } else {
-            Lauf(3, 3);
+            EXPECT_THROW(Lauf(3, 3), ui::StillerAbbruch);
             ASSERT_EQ(dialoge.log.size(), 1u);
             EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
             EXPECT_EQ(dialoge.log[0].text, f.meldung);

@@ -226,14 +226,15 @@ TEST_F(Rahmen, NamensTeile) {
 TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
     ScriptedDialogs dialoge;
     RecordingShell shell;
-    const std::string ordner78 = "/" + std::string(73, 'd');  // + "\ELDA" = 79
+    const std::string ordner78 = std::string(1, kELDATrenner) + std::string(73, 'd');  // + "/ELDA" = 79
+    const std::string elda = std::string(1, kELDATrenner) + "ELDA";
     dialoge.Antworten({Antwort::Ja});
     ELDAOrdnerAnbieten(kELDAFragemBGM, ordner78 + "\\ELDA\\FIRMA.mBGM");
     ASSERT_EQ(dialoge.log.size(), 1u);
     EXPECT_EQ(dialoge.log[0].text, kELDAFragemBGM);
     EXPECT_EQ(dialoge.log[0].tasten, tJa | tNein);
     ASSERT_EQ(shell.aufrufe.size(), 1u);
-    EXPECT_EQ(shell.aufrufe[0].ziel, ordner78 + "\\ELDA");
+    EXPECT_EQ(shell.aufrufe[0].ziel, ordner78 + elda);
     EXPECT_EQ(shell.aufrufe[0].ziel.size(), 79u);
 
     // One character more: named in a message, nothing started.
@@ -242,7 +243,7 @@ TEST_F(Rahmen, OrdnerAnbietenBis79Zeichen) {
     ELDAOrdnerAnbieten(kELDAFrageLohnzettel, ordner80 + "\\ELDA\\FIRMA.BG");
     ASSERT_EQ(dialoge.log.size(), 3u);
     EXPECT_EQ(dialoge.log[2].text,
-              "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: " + ordner80 + "\\ELDA");
+              "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: " + ordner80 + elda);
     EXPECT_EQ(shell.aufrufe.size(), 1u);
 
     // No: nothing.
@@ -306,14 +307,22 @@ TEST_F(Rahmen, DateiStattOrdnerGibtDeutscheMeldung) {
 }
 
 // The folder offered is the one that holds the file: "ELDA" in the working
-// folder for the writers' names, the file's own folder for a full path.
+// folder for the writers' names, the file's own folder for a full path;
+// shown as the system writes paths, with its own separator.
 TEST_F(Rahmen, OrdnerDerDatei) {
     const std::string arbeitsordner = std::filesystem::current_path().string();
-    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA\\FIRMA20180303.BN"), arbeitsordner + "\\ELDA");
-    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA/FIRMA.VM"), arbeitsordner + "\\ELDA");
+    const std::string t(1, kELDATrenner);
+    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA\\FIRMA20180303.BN"), arbeitsordner + t + "ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA/FIRMA.VM"), arbeitsordner + t + "ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei(ELDADateiname("FIRMA.BG")), arbeitsordner + t + "ELDA");
     EXPECT_EQ(ELDAOrdnerDerDatei("FIRMA.BN"), arbeitsordner);
-    EXPECT_EQ(ELDAOrdnerDerDatei("/srv/lohn/ELDA/FIRMA.BN"), "/srv/lohn/ELDA");
-    EXPECT_EQ(ELDAOrdnerDerDatei("C:\\Lohn\\ELDA\\FIRMA.BN"), "C:\\Lohn\\ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("/srv/lohn/ELDA/FIRMA.BN"), t + "srv" + t + "lohn" + t + "ELDA");
+    EXPECT_EQ(ELDAOrdnerDerDatei("C:\\Lohn\\ELDA\\FIRMA.BN"), "C:" + t + "Lohn" + t + "ELDA");
+#ifndef _WIN32
+    // Never a backslash in a folder shown on this system.
+    EXPECT_EQ(ELDAOrdnerDerDatei("ELDA\\FIRMA.BN").find('\\'), std::string::npos);
+    EXPECT_EQ(ELDADateiname("FIRMA.BN"), "ELDA/FIRMA.BN");
+#endif
 
     ScriptedDialogs dialoge;
     RecordingShell shell;
@@ -321,8 +330,8 @@ TEST_F(Rahmen, OrdnerDerDatei) {
     ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, "ELDA\\FIRMA20180303.BN");
     ELDAOrdnerAnbieten(kELDAFrageBeitragsnachweisung, "/srv/x/FIRMA.BN");
     ASSERT_EQ(shell.aufrufe.size(), 2u);
-    EXPECT_EQ(shell.aufrufe[0].ziel, arbeitsordner + "\\ELDA");
-    EXPECT_EQ(shell.aufrufe[1].ziel, "/srv/x");
+    EXPECT_EQ(shell.aufrufe[0].ziel, arbeitsordner + t + "ELDA");
+    EXPECT_EQ(shell.aufrufe[1].ziel, t + "srv" + t + "x");
 }
 
 TEST(RahmenTexte, FragenMitIhrenLeerzeichen) {

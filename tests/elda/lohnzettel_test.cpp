@@ -519,24 +519,26 @@ TEST_F(Lohnzettel, mBGMModusUndHinweis) {
               "HINWEIS: Die Datei *.BG (Lohnzettel SV) ist mit der Verwendung von mBGM nicht mehr zu übermitteln.");
     ASSERT_EQ(shell.aufrufe.size(), 1u);
     // The folder that holds the files: "ELDA" in the working folder.
-    EXPECT_EQ(shell.aufrufe[0].ziel, Utf8ZuCp1252(std::filesystem::current_path().string()) + "\\ELDA");
+    EXPECT_EQ(shell.aufrufe[0].ziel,
+              Utf8ZuCp1252(std::filesystem::current_path().string()) + std::string(1, kELDATrenner) + "ELDA");
 }
 
-TEST_F(Lohnzettel, DateiNichtVerfuegbarLaesstLeereDateien) {
+// A file that cannot be read: the pair of an earlier run of that name is
+// gone and none is written, one message names the file and says that no
+// ELDA file was made, and the folder is not offered.
+TEST_F(Lohnzettel, DateiNichtVerfuegbarLaesstKeineDateien) {
     PersonalSchreiben({Huber()});  // no payroll file
     Zeitraum();
-    // An older file of the same name is replaced by an empty one.
     std::filesystem::create_directory("ELDA");
     std::ofstream("ELDA/FIRMA20180112.BG") << "alt";
+    std::ofstream("ELDA/FIRMA20180112.LF") << "alt";
     ELDALohnzettelErstellen("FIRMA", "ABR", 1, 1, 31, 12, 2018, 0, false);
-    EXPECT_EQ(std::filesystem::file_size("ELDA/FIRMA20180112.BG"), 0u);
-    EXPECT_EQ(std::filesystem::file_size("ELDA/FIRMA20180112.LF"), 0u);
-    bool gemeldet = false;
-    for (const auto& e : dialoge.log) gemeldet = gemeldet || e.text == "Abrechnungsdatei wird gerade verwendet";
-    EXPECT_TRUE(gemeldet);
-    // No offer of the folder: the user learns that no file was created.
-    for (const auto& e : dialoge.log) EXPECT_NE(e.art, ScriptedDialogs::Eintrag::Art::Frage);
-    EXPECT_EQ(dialoge.log.back().text, kELDAKeineDatei);
+    EXPECT_TRUE(std::filesystem::is_empty("ELDA"));
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+    EXPECT_EQ(dialoge.log[0].text,
+              ELDAKeineDateiText("Die Abrechnungsdatei \"FIRMA.ABR\" ist nicht vorhanden oder wird gerade von "
+                                 "einem anderen Programm verwendet."));
 }
 
 TEST_F(Lohnzettel, AlsBerichtsprozedurRegistriert) {

@@ -14,6 +14,7 @@
 #include "elda/mbgm_positionen.h"
 #include "reports/lohnberichte.h"
 #include "reportui/dispatch.h"
+#include "ui/application.h"
 #include "tests/reports/berichte_umgebung.h"
 
 namespace qz::testing {
@@ -308,13 +309,19 @@ TEST_F(mBGM2017Test, StornoWahlGibtVollenBerichtMitSTOImNamen) {
     EXPECT_NE(b.find("VSUM Summe der Beiträge        " + std::string(25, ' ') + "120,00\r\n"), std::string::npos);
 }
 
-TEST_F(mBGM2017Test, BelegteDateienLassenDieDateiLeer) {
+// A file that cannot be read ends the command with one message naming it:
+// no notice file (an earlier one is gone), no second pass.
+TEST_F(mBGM2017Test, BelegteDateiGibtKeineDatei) {
     Personal({Al()});
-    Lauf();  // no payroll file
-    EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
-    EXPECT_EQ(Bericht(), kKontierung);
-    ASSERT_FALSE(dialoge.log.empty());
-    EXPECT_EQ(dialoge.log.back().text, kAbrechnungsdateiVerwendet);
+    Abrechnungen({Lohn(1000)});
+    Lauf();
+    ASSERT_EQ(Lesen(Pfad(kDatei).string()), kHinweis);
+    std::filesystem::remove("FIRMA.ABR");
+    dialoge.log.clear();
+    EXPECT_THROW(Lauf(), ui::StillerAbbruch);
+    EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Die Abrechnungsdatei \"FIRMA.ABR\" ist nicht vorhanden "
+                                                        "oder wird gerade von einem anderen Programm verwendet."});
 }
 
 TEST_F(mBGM2017Test, KontierungOhneLegende) {
@@ -324,7 +331,8 @@ TEST_F(mBGM2017Test, KontierungOhneLegende) {
     Schreiben("K_BN.txt", "LEGENDE\r\n");
     Schreiben("prog/K_QZ.ini", "[K_QZ]\r\nedit17=1111\r\nedit18=2222\r\nedit19=3333\r\nedit20=4444\r\nedit21=5555\r\n");
     Personal({Al()});
-    Lauf();  // no payroll file: the report is the booking proposal alone
+    Abrechnungen({});  // no payroll: the report ends with the booking proposal
+    Lauf();
     const std::string ohneLegende = "\r\nKontierungsvorschlag SV-Beiträge:\r\n" + std::string(36, '-') +
                                     "\r\n"
                                     " Dienstnehmeranteil     1111 /      \r\n"
@@ -333,13 +341,16 @@ TEST_F(mBGM2017Test, KontierungOhneLegende) {
                                     " Service-Entgelte       4444 /      \r\n"
                                     " Verbindlichkeiten SV        / 5555\r\n" +
                                     std::string(36, '-') + "\r\n";
-    EXPECT_EQ(Bericht(), ohneLegende);
+    std::string b = Bericht();
+    ASSERT_GE(b.size(), ohneLegende.size());
+    EXPECT_EQ(b.substr(b.size() - ohneLegende.size()), ohneLegende);
     // The 2018 writer copies the legend after the same lines.
     {
         EditionGewaehlt e(Edition2018());
-        mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0);
+        Lauf();
     }
-    EXPECT_EQ(Bericht().rfind(ohneLegende + "LEGENDE", 0), 0u);
+    b = Bericht();
+    EXPECT_NE(b.find(ohneLegende + "LEGENDE"), std::string::npos);
     ui::Anwendung().SetExeName("");
 }
 

@@ -12,6 +12,7 @@
 #include "elda/mbgm.h"
 #include "reports/lohnberichte.h"
 #include "reportui/berichtsbefehle.h"
+#include "ui/application.h"
 #include "tests/reports/berichte_umgebung.h"
 
 namespace qz::testing {
@@ -243,58 +244,69 @@ TEST_F(mBGMTest, ExcelSpaltenUndOrdnerangebot) {
     EXPECT_EQ(dialoge.log[0].text, kELDAFragemBGM);
 }
 
-TEST_F(mBGMTest, AbrechnungsdateiFehlt) {
-    Personal({Dn(1, "A")});
-    Lauf();
-    EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
-    // Each pass probes the file once and says so once.
-    ASSERT_EQ(dialoge.log.size(), 2u);
-    for (const auto& e : dialoge.log) EXPECT_EQ(e.text, kAbrechnungsdateiVerwendet);
-    const std::string b = Bericht();
-    EXPECT_EQ(b.rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
-}
-
-TEST_F(mBGMTest, PersonaldateiFehltLaesstDieDateiLeer) {
-    Abrechnungen({Lohn(1, 3, 1000, 12)});
-    Lauf();
-    // No half-written file: neither header alone nor anything else.
-    EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
-    ASSERT_FALSE(dialoge.log.empty());
-    EXPECT_EQ(dialoge.log.back().text, kPersonaldateiVerwendet);
-    EXPECT_EQ(Bericht().rfind("\r\nKontierungsvorschlag SV-Beiträge:\r\n", 0), 0u);
-}
-
-// With "ELDA-Datenträger erstellen" ticked, a run that stopped leaves an
-// empty file in place of last month's complete one and, instead of the
-// folder offer, says that no ELDA file was created.
-TEST_F(mBGMTest, AbgebrochenerLaufBietetKeinenOrdnerAn) {
+// A file that cannot be read, in the first or in the second pass, ends the
+// command with one message that names it and says that no ELDA file was
+// made, ticked or not: the file of an earlier run is gone, none is written,
+// the folder is not offered and no second pass follows a stopped first.
+TEST_F(mBGMTest, AbgebrochenerDurchlaufHinterlaesstKeineDatei) {
+    const std::string ohneAbr = ELDAKeineDateiText(
+        "Die Abrechnungsdatei \"FIRMA.ABR\" ist nicht vorhanden oder wird gerade von einem anderen Programm "
+        "verwendet.");
+    const std::string ohnePer = ELDAKeineDateiText(
+        "Die Personaldatei \"FIRMA.PER\" ist nicht vorhanden oder wird gerade von einem anderen Programm "
+        "verwendet.");
     struct Fall {
         const char* was;
-        bool personal;
-        bool abrechnungen;
-        const char* grund;
+        const char* datei;  // removed before the pass
+        bool zweiter;       // in the second pass (the first one complete)
+        const std::string& meldung;
     };
-    for (const Fall& f : {Fall{"ohne Abrechnungsdatei", true, false, kAbrechnungsdateiVerwendet},
-                          Fall{"ohne Personaldatei", false, true, kPersonaldateiVerwendet}}) {
-        SCOPED_TRACE(f.was);
-        Personal({Dn(1, "A")});
-        Abrechnungen({Lohn(1, 3, 1000, 12)});
-        dlg->ELDADateiCheckBox.SetChecked(true);
-        dialoge.Antworten({Antwort::Nein});
-        Lauf();
-        ASSERT_EQ(Arten(Saetze(kDatei)), "00 PS G1 T1 BS V1 PE 99");
-        dialoge.log.clear();
+    for (const Fall& f : {Fall{"ohne Abrechnungsdatei", "FIRMA.ABR", false, ohneAbr},
+                          Fall{"ohne Personaldatei", "FIRMA.PER", false, ohnePer},
+                          Fall{"Abrechnungsdatei im zweiten Durchlauf", "FIRMA.ABR", true, ohneAbr},
+                          Fall{"Personaldatei im zweiten Durchlauf", "FIRMA.PER", true, ohnePer}}) {
+        for (const bool angekreuzt : {true, false}) {
+            SCOPED_TRACE(std::string(f.was) + (angekreuzt ? ", ELDA angekreuzt" : ""));
+            Personal({Dn(1, "A")});
+            Abrechnungen({Lohn(1, 3, 1000, 12)});
+            dlg->ELDADateiCheckBox.SetChecked(angekreuzt);
+            // last run's complete file
+            if (angekreuzt) dialoge.Antworten({Antwort::Nein});
+            Lauf();
+            ASSERT_EQ(Arten(Saetze(kDatei)), "00 PS G1 T1 BS V1 PE 99");
+            dialoge.log.clear();
 
-        if (!f.personal) std::filesystem::remove("FIRMA.PER");
-        if (!f.abrechnungen) std::filesystem::remove("FIRMA.ABR");
-        Lauf();
-        EXPECT_EQ(Lesen(Pfad(kDatei).string()), "");
-        for (const auto& e : dialoge.log) EXPECT_NE(e.art, ScriptedDialogs::Eintrag::Art::Frage);
-        ASSERT_GE(dialoge.log.size(), 2u);
-        EXPECT_EQ(dialoge.log[dialoge.log.size() - 2].text, f.grund);
-        EXPECT_EQ(dialoge.log.back().text, kELDAKeineDatei);
-        dialoge.log.clear();
+            if (f.zweiter) mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1);
+            std::filesystem::remove(f.datei);
+            EXPECT_THROW(mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, f.zweiter ? 0 : 1), ui::StillerAbbruch);
+            EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
+            ASSERT_EQ(dialoge.log.size(), 1u);
+            EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+            EXPECT_EQ(dialoge.log[0].text, f.meldung);
+            dialoge.log.clear();
+        }
     }
+}
+
+// The second pass writes only on the sums of a complete first pass right
+// before it: not after a first pass that stopped, not twice on one first
+// pass (it adds its own amounts to the table).
+TEST_F(mBGMTest, ZweiterDurchlaufNurNachVollstaendigemErstem) {
+    Personal({Dn(1, "A")});
+    Abrechnungen({Lohn(1, 3, 1000, 12)});
+    std::filesystem::remove("FIRMA.ABR");
+    EXPECT_THROW(mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1), ui::StillerAbbruch);
+    Abrechnungen({Lohn(1, 3, 1000, 12)});
+    dialoge.log.clear();
+    EXPECT_THROW(mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0), ui::StillerAbbruch);
+    EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{ELDAKeineDateiText(kmBGMOhneErstenDurchlauf)});
+
+    Lauf();
+    EXPECT_EQ(Saetze(kDatei)[1].substr(281, 24), "032018+00000012000000001");
+    dialoge.log.clear();
+    EXPECT_THROW(mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 0), ui::StillerAbbruch);
+    EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
 }
 
 TEST_F(mBGMTest, LaeuftUeberDenOptionsdialogImMbgmModus) {

@@ -233,13 +233,14 @@ TEST_F(Dateien, VMSteuerzeichenAlsLeerzeichen) {
 }
 
 TEST_F(Dateien, DateinameDesFamiliennamens) {
-    EXPECT_EQ(MeldungDateiName("FIRMA", "12", "Musterfrau", "03", ".VM"), "ELDA\\FIRMA_P_12_Muste_03.VM");
-    EXPECT_EQ(MeldungDateiName("FIRMA", "7", "  Ott ", "M4", ".VR"), "ELDA\\FIRMA_P_7_Ott___M4.VR");
+    const std::string elda = std::string("ELDA") + kELDATrenner;
+    EXPECT_EQ(MeldungDateiName("FIRMA", "12", "Musterfrau", "03", ".VM"), elda + "FIRMA_P_12_Muste_03.VM");
+    EXPECT_EQ(MeldungDateiName("FIRMA", "7", "  Ott ", "M4", ".VR"), elda + "FIRMA_P_7_Ott___M4.VR");
 }
 
 TEST_F(Dateien, ErstellenPrueftArtNameUndSVNummer) {
     int gespeichert = 0;
-    panel.Speichern = [&] { ++gespeichert; };
+    panel.Speichern = [&] { return ++gespeichert > 0; };
     // Nine digits: refused after the save.
     T("DN_Satzart", "03");
     T("SVNrEdit", "123401018");
@@ -251,6 +252,14 @@ TEST_F(Dateien, ErstellenPrueftArtNameUndSVNummer) {
     T("FamNameEdit", "");
     panel.BitBtn2Click();
     EXPECT_EQ(dialoge.Texte().back(), kMeldungArtWaehlen);
+    EXPECT_FALSE(std::filesystem::exists("ELDA"));
+    // A save that stored nothing (it said why) ends the command: no notice,
+    // no offer of the folder.
+    T("FamNameEdit", "Musterfrau");
+    dialoge.log.clear();
+    panel.Speichern = [] { return false; };
+    panel.BitBtn2Click();
+    EXPECT_TRUE(dialoge.log.empty());
     EXPECT_FALSE(std::filesystem::exists("ELDA"));
 }
 

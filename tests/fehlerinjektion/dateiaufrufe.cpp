@@ -27,6 +27,7 @@ struct Zustand {
     bool verweigernd = false;
     Verweigerung verweigerung;
     int verweigert = 0;
+    int gesehen = 0;  // calls that the refusal applies to
 };
 
 // Never destroyed: descriptors are closed until the very end of the program.
@@ -75,6 +76,7 @@ bool Verweigert(Aufruf aufruf, const std::string& pfad) {
     const bool passt = pfad == d || (pfad.size() > d.size() && pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
                                      pfad[pfad.size() - d.size() - 1] == '/');
     if (!passt) return false;
+    if (++z.gesehen <= z.verweigerung.ueberspringen) return false;
     if (z.verweigerung.anzahl > 0 && z.verweigert >= z.verweigerung.anzahl) return false;
     ++z.verweigert;
     errno = z.verweigerung.fehler;
@@ -165,8 +167,11 @@ void Verweigern(const Verweigerung& v) {
     Zustand& z = Z();
     z.verweigerung = v;
     z.verweigert = 0;
+    z.gesehen = 0;
     z.verweigernd = true;
 }
+
+int VerweigerbareAufrufe() { return Z().gesehen; }
 
 int NichtMehrVerweigern() {
     Z().verweigernd = false;

@@ -44,17 +44,20 @@ void LoeschenVerweigern(const std::string& endung, int fehler);
 // A file that another program holds, independent of the counting above:
 // every open of `datei` (Aufruf::Oeffnen) or every flock on a descriptor of
 // it (Aufruf::Sperren; flock is interposed for this alone and never
-// counted) fails with `fehler`, the first `anzahl` times (0: every time).
-// `datei` is the name as the program passes it (relative to the working
-// folder).
+// counted) fails with `fehler`, the first `anzahl` times (0: every time),
+// after the first `ueberspringen` such calls, which pass. `datei` is the
+// name as the program passes it (relative to the working folder).
 enum class Aufruf { Oeffnen, Sperren };
 struct Verweigerung {
     std::string datei;
     Aufruf aufruf = Aufruf::Oeffnen;
     int fehler = 0;
     int anzahl = 0;
+    int ueberspringen = 0;
 };
 void Verweigern(const Verweigerung& v);
+// The calls of that kind on that file since Verweigern, passed or refused.
+int VerweigerbareAufrufe();
 // Ends the refusal; returns how many calls were refused.
 int NichtMehrVerweigern();
 

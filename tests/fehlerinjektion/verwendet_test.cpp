@@ -230,21 +230,17 @@ TEST_F(DateiInVerwendung, LohnzettelLaufBietetKeineDateiAn) {
     }
 }
 
-// The mBGM's two passes: each probes each file once and names the file in
-// use once.
-TEST_F(DateiInVerwendung, MbgmMeldetJedeDateiEinmalJeDurchlauf) {
-    const struct {
-        const char* datei;
-        const char* meldung;
-    } dateien[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
-    for (const auto& d : dateien) {
+// The mBGM's two passes: the first names the file in use once and ends the
+// command; no second pass writes on its empty totals.
+TEST_F(DateiInVerwendung, MbgmMeldetJedeDateiEinmal) {
+    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
         for (const Verweigerungsart& art : kArten) {
-            SCOPED_TRACE(std::string(d.datei) + " " + art.name);
+            SCOPED_TRACE(std::string(datei) + " " + art.name);
             Lauf s;
             TDruOptForm& o = Optionen();
             o.AbfrageMonatBisEdit.SetText("1");
             o.ELDADateiCheckBox.SetChecked(true);
-            Verweigern({d.datei, art.aufruf, art.fehler, 0});
+            Verweigern({datei, art.aufruf, art.fehler, 0});
             ui::UserEvent([] {
                 mBGMErstellen("FIRMA", "ABR", 1, 1, 2018, 0, 1);
                 mBGMErstellen("FIRMA", "ABR", 1, 1, 2018, 0, 0);
@@ -252,11 +248,13 @@ TEST_F(DateiInVerwendung, MbgmMeldetJedeDateiEinmalJeDurchlauf) {
             EXPECT_GT(NichtMehrVerweigern(), 0);
             int gemeldet = 0;
             for (const Eintrag& e : s.dialoge.log) {
-                if (e.text == d.meldung) ++gemeldet;
+                if (e.text.find(datei) != std::string::npos && e.text.find("verwendet") != std::string::npos)
+                    ++gemeldet;
                 EXPECT_NE(e.art, Eintrag::Art::Frage) << e.text;
             }
-            EXPECT_EQ(gemeldet, 2) << Liste(s.dialoge.log);
-            EXPECT_TRUE(EldaDateienMitInhalt().empty());
+            EXPECT_EQ(gemeldet, 1) << Liste(s.dialoge.log);
+            EXPECT_EQ(s.dialoge.log.size(), 1u) << Liste(s.dialoge.log);
+            EXPECT_TRUE(fs::is_empty("ELDA"));
         }
     }
 }

@@ -157,35 +157,31 @@ TEST_F(FehlendeAbrechnungen, NobodyMissing) {
     EXPECT_EQ(Liste(), nullptr);
 }
 
-// An unavailable file was reported as "all payrolls recorded"; now the
-// check names the file (mode 1) and lists nobody.
-TEST_F(FehlendeAbrechnungen, UnavailableFileIsNeverReportedAsSuccess) {
+// An unavailable file was reported as "all payrolls recorded", and before
+// a report the check was skipped without a word; now it ends the check and
+// the command in both modes, as it ends a report: the file's message once,
+// no list, no question, the report text file as it was.
+TEST_F(FehlendeAbrechnungen, UnavailableFileEndsTheCheckInBothModes) {
     const struct {
+        const char* was;
         const char* abrSuffix;
-        bool perHalten;
+        const char* gehalten;
         const char* meldung;
     } faelle[] = {
-        {"XYZ", false, kAbrechnungsdateiVerwendet},
-        {"ABR", true, kPersonaldateiVerwendet},
+        {"payroll file missing", "XYZ", "", kAbrechnungsdateiVerwendet},
+        {"payroll file held", "ABR", "FIRMA.ABR", kAbrechnungsdateiVerwendet},
+        {"employee file held", "ABR", "FIRMA.PER", kPersonaldateiVerwendet},
     };
     for (const auto& f : faelle) {
         for (int modus : {0, 1}) {
+            SCOPED_TRACE(std::string(f.was) + ", mode " + std::to_string(modus));
             dialoge.log.clear();
-            DateiSperre sperre(f.perHalten ? "FIRMA.PER" : "");
-            if (modus == 1) {
-                // The message ends the command.
-                EXPECT_THROW(FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus),
-                             ui::StillerAbbruch);
-            } else {
-                FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus);
-            }
-            EXPECT_EQ(Bericht(), kKopfMaerz);
-            if (modus == 1) {
-                EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
-            } else {
-                // the report that follows reports the file itself
-                EXPECT_TRUE(dialoge.log.empty());
-            }
+            Schreiben("vamo.doc", "vorher");
+            DateiSperre sperre(f.gehalten);
+            EXPECT_THROW(FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus), ui::StillerAbbruch);
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+            EXPECT_EQ(Bericht(), "vorher");
+            EXPECT_EQ(Liste(), nullptr);
         }
     }
 }
