@@ -288,7 +288,10 @@ Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
             Dialog().Meldung(wer + " wurde inzwischen von einem anderen Programm gelöscht und wurde nicht gespeichert.");
             break;
         case Personalspeicherung::Abgelehnt:
-            break;
+            // Refused with its message (the file in use, say): nothing in
+            // the file changed, and the list is not read again from a file
+            // that was just refused.
+            return r.ergebnis;
     }
     DienstnehmerListeFuellen();
     PersonalNrComboBox.SetText("");

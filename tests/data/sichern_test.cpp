@@ -96,8 +96,8 @@ TEST_F(SichernTest, EineGehalteneDateiWirdGemeldet) {
     testing::FremdGehalten abr("FIRMA.ABR");
     EXPECT_EQ(PersonalsatzSichern("FIRMA", "PER", Dn(2, "Neu"), {}).ergebnis, S::Abgelehnt);
     EXPECT_EQ(AbrechnungSichern("FIRMA", "ABR", Abr(1, 8, 2018), {}).ergebnis, Abrechnungsspeicherung::Abgelehnt);
-    EXPECT_EQ(dialoge.Texte(), (Texte{"Datei wird von einer anderen Anwendung verwendet",
-                                      "Datei wird von einer anderen Anwendung verwendet"}));
+    EXPECT_EQ(dialoge.Texte(), (Texte{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet",
+                                      "Datei FIRMA.ABR wird von einer anderen Anwendung verwendet"}));
 }
 
 // The payroll of August 2018 of employee 1 is "Alt" in the file (or

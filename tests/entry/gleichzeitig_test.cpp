@@ -22,7 +22,7 @@ namespace {
 
 using Texte = std::vector<std::string>;
 
-const std::string kVerwendet = "Datei wird von einer anderen Anwendung verwendet";
+const std::string kVerwendet = "Datei FIRMA.PER wird von einer anderen Anwendung verwendet";
 const std::string kHinzugefuegt = "Datensatz wurde hinzugefügt!";
 
 bool Existiert(const char* name) { return std::filesystem::exists(name); }
