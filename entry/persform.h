@@ -149,8 +149,8 @@ public:
     // setter here.
     static inline std::function<void(const std::string&)> TeilGehaltTageSetzen;
     // "Berechnen" takes the payroll's days from that calculator's day count;
-    // while no calculator has installed its getter here, the count is its
-    // initial "30".
+    // while no calculator has installed its getter here, the days are those
+    // SV_Lohn_TageEdit shows.
     static inline std::function<std::string()> TeilGehaltTageLesen;
     // Opening the notice panel does nothing more than show it; opening the
     // main window's reports and calculators from the screen is installed by

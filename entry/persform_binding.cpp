@@ -404,6 +404,10 @@ void TPersForm::DienstnehmerInFormular(int personalNr) {
 
 void TPersForm::PeriodenFelderLeeren() {
     for (const char* name : kPeriodenNullen) E(name).SetText("0");
+    // A period without a payroll has the full month's days until the clerk
+    // changes them; the field shows what "Berechnen" will store (its change
+    // handler gives the part-month calculator the same count).
+    E("SV_Lohn_TageEdit").SetText("30");
     AbrechnInfoLabel.SetCaption("Info");
     SonderZlgComboBox.SetText("Sonderzahlung");
     E("SZSVfreiTextEdit").SetText("SZ SV frei");
