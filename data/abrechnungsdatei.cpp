@@ -310,7 +310,8 @@ void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix
             return static_cast<std::int64_t>(s.Int32(i, kJahr)) * 100 + s.Int32(i, kMonat) <= grenze;
         },
         kImmer, loeschen, anzahl);
-    if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
+    if (l == Loeschergebnis::Geloescht && meldung)
+        Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
 }
 
 void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

@@ -116,7 +116,8 @@ void TPersForm::Button5Click() {
             const std::string& vorname = E("VornameEdit").Text();
             Dialog().Meldung("Die Abrechnungsdaten des Dienstnehmers " +
                              (vorname.empty() ? FamNameEdit.Text() : vorname + " " + FamNameEdit.Text()) +
-                             " (Personal Nr. " + nrText + ") wurden inzwischen von einem anderen Programm geändert; der Dienstnehmer und seine "
+                             " (Personal Nr. " + nrText +
+                             ") wurden inzwischen von einem anderen Programm geändert; der Dienstnehmer und seine "
                              "Abrechnungsdaten wurden nicht gelöscht. Die gespeicherten Daten werden neu geladen.");
             DienstnehmerLaden(nr);
             return;

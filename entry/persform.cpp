@@ -616,6 +616,7 @@ std::optional<std::int32_t> NavigationsZiel(const std::vector<std::int32_t>& num
 void TPersForm::Navigieren(Navigation wohin) {
     std::vector<std::int32_t> nummern;
     if (!PersonalNummernLesen(AktuellerDienstgeber, "PER", nummern)) return;
+    // Without employees nothing happens, whatever the number field holds.
     if (nummern.empty() || nummern.back() < 1) return;
     const std::int64_t aktuell = wohin == Navigation::Naechste || wohin == Navigation::Vorherige
                                      ? StrToInt(PersNrEdit.Text())

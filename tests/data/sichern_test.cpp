@@ -181,7 +181,8 @@ TEST_F(SichernTest, LoeschenNurWasGeladenWurde) {
         {"Abrechnung keine geladen", false, {}, L::Geaendert, L::Geaendert, 1, {}},
         {"Abrechnung eines anderen Monats geladen", false, AbrechnungssatzKodieren(Abr(1, 7, 2018, 0, "Auer")),
          L::Geaendert, L::Geaendert, 1, {}},
-        {"Dienstnehmer wie geladen", true, auerGeladen, L::Gezaehlt, L::Geloescht, 1, {"Dienstnehmer wurde gelöscht!"}},
+        {"Dienstnehmer wie geladen", true, auerGeladen, L::Gezaehlt, L::Geloescht, 1,
+         {"Dienstnehmer wurde gelöscht!"}},
         {"Dienstnehmer anders", true, PersonalsatzKodieren(Dn(1, "Berger")), L::Geaendert, L::Geaendert, 1, {}},
         {"Dienstnehmer nicht geladen", true, {}, L::Geaendert, L::Geaendert, 1, {}},
     };

@@ -213,7 +213,8 @@ TEST_F(NavigationTest, GehalteneDateiWirdGenannt) {
             ASSERT_TRUE(andere.Gehalten());
             (form.get()->*knopf)();
         }
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet"});
+        EXPECT_EQ(dialoge.Texte(),
+                  std::vector<std::string>{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet"});
         EXPECT_EQ(T("PersNrEdit") + " " + T("FamNameEdit"), "2 DN2");
     }
 }
