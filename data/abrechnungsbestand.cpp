@@ -25,7 +25,7 @@ constexpr std::size_t kMinRoh = 1 << 20;
 }  // namespace
 
 EDateiVerwendet::EDateiVerwendet(std::string_view dateiname)
-    : EInOutError("Datei " + std::string(dateiname) + " wird von einer anderen Anwendung verwendet") {}
+    : EInOutError(MeldungDateiVerwendet(dateiname)) {}
 
 bool SatzdateiLesbar(std::string_view dateiname) {
     if (DateiVerfuegbar(dateiname)) return true;

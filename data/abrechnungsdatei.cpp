@@ -19,8 +19,6 @@ constexpr std::size_t kJahr = 8;
 constexpr std::size_t kNr = 12;
 constexpr std::size_t kTeil = 1916;
 
-Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse); }
-
 bool Schluessel(const std::uint8_t* b, std::int32_t nr, std::int32_t monat, std::int32_t jahr) {
     return LiesInt32(b, kMonat) == monat && LiesInt32(b, kJahr) == jahr && LiesInt32(b, kNr) == nr;
 }
@@ -32,6 +30,31 @@ bool Schluessel(const Satzbytes& s, std::size_t i, std::int32_t nr, std::int32_t
 // A record as this program writes it (decoded and encoded again), so that
 // a record read back compares equal to the one the screen loaded.
 Bytes Normalform(const std::uint8_t* satz) { return AbrechnungssatzKodieren(AbrechnungssatzDekodieren(satz)); }
+
+bool VollerSchluessel(const std::uint8_t* b, std::int32_t nr, std::int32_t monat, std::int32_t jahr,
+                      std::int32_t teilNr) {
+    return Schluessel(b, nr, monat, jahr) && LiesInt32(b, kTeil) == teilNr;
+}
+
+// Whether the record of a key in the file (`imFile`, nullptr when the key
+// holds none) is the record `geladen` a screen loaded or stored under that
+// key (AbrechnungssatzKodieren, empty when it saw none; bytes of another
+// key count as empty): the same when decoded.
+bool WieGeladen(const std::uint8_t* imFile, const Bytes& geladen, std::int32_t nr, std::int32_t monat,
+                std::int32_t jahr, std::int32_t teilNr) {
+    const bool gesehen = geladen.size() == kGroesse && VollerSchluessel(geladen.data(), nr, monat, jahr, teilNr);
+    if (imFile == nullptr) return !gesehen;
+    return gesehen && Normalform(imFile) == Normalform(geladen.data());
+}
+
+// The last of `anzahl` records at `daten` with the full key; nullptr when none has it.
+const std::uint8_t* LetzterMitSchluessel(const std::uint8_t* daten, std::size_t anzahl, std::int32_t nr,
+                                         std::int32_t monat, std::int32_t jahr, std::int32_t teilNr) {
+    const std::uint8_t* letzter = nullptr;
+    for (std::size_t i = 0; i < anzahl; ++i)
+        if (VollerSchluessel(daten + i * kGroesse, nr, monat, jahr, teilNr)) letzter = daten + i * kGroesse;
+    return letzter;
+}
 
 void VorgaengerFehltMelden(std::int32_t n) {
     Dialog().Meldung("A C H T U N G: Diese Abrechnung wurde nicht gespeichert! Vor dieser Teilabrechnung mit der Nr. " +
@@ -71,36 +94,6 @@ Bytes MitSatz(const Satzbytes& s, std::size_t treffer, const Abrechnungssatz& sa
     return neu;
 }
 
-enum class Loeschung { Belegt, Gezaehlt, Geloescht };
-
-// Counts the records matching `passt` and, with loeschen, removes them while
-// the file is still available. Belegt (anzahl 0, the in-use message shown)
-// when the file exists but is held by another program, or is taken in
-// between; a missing file counts no records.
-template <class P>
-Loeschung Loeschen(const std::string& name, P passt, bool loeschen, std::int32_t& anzahl) {
-    anzahl = 0;
-    if (!DateiVerfuegbar(name)) {
-        if (!DateiExistiert(name)) return Loeschung::Gezaehlt;
-        Dialog().Meldung(kMeldungDateiVerwendet);
-        return Loeschung::Belegt;
-    }
-    const Satzbytes s = Lesen(name);
-    for (std::size_t i = 0; i < s.Anzahl(); ++i)
-        if (passt(s, i)) ++anzahl;
-    if (anzahl == 0 || !loeschen) return Loeschung::Gezaehlt;
-    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (!passt(s, i)) neu.insert(neu.end(), s.Satz(i), s.Satz(i) + kGroesse);
-        return true;
-    });
-    if (u == Umschreibung::Gesperrt) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
-        return Loeschung::Belegt;
-    }
-    return Loeschung::Geloescht;
-}
-
 }  // namespace
 
 void AbrechnungVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
@@ -138,7 +131,7 @@ void AbrechnungLesen(std::string_view base, std::string_view suffix, std::int32_
 bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
@@ -153,19 +146,19 @@ bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Ab
         std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
         return true;
     });
-    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
     return u == Umschreibung::Geschrieben;
 }
 
 bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     DateiSperre sperre(name);
     if (!sperre.Gehalten()) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     SatzAnhaengen(name, AbrechnungssatzKodieren(satz));
@@ -175,7 +168,7 @@ bool AbrechnungAnhaengen(std::string_view base, std::string_view suffix, const A
 bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz, bool ersetzen) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     const std::int32_t n = satz.Teilabrechnung;
@@ -197,7 +190,7 @@ bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const A
         neu = MitSatz(s, f.treffer, satz);
         return true;
     });
-    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
     if (vorgaengerFehlt) VorgaengerFehltMelden(n);
     if (schonVorhanden)
         Dialog().Meldung("Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben.");
@@ -209,13 +202,10 @@ AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view su
     AbrechnungSicherung r;
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return r;
     }
     const std::int32_t n = satz.Teilabrechnung;
-    const bool erwartetGilt = erwartet.size() == kGroesse &&
-                              Schluessel(erwartet.data(), satz.PersonalNr, satz.Monat, satz.Jahr) &&
-                              LiesInt32(erwartet.data(), kTeil) == n;
     bool vorgaengerFehlt = false;
     // The record under the key is compared with what the screen started
     // from under the lock that the write takes.
@@ -226,7 +216,8 @@ AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view su
             return false;
         }
         const std::size_t treffer = f.treffer;
-        if (treffer < s.Anzahl() && (!erwartetGilt || Normalform(s.Satz(treffer)) != Normalform(erwartet.data()))) {
+        if (treffer < s.Anzahl() &&
+            !WieGeladen(s.Satz(treffer), erwartet, satz.PersonalNr, satz.Monat, satz.Jahr, n)) {
             r.ergebnis = Abrechnungsspeicherung::Vorhanden;
             r.vorhanden.assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
             return false;
@@ -236,44 +227,91 @@ AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view su
         return true;
     });
     if (u == Umschreibung::Gesperrt) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return AbrechnungSicherung{};
     }
     if (vorgaengerFehlt) VorgaengerFehltMelden(n);
     return r;
 }
 
+namespace {
+// Every record seen is still the one the caller saw.
+constexpr auto kImmer = [](const Satzbytes&) { return true; };
+}  // namespace
+
 void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                         std::int32_t jahr, std::int32_t teilNr, bool loeschen, std::int32_t& anzahl, bool meldung) {
-    const Loeschung l = Loeschen(
-        Satzdateiname(base, suffix),
-        [&](const Satzbytes& s, std::size_t i) {
-            return Schluessel(s, i, personalNr, monat, jahr) && s.Int32(i, kTeil) == teilNr;
-        },
-        loeschen, anzahl);
-    if (l == Loeschung::Belegt) return;
-    if (anzahl == 0) Dialog().Meldung("Keine Datensätze mit diesem Schlüssel gefunden!");
-    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung("Datensatz(sätze) wurde(n) gelöscht!");
+    AbrechnungLoeschenWieGeladen(base, suffix, personalNr, monat, jahr, teilNr, nullptr, loeschen, anzahl, meldung);
+}
+
+Loeschergebnis AbrechnungLoeschenWieGeladen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
+                                            std::int32_t monat, std::int32_t jahr, std::int32_t teilNr,
+                                            const Bytes* geladen, bool loeschen, std::int32_t& anzahl, bool meldung) {
+    auto gilt = [&](const Satzbytes& s) {
+        return geladen == nullptr ||
+               WieGeladen(LetzterMitSchluessel(s.daten.data(), s.Anzahl(), personalNr, monat, jahr, teilNr), *geladen,
+                          personalNr, monat, jahr, teilNr);
+    };
+    const Loeschergebnis l = SaetzeLoeschen(
+        Satzdateiname(base, suffix), kGroesse,
+        [&](const Satzbytes& s, std::size_t i) { return VollerSchluessel(s.Satz(i), personalNr, monat, jahr, teilNr); },
+        gilt, loeschen, anzahl);
+    if ((l == Loeschergebnis::Gezaehlt || l == Loeschergebnis::Geloescht) && anzahl == 0)
+        Dialog().Meldung("Keine Datensätze mit diesem Schlüssel gefunden!");
+    if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung("Datensatz(sätze) wurde(n) gelöscht!");
+    return l;
+}
+
+bool AbrechnungWieGeladen(const Bytes& saetze, std::int32_t personalNr, std::int32_t monat, std::int32_t jahr,
+                          std::int32_t teilNr, const Bytes& geladen) {
+    return WieGeladen(LetzterMitSchluessel(saetze.data(), saetze.size() / kGroesse, personalNr, monat, jahr, teilNr),
+                      geladen, personalNr, monat, jahr, teilNr);
 }
 
 void AbrechnungenDienstnehmerLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
                                       bool loeschen, std::int32_t& anzahl, bool meldung) {
-    const Loeschung l = Loeschen(
-        Satzdateiname(base, suffix), [&](const Satzbytes& s, std::size_t i) { return s.Int32(i, kNr) == personalNr; },
-        loeschen, anzahl);
-    if (l == Loeschung::Belegt) anzahl = -1;
-    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung("Abrechnungsdaten wurden gelöscht!");
+    const Loeschergebnis l = SaetzeLoeschen(
+        Satzdateiname(base, suffix), kGroesse,
+        [&](const Satzbytes& s, std::size_t i) { return s.Int32(i, kNr) == personalNr; }, kImmer, loeschen, anzahl);
+    if (l == Loeschergebnis::Belegt) anzahl = -1;
+    if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung("Abrechnungsdaten wurden gelöscht!");
+}
+
+Loeschergebnis AbrechnungenDienstnehmerLoeschenWieGezaehlt(std::string_view base, std::string_view suffix,
+                                                          std::int32_t personalNr, Bytes& gezaehlt, bool loeschen,
+                                                          std::int32_t& anzahl, bool meldung) {
+    auto passt = [&](const Satzbytes& s, std::size_t i) { return s.Int32(i, kNr) == personalNr; };
+    auto seine = [&](const Satzbytes& s) {
+        Bytes b;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (passt(s, i)) b.insert(b.end(), s.Satz(i), s.Satz(i) + kGroesse);
+        return b;
+    };
+    if (!loeschen) gezaehlt.clear();
+    // The count takes note of the records; the removal finds them as noted.
+    auto gilt = [&](const Satzbytes& s) {
+        if (!loeschen) {
+            gezaehlt = seine(s);
+            return true;
+        }
+        return seine(s) == gezaehlt;
+    };
+    const Loeschergebnis l =
+        SaetzeLoeschen(Satzdateiname(base, suffix), kGroesse, passt, gilt, loeschen, anzahl);
+    if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung("Abrechnungsdaten wurden gelöscht!");
+    return l;
 }
 
 void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze, bool loeschen,
                                   std::int32_t& anzahl, bool meldung) {
-    const Loeschung l = Loeschen(
-        Satzdateiname(base, suffix),
+    const Loeschergebnis l = SaetzeLoeschen(
+        Satzdateiname(base, suffix), kGroesse,
         [&](const Satzbytes& s, std::size_t i) {
             return static_cast<std::int64_t>(s.Int32(i, kJahr)) * 100 + s.Int32(i, kMonat) <= grenze;
         },
-        loeschen, anzahl);
-    if (l == Loeschung::Geloescht && meldung) Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
+        kImmer, loeschen, anzahl);
+    if (l == Loeschergebnis::Geloescht && meldung)
+        Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
 }
 
 void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

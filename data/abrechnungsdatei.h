@@ -15,6 +15,7 @@
 #include "core/fields.h"
 #include "data/abrechnungsbestand.h"
 #include "data/abrechnungssatz.h"
+#include "data/satzdatei.h"
 
 namespace qz {
 
@@ -62,20 +63,45 @@ struct AbrechnungSicherung {
 AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz,
                                       const Bytes& erwartet);
 
-// The deletions show "Datei wird von einer anderen Anwendung verwendet"
-// (and count 0) when the file exists but is in use, or is taken by another
-// program before the records are removed.
+// The deletions show "Datei <name> wird von einer anderen Anwendung
+// verwendet" (and count 0) when the file exists but is in use, or is taken
+// by another program before the records are removed; anzahl is then what
+// was removed.
 //
 // anzahl := records with the full key ("Keine Datensätze mit diesem
 // Schlüssel gefunden!" when none); with loeschen they are removed, with
 // meldung "Datensatz(sätze) wurde(n) gelöscht!".
 void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, std::int32_t monat,
                         std::int32_t jahr, std::int32_t teilNr, bool loeschen, std::int32_t& anzahl, bool meldung);
+// As AbrechnungLoeschen, and the records of the key are counted and removed
+// only while the last of them is still the record `*geladen` that the screen
+// loaded or stored (AbrechnungssatzKodieren; compared as decoded; empty, or
+// of another key, when the screen saw none): compared in the count and again
+// under the file's lock. Otherwise Geaendert, nothing removed or shown.
+// Without `geladen` nothing is compared.
+Loeschergebnis AbrechnungLoeschenWieGeladen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
+                                            std::int32_t monat, std::int32_t jahr, std::int32_t teilNr,
+                                            const Bytes* geladen, bool loeschen, std::int32_t& anzahl, bool meldung);
+// Whether the payroll records `saetze` (whole records, as
+// AbrechnungenDienstnehmerLoeschenWieGezaehlt notes them) hold under the full
+// key the record `geladen` a screen loaded or stored, compared as
+// AbrechnungLoeschenWieGeladen compares.
+bool AbrechnungWieGeladen(const Bytes& saetze, std::int32_t personalNr, std::int32_t monat, std::int32_t jahr,
+                          std::int32_t teilNr, const Bytes& geladen);
 // anzahl := records of the employee (-1 when the file is in use); removed
 // with loeschen, with meldung "Abrechnungsdaten wurden gelöscht!"; nothing
 // shown when there are none.
 void AbrechnungenDienstnehmerLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
                                       bool loeschen, std::int32_t& anzahl, bool meldung);
+// The same as a deletion that removes only what its question named. Without
+// loeschen: anzahl := records of the employee and `gezaehlt` := their bytes
+// in file order (Belegt, anzahl 0, when the file is in use). With loeschen:
+// they are removed only while the employee's records are still `gezaehlt`,
+// compared before and under the file's lock; otherwise Geaendert, nothing
+// removed or shown. With meldung "Abrechnungsdaten wurden gelöscht!".
+Loeschergebnis AbrechnungenDienstnehmerLoeschenWieGezaehlt(std::string_view base, std::string_view suffix,
+                                                          std::int32_t personalNr, Bytes& gezaehlt, bool loeschen,
+                                                          std::int32_t& anzahl, bool meldung);
 // grenze = year x 100 + month; anzahl := records with Jahr x 100 + Monat <=
 // grenze; removed with loeschen, with meldung "<anzahl> Abrechnungsdaten
 // wurden gelöscht!".

@@ -25,15 +25,13 @@ Satzbytes Lesen(const std::string& name) { return SatzdateiLesen(name, kGroesse)
 template <class F>
 bool Umschreiben(const std::string& name, F aendern) {
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, aendern);
-    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
     return u == Umschreibung::Geschrieben;
 }
 
 const std::string kMeldungNummerNull =
     "Schlüssel mit Wert: 0 kann nicht angelegt werden! Drücken Sie bitte den Button [ Neu ] bevor Sie "
     "Daten eines neuen Dienstnehmers eingeben.";
-
-void Anfuegen(Bytes& ziel, const std::uint8_t* satz) { ziel.insert(ziel.end(), satz, satz + kGroesse); }
 
 // A record as this program writes it: decoded and encoded again, it drops
 // what the codec does not keep (bytes after a text's length, say), so a
@@ -73,8 +71,9 @@ void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::
 
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
     vorhanden = false;
-    if (!DateiVerfuegbar(Satzdateiname(base, suffix))) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+    const std::string name = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(name)) {
+        DateiVerwendetMelden(name);
         return;
     }
     PersonalsatzVorhanden(base, suffix, personalNr, vorhanden);
@@ -83,7 +82,7 @@ void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int3
 bool DienstnehmerVorhanden(std::int32_t personalNr) {
     const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung("Datei " + name + " wird von einer anderen Anwendung verwendet");
+        DateiVerwendetMelden(name);
         return false;
     }
     bool vorhanden = false;
@@ -120,16 +119,30 @@ bool ArbeiterFlagLesen(std::int32_t personalNr) {
 void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::int32_t& anzahl) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return;
     }
     anzahl = static_cast<std::int32_t>(Lesen(name).Anzahl());
 }
 
+bool PersonalNummernLesen(std::string_view base, std::string_view suffix, std::vector<std::int32_t>& nummern) {
+    const std::string name = Satzdateiname(base, suffix);
+    nummern.clear();
+    if (!DateiVerfuegbar(name)) {
+        if (!DateiExistiert(name)) return true;
+        DateiVerwendetMelden(name);
+        return false;
+    }
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) { nummern.push_back(LiesInt32(b, kNr)); });
+    std::sort(nummern.begin(), nummern.end());
+    nummern.erase(std::unique(nummern.begin(), nummern.end()), nummern.end());
+    return true;
+}
+
 void NaechstePersonalNr(std::string_view base, std::string_view suffix, std::int32_t& nr) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return;
     }
     const std::int32_t hoechste = HoechsteNr(Lesen(name));
@@ -145,7 +158,7 @@ bool PersonalsatzSpeichern(std::string_view base, std::string_view suffix, const
     if (!ersetzen) return PersonalsatzEinfuegen(base, suffix, satz, true);
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     // Replace or insert in one step under the file's lock: a record another
@@ -180,7 +193,7 @@ PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_vie
     PersonalsatzSicherung r;
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return r;
     }
     if (satz.PersonalNr == 0) {
@@ -235,7 +248,7 @@ PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_vie
         return true;
     });
     if (u == Umschreibung::Gesperrt) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return PersonalsatzSicherung{};
     }
     if (keineNummer) {
@@ -254,7 +267,7 @@ PersonalsatzSicherung PersonalsatzSichern(std::string_view base, std::string_vie
 bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const Personalsatz& satz) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     return Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
@@ -272,7 +285,7 @@ bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const P
 bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool meldung) {
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return false;
     }
     if (satz.PersonalNr == 0) {
@@ -291,28 +304,31 @@ bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const
 
 void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool loeschen,
                           std::int32_t& anzahl, bool meldung) {
+    PersonalsatzLoeschenWieGeladen(base, suffix, personalNr, nullptr, loeschen, anzahl, meldung, nullptr);
+}
+
+Loeschergebnis PersonalsatzLoeschenWieGeladen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
+                                              const Bytes* geladen, bool loeschen,
+                                              std::int32_t& anzahl, bool meldung, Bytes* vorhanden) {
     const std::string name = Satzdateiname(base, suffix);
-    anzahl = 0;
-    if (!DateiVerfuegbar(name)) {
-        // A file held by another program says nothing about the employee.
-        Dialog().Meldung(DateiExistiert(name) ? kMeldungDateiVerwendet
-                                              : std::string("Kein Dienstnehmer mit dieser PersonalNr vorhanden!"));
-        return;
-    }
-    const Satzbytes s = Lesen(name);
-    for (std::size_t i = 0; i < s.Anzahl(); ++i)
-        if (s.Int32(i, kNr) == personalNr) ++anzahl;
-    if (anzahl == 0) {
-        Dialog().Meldung("Kein Dienstnehmer mit dieser PersonalNr vorhanden!");
-        return;
-    }
-    if (!loeschen) return;
-    const bool geloescht = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
+    const bool vergleichen = geladen != nullptr;
+    const bool neu = !vergleichen || geladen->size() != kGroesse || LiesInt32(geladen->data(), kNr) != personalNr;
+    auto passt = [&](const Satzbytes& s, std::size_t i) { return s.Int32(i, kNr) == personalNr; };
+    // The last record of the number is the one a screen loads.
+    auto gilt = [&](const Satzbytes& s) {
+        if (!vergleichen) return true;
+        std::size_t treffer = 0;
         for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (s.Int32(i, kNr) != personalNr) Anfuegen(neu, s.Satz(i));
-        return true;
-    });
-    if (geloescht && meldung) Dialog().Meldung("Dienstnehmer wurde gelöscht!");
+            if (passt(s, i)) treffer = i;
+        if (!neu && Normalform(s.Satz(treffer)) == Normalform(geladen->data())) return true;
+        if (vorhanden) vorhanden->assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
+        return false;
+    };
+    const Loeschergebnis l = SaetzeLoeschen(name, kGroesse, passt, gilt, loeschen, anzahl);
+    if ((l == Loeschergebnis::Gezaehlt || l == Loeschergebnis::Geloescht) && anzahl == 0)
+        Dialog().Meldung("Kein Dienstnehmer mit dieser PersonalNr vorhanden!");
+    if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung("Dienstnehmer wurde gelöscht!");
+    return l;
 }
 
 void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

@@ -14,12 +14,14 @@
 
 #include "core/fields.h"
 #include "data/personalsatz.h"
+#include "data/satzdatei.h"
 
 namespace qz {
 
 // vorhanden := false, then true when a record has the number; silent.
 void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
-// vorhanden := false (also when the file is not available, which is reported).
+// vorhanden := false (also when the file is not available, which is reported
+// with MeldungDateiVerwendet, as every in-use message of this file is).
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
 // The same test on "<AktuellerDienstgeber>.PER"; false with the message
 // "Datei <employer>.PER wird von einer anderen Anwendung verwendet".
@@ -31,6 +33,10 @@ void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int3
 // (true when any of them has it); false when not available or not found.
 bool ArbeiterFlagLesen(std::int32_t personalNr);
 void PersonalsatzZaehlen(std::string_view base, std::string_view suffix, std::int32_t& anzahl);
+// The personnel numbers of the file in ascending order, each once (read in
+// one pass); none for a missing file. False, with the in-use message, when
+// the file exists but is not available.
+bool PersonalNummernLesen(std::string_view base, std::string_view suffix, std::vector<std::int32_t>& nummern);
 // Highest PersonalNr + 1; 1 for an empty file (negative numbers never count).
 // When the highest is 2147483647 no number follows: a message says so and
 // nr stays unchanged.
@@ -75,12 +81,22 @@ bool PersonalsatzAendern(std::string_view base, std::string_view suffix, const P
 // confirms "Datensatz wurde hinzugefügt!". True when inserted.
 bool PersonalsatzEinfuegen(std::string_view base, std::string_view suffix, const Personalsatz& satz, bool meldung);
 // anzahl := number of records with that number ("Kein Dienstnehmer mit
-// dieser PersonalNr vorhanden!" when none; "Datei wird von einer anderen
-// Anwendung verwendet" and 0 when the file exists but is in use); with
-// loeschen they are removed and with meldung "Dienstnehmer wurde
-// gelöscht!" is shown (the in-use message when the file was taken in between).
+// dieser PersonalNr vorhanden!" when none; the in-use message and 0 when the
+// file exists but is in use); with loeschen they are removed and with
+// meldung "Dienstnehmer wurde gelöscht!" is shown (the in-use message when
+// the file was taken in between).
 void PersonalsatzLoeschen(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool loeschen,
                           std::int32_t& anzahl, bool meldung);
+// As PersonalsatzLoeschen, and the records of the number are counted and
+// removed only while the last of them is still the record `*geladen` that
+// the screen loaded or stored (PersonalsatzKodieren; compared as decoded;
+// empty, or of another number, for an employee the screen did not load):
+// compared in the count and again under the file's lock. Otherwise
+// Geaendert, nothing removed or shown, and `*vorhanden` := that record.
+// Without `geladen` nothing is compared.
+Loeschergebnis PersonalsatzLoeschenWieGeladen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
+                                              const Bytes* geladen, bool loeschen, std::int32_t& anzahl, bool meldung,
+                                              Bytes* vorhanden);
 // Creates an empty file; an existing file is never emptied: "Datei existiert
 // bereits!" and ok false.
 void PersonaldateiAnlegen(std::string_view base, std::string_view suffix, bool& ok);

@@ -11,6 +11,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "ui/dialogs.h"
 
 namespace qz {
 namespace {
@@ -47,6 +48,12 @@ OffeneDatei OeffnenOderFehler(std::string_view dateiname) {
 }
 
 }  // namespace
+
+std::string MeldungDateiVerwendet(std::string_view dateiname) {
+    return "Datei " + std::string(dateiname) + " wird von einer anderen Anwendung verwendet";
+}
+
+void DateiVerwendetMelden(std::string_view dateiname) { Dialog().Meldung(MeldungDateiVerwendet(dateiname)); }
 
 bool DateiVerfuegbar(std::string_view dateiname) {
     if (dateiname.empty()) return false;

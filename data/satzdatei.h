@@ -20,6 +20,11 @@
 namespace qz {
 
 inline const std::string kMeldungDateiVerwendet = "Datei wird von einer anderen Anwendung verwendet";
+// The same message naming the file: "Datei <name> wird von einer anderen
+// Anwendung verwendet".
+std::string MeldungDateiVerwendet(std::string_view dateiname);
+// Shows MeldungDateiVerwendet.
+void DateiVerwendetMelden(std::string_view dateiname);
 
 // True when the name is not empty, the file exists and opens for reading and
 // writing, and no writer holds its lock at this moment (tested without
@@ -116,6 +121,26 @@ enum class Umschreibung { Gesperrt, Unveraendert, Geschrieben };
 template <class F>
 Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
 
+// How a deletion of records ended (SaetzeLoeschen).
+enum class Loeschergebnis {
+    Gezaehlt,   // counted only, or nothing left to remove: the count is in anzahl
+    Geloescht,  // removed: anzahl records
+    Geaendert,  // the records are no longer the ones the caller saw: nothing removed
+    Belegt,     // the file exists but is in use (message shown): nothing removed, anzahl 0
+};
+
+// Counts the records for which `passt(const Satzbytes&, std::size_t i)` holds
+// and, with loeschen, removes them under the file's lock. When some match,
+// `gilt(const Satzbytes&)` is asked whether the records read are still the
+// ones the caller saw: in the count, and again under the lock before
+// anything is removed; false gives Geaendert and removes nothing. A file
+// that exists but is in use, or is taken in between, gives Belegt with
+// MeldungDateiVerwendet; a missing file counts no records. Nothing else is
+// shown. EInOutError when the file cannot be read or written.
+template <class P, class G>
+Loeschergebnis SaetzeLoeschen(std::string_view dateiname, std::size_t satzgroesse, P passt, G gilt, bool loeschen,
+                              std::int32_t& anzahl);
+
 // Appends one record after the last whole record; EInOutError on failure.
 void SatzAnhaengen(std::string_view dateiname, const Bytes& satz);
 
@@ -135,6 +160,50 @@ Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgr
     if (!aendern(alt, neu)) return Umschreibung::Unveraendert;
     DateiErsetzen(dateiname, neu);
     return Umschreibung::Geschrieben;
+}
+
+template <class P, class G>
+Loeschergebnis SaetzeLoeschen(std::string_view dateiname, std::size_t satzgroesse, P passt, G gilt, bool loeschen,
+                              std::int32_t& anzahl) {
+    anzahl = 0;
+    if (!DateiVerfuegbar(dateiname)) {
+        if (!DateiExistiert(dateiname)) return Loeschergebnis::Gezaehlt;
+        DateiVerwendetMelden(dateiname);
+        return Loeschergebnis::Belegt;
+    }
+    auto zaehlen = [&](const Satzbytes& s) {
+        std::int32_t n = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (passt(s, i)) ++n;
+        return n;
+    };
+    {
+        const Satzbytes s = SatzdateiLesen(dateiname, satzgroesse);
+        anzahl = zaehlen(s);
+        if (anzahl > 0 && !gilt(s)) return Loeschergebnis::Geaendert;
+    }
+    if (anzahl == 0 || !loeschen) return Loeschergebnis::Gezaehlt;
+    bool geaendert = false;
+    std::int32_t entfernt = 0;
+    const Umschreibung u = SatzdateiUmschreiben(dateiname, satzgroesse, [&](const Satzbytes& s, Bytes& neu) {
+        entfernt = zaehlen(s);
+        if (entfernt == 0) return false;
+        if (!gilt(s)) {
+            geaendert = true;
+            return false;
+        }
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (!passt(s, i)) neu.insert(neu.end(), s.Satz(i), s.Satz(i) + satzgroesse);
+        return true;
+    });
+    if (u == Umschreibung::Gesperrt) {
+        anzahl = 0;
+        DateiVerwendetMelden(dateiname);
+        return Loeschergebnis::Belegt;
+    }
+    if (geaendert) return Loeschergebnis::Geaendert;
+    anzahl = entfernt;
+    return entfernt > 0 ? Loeschergebnis::Geloescht : Loeschergebnis::Gezaehlt;
 }
 
 }  // namespace qz

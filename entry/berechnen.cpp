@@ -79,8 +79,8 @@ void TPersForm::BerechnenButonClick() {
     }
     AbrechnInfoLabel.SetCaption("Info");
     // The social-insurance and wage-tax days come from the part-month
-    // calculator's day count.
-    E("SV_Lohn_TageEdit").SetText(TeilGehaltTageLesen ? TeilGehaltTageLesen() : std::string("30"));
+    // calculator's day count (without a calculator they stay as shown).
+    if (TeilGehaltTageLesen) E("SV_Lohn_TageEdit").SetText(TeilGehaltTageLesen());
 
     // Every amount is converted once before any file is touched.
     ZahlenfelderPruefen(*this, kBerechnenZahlenfelder.size());

@@ -1,6 +1,9 @@
 #include "entry/persform.h"
 
+#include <algorithm>
 #include <array>
+#include <optional>
+#include <vector>
 
 #include "core/clock.h"
 #include "core/files.h"
@@ -577,41 +580,57 @@ void TPersForm::SpeedButton4Click() {
     AbschlussSchritte();
 }
 
-void TPersForm::SpeedButton15Click() {
-    std::int32_t n = 0;
-    NaechstePersonalNr(AktuellerDienstgeber, "PER", n);
-    if (n <= 1) return;
-    int nr = StrToInt(PersNrEdit.Text()) + 1;
-    if (nr >= n) return;
-    while (nr < n - 1 && !Vorhanden(nr)) ++nr;
-    DienstnehmerLaden(nr);
+std::optional<std::int32_t> NavigationsZiel(const std::vector<std::int32_t>& nummern, Navigation wohin,
+                                            std::int64_t aktuell) {
+    // N, the highest number plus 1 (negative numbers never count), taken as
+    // a wider integer: a file with 2147483647 still has a last employee.
+    const std::int64_t n = (nummern.empty() ? 0 : std::max<std::int64_t>(0, nummern.back())) + 1;
+    if (n <= 1) return std::nullopt;
+    // The smallest number of the file from `von` on; N - 1 is in the file.
+    auto abVon = [&](std::int64_t von) {
+        return *std::lower_bound(nummern.begin(), nummern.end(), von,
+                                 [](std::int32_t nr, std::int64_t v) { return nr < v; });
+    };
+    switch (wohin) {
+        case Navigation::Naechste:
+            if (aktuell + 1 >= n) return std::nullopt;
+            return abVon(aktuell + 1);
+        case Navigation::Vorherige: {
+            const std::int64_t von = aktuell - 1;
+            if (von <= 0) return std::nullopt;
+            // Down to the first number that exists, stopping at 1 (whether
+            // or not it exists).
+            const auto nach = std::upper_bound(nummern.begin(), nummern.end(), von,
+                                               [](std::int64_t v, std::int32_t nr) { return v < nr; });
+            if (nach == nummern.begin() || *(nach - 1) < 1) return 1;
+            return *(nach - 1);
+        }
+        case Navigation::Erste:
+            return abVon(1);
+        case Navigation::Letzte:
+            return static_cast<std::int32_t>(n - 1);
+    }
+    return std::nullopt;
 }
 
-void TPersForm::SpeedButton16Click() {
-    std::int32_t n = 0;
-    NaechstePersonalNr(AktuellerDienstgeber, "PER", n);
-    if (n <= 1) return;
-    int nr = StrToInt(PersNrEdit.Text()) - 1;
-    if (nr <= 0) return;
-    while (nr > 1 && !Vorhanden(nr)) --nr;
-    DienstnehmerLaden(nr);
+void TPersForm::Navigieren(Navigation wohin) {
+    std::vector<std::int32_t> nummern;
+    if (!PersonalNummernLesen(AktuellerDienstgeber, "PER", nummern)) return;
+    // Without employees nothing happens, whatever the number field holds.
+    if (nummern.empty() || nummern.back() < 1) return;
+    const std::int64_t aktuell = wohin == Navigation::Naechste || wohin == Navigation::Vorherige
+                                     ? StrToInt(PersNrEdit.Text())
+                                     : 0;
+    if (const std::optional<std::int32_t> ziel = NavigationsZiel(nummern, wohin, aktuell)) DienstnehmerLaden(*ziel);
 }
 
-void TPersForm::SpeedButton17Click() {
-    std::int32_t n = 0;
-    NaechstePersonalNr(AktuellerDienstgeber, "PER", n);
-    if (n <= 1) return;
-    int nr = 1;
-    while (nr < n - 1 && !Vorhanden(nr)) ++nr;
-    DienstnehmerLaden(nr);
-}
+void TPersForm::SpeedButton15Click() { Navigieren(Navigation::Naechste); }
 
-void TPersForm::SpeedButton18Click() {
-    std::int32_t n = 0;
-    NaechstePersonalNr(AktuellerDienstgeber, "PER", n);
-    if (n <= 1) return;
-    DienstnehmerLaden(n - 1);
-}
+void TPersForm::SpeedButton16Click() { Navigieren(Navigation::Vorherige); }
+
+void TPersForm::SpeedButton17Click() { Navigieren(Navigation::Erste); }
+
+void TPersForm::SpeedButton18Click() { Navigieren(Navigation::Letzte); }
 
 // Notice panel -------------------------------------------------------------------
 

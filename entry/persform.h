@@ -38,10 +38,13 @@
 //       tax test. The notice panel binds its own controls.
 #include <array>
 #include <functional>
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calc/abrechnung.h"
 #include "calc/feldspeicher.h"
@@ -79,6 +82,29 @@ inline constexpr const char* kMeldungNovember =
     "Beschäftigte u.a.)";
 inline constexpr const char* kMeldungMeldungLesen = "Die Versichertenmeldungsdaten konnten nicht gelesen werden.";
 inline constexpr const char* kMeldungVorherAuswaehlen = "Wählen Sie bitte vorher einen Dienstnehmer und Zeitraum aus!";
+
+// How the screen's messages name an employee and a payroll: "Der
+// Dienstnehmer Anna Auer (Personal Nr. 1)", "Die Abrechnung 5/2018 des
+// Dienstnehmers Anna Auer (Personal Nr. 1)" (a partial payroll adds
+// " (Teilabrechnung 1)" after the period); without a first name the family
+// name alone.
+std::string DienstnehmerBenannt(const std::string& vorname, const std::string& famName, std::int32_t personalNr);
+std::string AbrechnungBenannt(std::int32_t monat, std::int32_t jahr, std::int32_t teilNr, const std::string& vorname,
+                              const std::string& famName, std::int32_t personalNr);
+
+// The four navigation buttons of the screen.
+enum class Navigation { Naechste, Vorherige, Erste, Letzte };
+
+// The personnel number a navigation button loads, from the employee file's
+// numbers (ascending, each once) and the number on the screen (`aktuell`,
+// used by next and previous), as stepping one number at a time from N, the
+// highest number plus 1, finds it: next loads the first number above
+// `aktuell` (nothing at the last employee); previous the first below it
+// down to 1, which it loads whether or not it exists (nothing when
+// `aktuell` - 1 is not above 0); first the lowest number from 1 on; last
+// N - 1. Nothing (nullopt) when no number is above 0.
+std::optional<std::int32_t> NavigationsZiel(const std::vector<std::int32_t>& nummern, Navigation wohin,
+                                            std::int64_t aktuell);
 
 class TPersForm : public ui::Form {
     TPersFormLohnarten& lohnarten_;
@@ -132,8 +158,8 @@ public:
     // setter here.
     static inline std::function<void(const std::string&)> TeilGehaltTageSetzen;
     // "Berechnen" takes the payroll's days from that calculator's day count;
-    // while no calculator has installed its getter here, the count is its
-    // initial "30".
+    // while no calculator has installed its getter here, the days are those
+    // SV_Lohn_TageEdit shows.
     static inline std::function<std::string()> TeilGehaltTageLesen;
     // Opening the notice panel does nothing more than show it; opening the
     // main window's reports and calculators from the screen is installed by
@@ -166,10 +192,13 @@ public:
     void JahrComboBoxChange();
     void AbrechngComboBoxChange();
     void SpeedButton4Click();
+    // The navigation buttons read the employee file once and load the
+    // neighbour (NavigationsZiel), whatever the gap between the numbers.
     void SpeedButton15Click();  // next
     void SpeedButton16Click();  // previous
     void SpeedButton17Click();  // first
     void SpeedButton18Click();  // last
+    void Navigieren(Navigation wohin);
 
     // Employee record on the screen.
     void TextfelderBegrenzen();  // each bound edit takes what its record field holds

@@ -259,11 +259,22 @@ void TPersForm::DienstnehmerAusFormular() {
     for (std::string& r : s.Reserve80E) r.clear();
 }
 
+std::string DienstnehmerBenannt(const std::string& vorname, const std::string& famName, std::int32_t personalNr) {
+    return "Der Dienstnehmer " + (vorname.empty() ? famName : vorname + " " + famName) + " (Personal Nr. " +
+           IntToStr(personalNr) + ")";
+}
+
+std::string AbrechnungBenannt(std::int32_t monat, std::int32_t jahr, std::int32_t teilNr, const std::string& vorname,
+                              const std::string& famName, std::int32_t personalNr) {
+    return "Die Abrechnung " + IntToStr(monat) + "/" + IntToStr(jahr) +
+           (teilNr > 0 ? " (Teilabrechnung " + IntToStr(teilNr) + ")" : std::string()) + " des Dienstnehmers " +
+           (vorname.empty() ? famName : vorname + " " + famName) + " (Personal Nr. " + IntToStr(personalNr) + ")";
+}
+
 Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
     DienstnehmerAusFormular();
     const Personalsatz& s = AktuellerPersonalsatz;
-    const std::string wer = "Der Dienstnehmer " + (s.Vorname.empty() ? s.FamName : s.Vorname + " " + s.FamName) +
-                            " (Personal Nr. " + IntToStr(s.PersonalNr) + ")";
+    const std::string wer = DienstnehmerBenannt(s.Vorname, s.FamName, s.PersonalNr);
     const PersonalsatzSicherung r = PersonalsatzSichern(AktuellerDienstgeber, "PER", s, GeladenerPersonalsatz);
     switch (r.ergebnis) {
         case Personalspeicherung::Gespeichert:
@@ -288,7 +299,10 @@ Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
             Dialog().Meldung(wer + " wurde inzwischen von einem anderen Programm gelöscht und wurde nicht gespeichert.");
             break;
         case Personalspeicherung::Abgelehnt:
-            break;
+            // Refused with its message (the file in use, say): nothing in
+            // the file changed, and the list is not read again from a file
+            // that was just refused.
+            return r.ergebnis;
     }
     DienstnehmerListeFuellen();
     PersonalNrComboBox.SetText("");
@@ -401,6 +415,10 @@ void TPersForm::DienstnehmerInFormular(int personalNr) {
 
 void TPersForm::PeriodenFelderLeeren() {
     for (const char* name : kPeriodenNullen) E(name).SetText("0");
+    // A period without a payroll has the full month's days until the clerk
+    // changes them; the field shows what "Berechnen" will store (its change
+    // handler gives the part-month calculator the same count).
+    E("SV_Lohn_TageEdit").SetText("30");
     AbrechnInfoLabel.SetCaption("Info");
     SonderZlgComboBox.SetText("Sonderzahlung");
     E("SZSVfreiTextEdit").SetText("SZ SV frei");
@@ -865,10 +883,8 @@ bool TPersForm::AbrechnungAusFormularSpeichern() {
             return true;
         }
         if (r.ergebnis != Abrechnungsspeicherung::Vorhanden) return false;
-        const std::string name = s.Vorname.empty() ? s.FamName : s.Vorname + " " + s.FamName;
-        Dialog().Meldung("Die Abrechnung " + IntToStr(monat) + "/" + IntToStr(jahr) + " des Dienstnehmers " + name +
-                         " (Personal Nr. " + IntToStr(personalNr) +
-                         ") wurde inzwischen von einem anderen Programm gespeichert.");
+        Dialog().Meldung(AbrechnungBenannt(monat, jahr, s.Teilabrechnung, s.Vorname, s.FamName, personalNr) +
+                         " wurde inzwischen von einem anderen Programm gespeichert.");
         if (Dialog().Frage(kFrageUeberschreiben, Meldungsart::Bestaetigung, tJa | tNein) != Antwort::Ja) return false;
         erwartet = r.vorhanden;
     }

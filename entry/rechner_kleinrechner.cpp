@@ -98,15 +98,10 @@ TTeilGehaltForm::TTeilGehaltForm() : TKleinrechnerForm("TTeilGehaltForm", "Gehal
     TPersForm::TeilGehaltOeffnen = [] {
         if (TeilGehaltForm && PersForm) TeilGehaltForm->Oeffnen(*PersForm);
     };
-    // The screen's days without a count (an emptied period, a payroll stored
-    // without days) leave the calculator at its full month, as its opener
-    // does: the days stored are 30 unless the clerk changes them here,
-    // whichever period was shown before.
+    // The screen's days as they stand, a typed or stored 0 included (an
+    // emptied period shows the full month, 30, on the screen already).
     TPersForm::TeilGehaltTageSetzen = [](const std::string& tage) {
-        if (!TeilGehaltForm) return;
-        ui::Edit& tageEdit = TeilGehaltForm->TageEdit;
-        tageEdit.SetText(tage);
-        if (StrToInt(tageEdit.Text()) == 0) tageEdit.SetText("30");
+        if (TeilGehaltForm) TeilGehaltForm->TageEdit.SetText(tage);
     };
     TPersForm::TeilGehaltTageLesen = [] { return TeilGehaltForm ? TeilGehaltForm->TageEdit.Text() : "30"; };
 }

@@ -77,8 +77,8 @@ protected:
 // Salary for part of a month: Gehalt = Monatsgehalt x Tage / Tage je Monat.
 // Its day count also carries the payroll's social-insurance and wage-tax
 // days ("Berechnen" of the screen copies it into SV_Lohn_TageEdit). It
-// follows that field; when the field holds no days (an emptied period) it
-// is the full month, 30, as when the calculator is opened.
+// follows that field, 0 included; an emptied period shows 30 there, and the
+// opener makes a 0 the full month, 30.
 class TTeilGehaltForm : public TKleinrechnerForm {
 public:
     TTeilGehaltForm();

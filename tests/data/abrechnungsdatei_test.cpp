@@ -174,13 +174,13 @@ TEST_F(AbrechnungsdateiTest, Loeschen) {
         anzahl = 77;
         f.aktion(anzahl);
         EXPECT_EQ(anzahl, std::string(f.was).rfind("Dienstnehmer", 0) == 0 ? -1 : 0);
-        EXPECT_EQ(dialoge.Texte(), Texte{kMeldungDateiVerwendet});
+        EXPECT_EQ(dialoge.Texte(), Texte{"Datei FIRMA.ABR wird von einer anderen Anwendung verwendet"});
         EXPECT_EQ(DateiLesen("FIRMA.ABR"), vorher);
     }
 }
 
 TEST_F(AbrechnungsdateiTest, GehalteneOderFehlendeDatei) {
-    const std::string verwendet = kMeldungDateiVerwendet;
+    const std::string verwendet = "Datei FIRMA.ABR wird von einer anderen Anwendung verwendet";
     for (const bool fehlt : {false, true}) {
         SCOPED_TRACE(fehlt ? "fehlt" : "gehalten");
         std::filesystem::remove("FIRMA.ABR");

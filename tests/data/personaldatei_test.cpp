@@ -201,7 +201,7 @@ TEST_F(PersonaldateiTest, DateiVerfuegbar) {
 // Every operation on a file that is held by another writer, or missing:
 // readers say nothing and touch nothing, writers report, nothing changes.
 TEST_F(PersonaldateiTest, GehalteneOderFehlendeDatei) {
-    const std::string verwendet = kMeldungDateiVerwendet;
+    const std::string verwendet = "Datei FIRMA.PER wird von einer anderen Anwendung verwendet";
     for (const bool fehlt : {false, true}) {
         SCOPED_TRACE(fehlt ? "fehlt" : "gehalten");
         std::filesystem::remove("FIRMA.PER");
@@ -234,8 +234,7 @@ TEST_F(PersonaldateiTest, GehalteneOderFehlendeDatei) {
         EXPECT_FALSE(PersonalsatzSpeichern("FIRMA", "PER", Dn(1, "neu"), true));
         PersonalsatzLoeschen("FIRMA", "PER", 1, true, anzahl, true);
         EXPECT_EQ(anzahl, 0);
-        EXPECT_EQ(dialoge.Texte(), (Texte{verwendet, "Datei FIRMA.PER wird von einer anderen Anwendung verwendet",
-                                          verwendet, verwendet, verwendet, verwendet, verwendet,
+        EXPECT_EQ(dialoge.Texte(), (Texte{verwendet, verwendet, verwendet, verwendet, verwendet, verwendet, verwendet,
                                           fehlt ? kKeinDn : verwendet}));
         if (fehlt)
             EXPECT_FALSE(std::filesystem::exists("FIRMA.PER"));

@@ -1,7 +1,8 @@
-// The saves of the payroll screen, which compare the file with what the
-// screen started from under the file's lock: a new employee whose number
-// was taken meanwhile, an employee or payroll that another program changed
-// or stored meanwhile, and an unchanged employee that is not written again.
+// The saves and deletions of the payroll screen, which compare the file with
+// what the screen started from under the file's lock: a new employee whose
+// number was taken meanwhile, an employee or payroll that another program
+// changed or stored meanwhile, and an unchanged employee that is not
+// written again.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -96,8 +97,8 @@ TEST_F(SichernTest, EineGehalteneDateiWirdGemeldet) {
     testing::FremdGehalten abr("FIRMA.ABR");
     EXPECT_EQ(PersonalsatzSichern("FIRMA", "PER", Dn(2, "Neu"), {}).ergebnis, S::Abgelehnt);
     EXPECT_EQ(AbrechnungSichern("FIRMA", "ABR", Abr(1, 8, 2018), {}).ergebnis, Abrechnungsspeicherung::Abgelehnt);
-    EXPECT_EQ(dialoge.Texte(), (Texte{"Datei wird von einer anderen Anwendung verwendet",
-                                      "Datei wird von einer anderen Anwendung verwendet"}));
+    EXPECT_EQ(dialoge.Texte(), (Texte{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet",
+                                      "Datei FIRMA.ABR wird von einer anderen Anwendung verwendet"}));
 }
 
 // The payroll of August 2018 of employee 1 is "Alt" in the file (or
@@ -138,6 +139,106 @@ TEST_F(SichernTest, AbrechnungNurUeberDerErwarteten) {
                       Abrechnungsspeicherung::Gespeichert);
             EXPECT_EQ(AbrechnungssaetzeLesen("FIRMA.ABR")[1].FamName, "Neu");
         }
+    }
+}
+
+}  // namespace
+}  // namespace qz
+
+namespace qz {
+namespace {
+
+// A record as an older writer may have left it: bytes after the family
+// name's length that no reader looks at.
+Bytes MitRestbytes(Bytes satz, std::size_t famNameOffset) {
+    for (std::size_t i = famNameOffset + 1 + satz[famNameOffset]; i < famNameOffset + 51; ++i) satz[i] = 'x';
+    return satz;
+}
+
+// The deletions that compare with what the screen loaded: they remove the
+// records only while the file holds what the screen loaded (compared as
+// decoded, so bytes no reader looks at do not count), counted and removed
+// alike; a record of another key or number counts as none loaded.
+TEST_F(SichernTest, LoeschenNurWasGeladenWurde) {
+    const Bytes august = MitRestbytes(AbrechnungssatzKodieren(Abr(1, 8, 2018, 0, "Auer")), 16);
+    const Bytes auer = MitRestbytes(PersonalsatzKodieren(Dn(1, "Auer")), 117);
+    const Bytes augustGeladen = AbrechnungssatzKodieren(AbrechnungssatzDekodieren(august.data()));
+    const Bytes auerGeladen = PersonalsatzKodieren(PersonalsatzDekodieren(auer.data()));
+    using L = Loeschergebnis;
+    struct Fall {
+        const char* name;
+        bool dienstnehmer;  // the employee deletion (else the payroll's)
+        Bytes geladen;
+        L zaehlung, loeschung;
+        std::int32_t anzahl;  // after the deletion
+        Texte meldungen;
+    };
+    const std::vector<Fall> faelle = {
+        {"Abrechnung wie geladen", false, augustGeladen, L::Gezaehlt, L::Geloescht, 1,
+         {"Datensatz(sätze) wurde(n) gelöscht!"}},
+        {"Abrechnung anders", false, AbrechnungssatzKodieren(Abr(1, 8, 2018, 0, "Berger")), L::Geaendert, L::Geaendert,
+         1, {}},
+        {"Abrechnung keine geladen", false, {}, L::Geaendert, L::Geaendert, 1, {}},
+        {"Abrechnung eines anderen Monats geladen", false, AbrechnungssatzKodieren(Abr(1, 7, 2018, 0, "Auer")),
+         L::Geaendert, L::Geaendert, 1, {}},
+        {"Dienstnehmer wie geladen", true, auerGeladen, L::Gezaehlt, L::Geloescht, 1,
+         {"Dienstnehmer wurde gelöscht!"}},
+        {"Dienstnehmer anders", true, PersonalsatzKodieren(Dn(1, "Berger")), L::Geaendert, L::Geaendert, 1, {}},
+        {"Dienstnehmer nicht geladen", true, {}, L::Geaendert, L::Geaendert, 1, {}},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        DateiErsetzen("FIRMA.ABR", august);
+        DateiErsetzen("FIRMA.PER", auer);
+        dialoge.log.clear();
+        std::int32_t anzahl = -1;
+        Bytes vorhanden;
+        auto loeschen = [&](bool l) {
+            return f.dienstnehmer ? PersonalsatzLoeschenWieGeladen("FIRMA", "PER", 1, &f.geladen, l, anzahl, true,
+                                                                   &vorhanden)
+                                  : AbrechnungLoeschenWieGeladen("FIRMA", "ABR", 1, 8, 2018, 0, &f.geladen, l, anzahl,
+                                                                 true);
+        };
+        EXPECT_EQ(loeschen(false), f.zaehlung);
+        EXPECT_EQ(anzahl, 1);
+        EXPECT_EQ(loeschen(true), f.loeschung);
+        EXPECT_EQ(anzahl, f.anzahl);
+        EXPECT_EQ(dialoge.Texte(), f.meldungen);
+        const bool geloescht = f.loeschung == L::Geloescht;
+        EXPECT_EQ(DateiLesen(f.dienstnehmer ? "FIRMA.PER" : "FIRMA.ABR").empty(), geloescht);
+        if (f.dienstnehmer && !geloescht) {
+            EXPECT_EQ(vorhanden, auer);
+        }
+    }
+
+    // A key without a record: nothing loaded is what the file holds.
+    DateiErsetzen("FIRMA.ABR", august);
+    dialoge.log.clear();
+    std::int32_t anzahl = -1;
+    EXPECT_EQ(AbrechnungLoeschenWieGeladen("FIRMA", "ABR", 1, 9, 2018, 0, &augustGeladen, true, anzahl, true),
+              L::Gezaehlt);
+    EXPECT_EQ(anzahl, 0);
+    EXPECT_EQ(dialoge.Texte(), Texte{"Keine Datensätze mit diesem Schlüssel gefunden!"});
+}
+
+// The employee's payrolls go only as the count saw them.
+TEST_F(SichernTest, AbrechnungenDesDienstnehmersNurWieGezaehlt) {
+    using L = Loeschergebnis;
+    for (const bool dazwischen : {false, true}) {
+        SCOPED_TRACE(dazwischen ? "inzwischen eine weitere" : "wie gezählt");
+        testing::AbrechnungsDateiSchreiben("FIRMA.ABR", {Abr(1, 7, 2018), Abr(2, 7, 2018), Abr(1, 8, 2018)});
+        Bytes gezaehlt;
+        std::int32_t anzahl = -1;
+        EXPECT_EQ(AbrechnungenDienstnehmerLoeschenWieGezaehlt("FIRMA", "ABR", 1, gezaehlt, false, anzahl, false),
+                  L::Gezaehlt);
+        EXPECT_EQ(anzahl, 2);
+        EXPECT_EQ(gezaehlt.size(), 2 * kAbrechnungssatzGroesse);
+        if (dazwischen) {
+            ASSERT_TRUE(AbrechnungSpeichern("FIRMA", "ABR", Abr(1, 9, 2018), true));
+        }
+        EXPECT_EQ(AbrechnungenDienstnehmerLoeschenWieGezaehlt("FIRMA", "ABR", 1, gezaehlt, true, anzahl, false),
+                  dazwischen ? L::Geaendert : L::Geloescht);
+        EXPECT_EQ(AbrechnungssaetzeLesen("FIRMA.ABR").size(), dazwischen ? 4u : 1u);
     }
 }
 

@@ -2,6 +2,11 @@
 // defaults, and choosing employee and period.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <optional>
+#include <set>
+
 #include "persform_umgebung.h"
 
 namespace qz::test {
@@ -105,6 +110,113 @@ TEST_F(NavigationTest, DieListeLaedtDenGewaehltenDienstnehmer) {
     EXPECT_EQ(T("FamNameEdit"), "DN2");
     form->PersonalNrComboBox.UserSelect(0);  // the empty entry loads nothing
     EXPECT_EQ(T("FamNameEdit"), "DN2");
+}
+
+// The buttons as the screen's steps describe them: one number at a time
+// from the number on the screen, each looked up in the file.
+std::optional<std::int32_t> Schrittweise(const std::set<std::int32_t>& da, Navigation wohin, std::int64_t aktuell) {
+    std::int64_t n = 1;
+    for (std::int32_t nr : da) n = std::max<std::int64_t>(n, std::int64_t{nr} + 1);
+    if (n <= 1) return std::nullopt;
+    auto gibt = [&](std::int64_t nr) { return da.count(static_cast<std::int32_t>(nr)) > 0; };
+    std::int64_t nr = 0;
+    switch (wohin) {
+        case Navigation::Naechste:
+            nr = aktuell + 1;
+            if (nr >= n) return std::nullopt;
+            while (nr < n - 1 && !gibt(nr)) ++nr;
+            break;
+        case Navigation::Vorherige:
+            nr = aktuell - 1;
+            if (nr <= 0) return std::nullopt;
+            while (nr > 1 && !gibt(nr)) --nr;
+            break;
+        case Navigation::Erste:
+            nr = 1;
+            while (nr < n - 1 && !gibt(nr)) ++nr;
+            break;
+        case Navigation::Letzte:
+            nr = n - 1;
+            break;
+    }
+    return static_cast<std::int32_t>(nr);
+}
+
+// Every set of numbers from -1 to 6 (0 and a negative number as a damaged
+// file may hold them), every button, every number on the screen from -3 to 9.
+TEST(NavigationsZielTest, WieDieSchritteUeberJedeNummer) {
+    const std::vector<std::int32_t> kandidaten = {-1, 0, 1, 2, 3, 4, 5, 6};
+    int verglichen = 0;
+    for (unsigned maske = 0; maske < (1u << kandidaten.size()); ++maske) {
+        std::set<std::int32_t> da;
+        for (std::size_t i = 0; i < kandidaten.size(); ++i)
+            if (maske & (1u << i)) da.insert(kandidaten[i]);
+        const std::vector<std::int32_t> nummern(da.begin(), da.end());
+        for (Navigation wohin : {Navigation::Naechste, Navigation::Vorherige, Navigation::Erste, Navigation::Letzte})
+            for (std::int64_t aktuell = -3; aktuell <= 9; ++aktuell) {
+                ASSERT_EQ(NavigationsZiel(nummern, wohin, aktuell), Schrittweise(da, wohin, aktuell))
+                    << "Maske " << maske << ", Knopf " << static_cast<int>(wohin) << ", von " << aktuell;
+                ++verglichen;
+            }
+    }
+    EXPECT_EQ(verglichen, 256 * 4 * 13);
+}
+
+// Through the screen, on files with gaps of every size up to the highest
+// number there is: the neighbour is loaded as the steps would load it, at
+// once (stepping through 2147483645 numbers, each a scan of the file, would
+// take a day).
+TEST_F(NavigationTest, UeberJedeLueckeZumNachbarn) {
+    constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+    struct Fall {
+        std::vector<std::int32_t> nummern;
+        std::int32_t von;  // loaded first; 0: a new employee on the screen
+        void (TPersForm::*knopf)();
+        std::string ergebnis;
+    };
+    const std::string max = std::to_string(kMax);
+    const std::vector<Fall> faelle = {
+        {{1, kMax}, 1, &TPersForm::SpeedButton15Click, max + " DN" + max},
+        {{1, kMax}, kMax, &TPersForm::SpeedButton16Click, "1 DN1"},
+        {{1, kMax}, kMax, &TPersForm::SpeedButton17Click, "1 DN1"},
+        {{1, kMax}, 1, &TPersForm::SpeedButton18Click, max + " DN" + max},
+        {{1, kMax}, kMax, &TPersForm::SpeedButton15Click, max + " DN" + max},  // the last: nothing
+        {{1, kMax}, 1, &TPersForm::SpeedButton16Click, "1 DN1"},              // the first: nothing
+        {{1, 100000}, 1, &TPersForm::SpeedButton15Click, "100000 DN100000"},
+        {{1, 100000}, 0, &TPersForm::SpeedButton16Click, "100000 DN100000"},  // from the new employee 100001
+        {{7, 300007, 300008}, 300007, &TPersForm::SpeedButton16Click, "7 DN7"},
+        {{7, 300007, 300008}, 7, &TPersForm::SpeedButton15Click, "300007 DN300007"},
+        {{kMax - 1, kMax}, kMax, &TPersForm::SpeedButton17Click, max.substr(0, 9) + "6 DN" + max.substr(0, 9) + "6"},
+        {{300000, 300001}, 300000, &TPersForm::SpeedButton16Click, "300000 DN300000"},  // down to 1: loads nothing
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(std::to_string(f.nummern.front()) + " .. " + std::to_string(f.nummern.back()) + " von " +
+                     std::to_string(f.von));
+        Schreiben("FIRMA.PER", "");
+        for (std::int32_t n : f.nummern) Einfuegen(Dienstnehmer(n, "DN" + std::to_string(n)));
+        Oeffnen();
+        if (f.von == 0) form->Button1Click();
+        EXPECT_EQ(Nach(f.knopf, f.von), f.ergebnis);
+        EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+    }
+}
+
+// The employee file in use: one message naming it, nothing loaded.
+TEST_F(NavigationTest, GehalteneDateiWirdGenannt) {
+    Mit({1, 2, 5});
+    form->DienstnehmerLaden(2);
+    for (void (TPersForm::*knopf)() : {&TPersForm::SpeedButton15Click, &TPersForm::SpeedButton16Click,
+                                       &TPersForm::SpeedButton17Click, &TPersForm::SpeedButton18Click}) {
+        dialoge.log.clear();
+        {
+            DateiSperre andere("FIRMA.PER");
+            ASSERT_TRUE(andere.Gehalten());
+            (form.get()->*knopf)();
+        }
+        EXPECT_EQ(dialoge.Texte(),
+                  std::vector<std::string>{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet"});
+        EXPECT_EQ(T("PersNrEdit") + " " + T("FamNameEdit"), "2 DN2");
+    }
 }
 
 // Period --------------------------------------------------------------------------

@@ -2,7 +2,8 @@
 // and its click: a new employee whose number was taken, a changed employee,
 // "Berechnen" over an employee changed meanwhile, a payroll stored
 // meanwhile, the employee file held by another process during
-// "Berechnen", and the notice data file of a "Neu" that failed.
+// "Berechnen", the notice data file of a "Neu" that failed, and the two
+// deletions against a store of a second process.
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +24,7 @@ namespace {
 
 using Texte = std::vector<std::string>;
 
-const std::string kVerwendet = "Datei wird von einer anderen Anwendung verwendet";
+const std::string kVerwendet = "Datei FIRMA.PER wird von einer anderen Anwendung verwendet";
 const std::string kHinzugefuegt = "Datensatz wurde hinzugefügt!";
 
 bool Existiert(const char* name) { return std::filesystem::exists(name); }
@@ -69,6 +71,38 @@ private:
     pid_t pid_ = -1;
     int ende_ = -1;
     bool gehalten_ = false;
+};
+
+// A second program: a child process that runs `befehl` on the same files
+// and ends; true when it ran through.
+bool ZweitesProgramm(const std::function<void()>& befehl) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        try {
+            befehl();
+        } catch (...) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    return pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The dialogs of the test, which run `zwischenfall` while the question
+// `frage` is open.
+class DialogeMitZwischenfall : public ScriptedDialogs {
+public:
+    DialogeMitZwischenfall(std::string frage, std::function<void()> zwischenfall)
+        : frage_(std::move(frage)), zwischenfall_(std::move(zwischenfall)) {}
+    Antwort Frage(const std::string& text, Meldungsart art, unsigned tasten, const std::string& titel) override {
+        if (text == frage_ && zwischenfall_) zwischenfall_();
+        return ScriptedDialogs::Frage(text, art, tasten, titel);
+    }
+
+private:
+    std::string frage_;
+    std::function<void()> zwischenfall_;
 };
 
 class GleichzeitigTest : public PersFormTest {
@@ -247,6 +281,113 @@ TEST_F(GleichzeitigTest, OhneGespeichertenDienstnehmerKeineAbrechnung) {
         form->BerechnenButon.UserClick();
         EXPECT_EQ(Personal().size(), f.neu ? 2u : 1u);
         EXPECT_EQ(Abrechnungen().size(), 1u);
+    }
+}
+
+// A deletion against a store of a second process, before the click or
+// while a question of the deletion is open: what the screen did not load
+// (or the question did not count) is not deleted, the clerk is told, naming
+// it, and the screen shows what is stored now.
+TEST_F(GleichzeitigTest, EinLoeschenEntferntNurWasDerSchirmGeladenHat) {
+    const std::string kAbrechnungGespeichert =
+        "Die Abrechnung 8/2018 des Dienstnehmers Auer (Personal Nr. 1) wurde inzwischen von einem anderen Programm "
+        "gespeichert und wurde nicht gelöscht; die gespeicherte Abrechnung wird neu geladen.";
+    const std::string kAbrechnungVorDnLoeschen =
+        "Die Abrechnung 8/2018 des Dienstnehmers Auer (Personal Nr. 1) wurde inzwischen von einem anderen Programm "
+        "gespeichert; der Dienstnehmer wurde nicht gelöscht. Die gespeicherten Daten werden neu geladen.";
+    const std::string kDnGeaendert =
+        "Der Dienstnehmer Bernd Auer (Personal Nr. 1) wurde inzwischen von einem anderen Programm geändert und wurde "
+        "nicht gelöscht; die gespeicherten Daten des Dienstnehmers werden neu geladen.";
+    const std::string kAbrechnungenGeaendert =
+        "Die Abrechnungsdaten des Dienstnehmers Auer (Personal Nr. 1) wurden inzwischen von einem anderen Programm "
+        "geändert; der Dienstnehmer und seine Abrechnungsdaten wurden nicht gelöscht. Die gespeicherten Daten werden "
+        "neu geladen.";
+    const std::string kFrageAbrechnung =
+        "Abrechnung mit PersNr: 1 Monat: 8 Jahr: 2018 Teilabrechnung: 0 wirklich löschen?";
+    const std::string kFrageDn = "Personal Nr. 1 wirklich löschen?";
+    const std::string kFrageDnAbrechnungen =
+        "Für den Dienstnehmer mit Personal Nr. 1 existieren 2 Abrechnungsdatensätze! Wenn Sie den Dienstnehmer "
+        "löschen, werden auch die Abrechnungsdaten aller Jahre gelöscht und sind nicht mehr verfügbar! Wollen Sie den "
+        "Dienstnehmer wirklich löschen?";
+
+    // What the second program stores: August computed again (expenses 22),
+    // August computed for the first time, September, employee 1 changed.
+    auto augustNeu = [] {
+        Abrechnungssatz a = Abrechnung(1, 8, 2018);
+        a.Spesenersatz = 22;
+        if (!AbrechnungSpeichern("FIRMA", "ABR", a, true)) throw 1;
+    };
+    auto september = [] {
+        if (!AbrechnungSpeichern("FIRMA", "ABR", Abrechnung(1, 9, 2018), true)) throw 1;
+    };
+    auto auerGeaendert = [] {
+        Personalsatz p = Dienstnehmer(1, "Auer");
+        p.Vorname = "Bernd";
+        if (!PersonalsatzSpeichern("FIRMA", "PER", p, true)) throw 1;
+    };
+    enum class Wann { VorDemKlick, BeiDerFrage };
+    struct Fall {
+        const char* name;
+        bool augustGespeichert;  // August is stored (expenses 11) when the screen loads it
+        bool dienstnehmer;       // delete the employee (else the payroll)
+        std::function<void()> zweites;
+        Wann wann;
+        std::string frage;  // the question the second program stores at
+        std::vector<Antwort> antworten;
+        Texte texte;
+        std::size_t abrechnungen;  // payrolls afterwards
+        const char* spesen;        // the expenses the screen shows afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"Abrechnung inzwischen neu berechnet", true, false, augustNeu, Wann::VorDemKlick, "", {},
+         {kAbrechnungGespeichert}, 2, "22,00"},
+        {"Abrechnung neu berechnet während der Frage", true, false, augustNeu, Wann::BeiDerFrage, kFrageAbrechnung,
+         {Antwort::Ja}, {kFrageAbrechnung, kAbrechnungGespeichert}, 2, "22,00"},
+        {"Abrechnung inzwischen erstmals gespeichert", false, false, augustNeu, Wann::VorDemKlick, "", {},
+         {kAbrechnungGespeichert}, 2, "22,00"},
+        {"Dienstnehmer inzwischen geändert", true, true, auerGeaendert, Wann::VorDemKlick, "", {}, {kDnGeaendert}, 2,
+         "11,00"},
+        {"Dienstnehmer geändert während der Frage", true, true, auerGeaendert, Wann::BeiDerFrage,
+         kFrageDnAbrechnungen, {Antwort::Ja, Antwort::Ja}, {kFrageDn, kFrageDnAbrechnungen, kDnGeaendert}, 2, "11,00"},
+        {"Abrechnung des Schirms inzwischen neu berechnet", true, true, augustNeu, Wann::VorDemKlick, "",
+         {Antwort::Ja}, {kFrageDn, kAbrechnungVorDnLoeschen}, 2, "22,00"},
+        {"weitere Abrechnung während der Frage", true, true, september, Wann::BeiDerFrage, kFrageDnAbrechnungen,
+         {Antwort::Ja, Antwort::Ja}, {kFrageDn, kFrageDnAbrechnungen, kAbrechnungenGeaendert}, 3, "11,00"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testing::PersonalDateiSchreiben("FIRMA.PER", {Dienstnehmer(1, "Auer")});
+        Abrechnungssatz juli = Abrechnung(1, 7, 2018);
+        Abrechnungssatz august = Abrechnung(1, 8, 2018);
+        august.Spesenersatz = 11;
+        testing::AbrechnungsDateiSchreiben("FIRMA.ABR", f.augustGespeichert ? std::vector<Abrechnungssatz>{juli, august}
+                                                                            : std::vector<Abrechnungssatz>{juli});
+        Geladen();
+        ASSERT_EQ(form->AbrechnungGeladen, f.augustGespeichert);
+        if (f.wann == Wann::VorDemKlick) {
+            ASSERT_TRUE(ZweitesProgramm(f.zweites));
+        }
+        const Bytes perVorher = DateiLesen("FIRMA.PER");
+        const Bytes abrVorher = DateiLesen("FIRMA.ABR");
+        bool gelaufen = f.wann == Wann::VorDemKlick;
+        {
+            DialogeMitZwischenfall d(f.frage, [&] { gelaufen = ZweitesProgramm(f.zweites); });
+            for (Antwort a : f.antworten) d.Antworten({a});
+            (f.dienstnehmer ? form->Button5 : form->Button6).UserClick();
+            EXPECT_EQ(d.Texte(), f.texte);
+        }
+        EXPECT_TRUE(gelaufen);
+        if (f.wann == Wann::VorDemKlick) {
+            // Nothing removed: the files are as the second program left them.
+            EXPECT_EQ(DateiLesen("FIRMA.PER"), perVorher);
+            EXPECT_EQ(DateiLesen("FIRMA.ABR"), abrVorher);
+        }
+        EXPECT_EQ(Personal().size(), 1u);
+        EXPECT_EQ(Abrechnungen().size(), f.abrechnungen);
+        // The screen shows the employee and the payroll as stored now.
+        EXPECT_EQ(T("VornameEdit"), Personal()[0].Vorname);
+        EXPECT_EQ(T("SpesenersatzEdit"), f.spesen);
+        EXPECT_FALSE(Existiert("FIRMA.SAB") || Existiert("FIRMA.SPE"));
     }
 }
 

@@ -16,6 +16,7 @@
 #include "editions/edition.h"
 #include "entry/rechner_kleinrechner.h"
 #include "persform_umgebung.h"
+#include "seite_zeigen.h"
 #include "ui/testing/recording_shell.h"
 
 namespace qz::test {
@@ -136,12 +137,14 @@ TEST_F(KleinrechnerTest, TeilgehaltTageFolgenDerGeladenenAbrechnung) {
 
 // The payroll's days as "Berechnen" stores them, month after month from
 // program start, whatever the order of the months: 30 unless the clerk
-// changed the days in the part-month calculator for that month; a payroll
-// computed again keeps its stored days.
+// changed the days, on the screen ("SV-/LSt-Tage") or in the part-month
+// calculator, for that month; a payroll computed again keeps its stored
+// days, 0 included, and so does one whose days the clerk set to 0.
 TEST_F(KleinrechnerTest, TageJeMonatUnabhaengigVonDerReihenfolgeDerMonate) {
     struct Schritt {
         const char* monat;
-        const char* tage;  // typed into the calculator before "Berechnen"; nullptr: not opened
+        const char* schirm;   // typed into "SV-/LSt-Tage" first; nullptr: not typed
+        const char* rechner;  // typed into the calculator before "Berechnen"; nullptr: not opened
         std::int32_t gespeichert;
     };
     struct Fall {
@@ -149,12 +152,21 @@ TEST_F(KleinrechnerTest, TageJeMonatUnabhaengigVonDerReihenfolgeDerMonate) {
         std::vector<Schritt> schritte;
     };
     const Fall faelle[] = {
-        {"Jänner, dann Februar", {{"1", nullptr, 30}, {"2", nullptr, 30}}},
-        {"Februar, dann Jänner", {{"2", nullptr, 30}, {"1", nullptr, 30}}},
-        {"drei Monate", {{"1", nullptr, 30}, {"2", nullptr, 30}, {"3", nullptr, 30}}},
-        {"15 Tage im Jänner", {{"1", "15", 15}, {"2", nullptr, 30}}},
-        {"15 Tage im Februar", {{"1", nullptr, 30}, {"2", "15", 15}, {"3", nullptr, 30}}},
-        {"Jänner nochmals gerechnet", {{"1", "15", 15}, {"2", nullptr, 30}, {"1", nullptr, 15}}},
+        {"Jänner, dann Februar", {{"1", nullptr, nullptr, 30}, {"2", nullptr, nullptr, 30}}},
+        {"Februar, dann Jänner", {{"2", nullptr, nullptr, 30}, {"1", nullptr, nullptr, 30}}},
+        {"drei Monate", {{"1", nullptr, nullptr, 30}, {"2", nullptr, nullptr, 30}, {"3", nullptr, nullptr, 30}}},
+        {"15 Tage im Jänner", {{"1", nullptr, "15", 15}, {"2", nullptr, nullptr, 30}}},
+        {"15 Tage im Februar", {{"1", nullptr, nullptr, 30}, {"2", nullptr, "15", 15}, {"3", nullptr, nullptr, 30}}},
+        {"Jänner nochmals gerechnet",
+         {{"1", nullptr, "15", 15}, {"2", nullptr, nullptr, 30}, {"1", nullptr, nullptr, 15}}},
+        {"0 Tage am Schirm", {{"1", "0", nullptr, 0}, {"2", nullptr, nullptr, 30}, {"1", nullptr, nullptr, 0}}},
+        {"0 Tage im Rechner", {{"1", nullptr, "0", 0}, {"2", nullptr, nullptr, 30}, {"1", nullptr, nullptr, 0}}},
+        {"12 Tage am Schirm, dann 0",
+         {{"3", "12", nullptr, 12}, {"4", "0", nullptr, 0}, {"3", nullptr, nullptr, 12}, {"4", nullptr, nullptr, 0}}},
+        {"0 Tage geladen, dann 20 im Rechner",
+         {{"1", "0", nullptr, 0}, {"2", nullptr, nullptr, 30}, {"1", nullptr, "20", 20}}},
+        {"20 Tage geladen, dann 0 am Schirm",
+         {{"1", nullptr, "20", 20}, {"2", nullptr, nullptr, 30}, {"1", "0", nullptr, 0}}},
     };
     for (const Fall& fall : faelle) {
         SCOPED_TRACE(fall.name);
@@ -173,9 +185,10 @@ TEST_F(KleinrechnerTest, TageJeMonatUnabhaengigVonDerReihenfolgeDerMonate) {
         for (const Schritt& s : fall.schritte) {
             SCOPED_TRACE(std::string("Monat ") + s.monat);
             Zeitraum(s.monat, "2018");
-            if (s.tage) {
+            if (s.schirm) Seite(*form, "SV_Lohn_TageEdit").UserInput(s.schirm);
+            if (s.rechner) {
                 ablauf.BeiModal("TTeilGehaltForm", [&](ui::Form& f) {
-                    teilgehalt->TageEdit.UserInput(s.tage);
+                    teilgehalt->TageEdit.UserInput(s.rechner);
                     f.Close();
                 });
                 Knopf("SpeedButton30").UserClick();
@@ -189,6 +202,7 @@ TEST_F(KleinrechnerTest, TageJeMonatUnabhaengigVonDerReihenfolgeDerMonate) {
             for (const Abrechnungssatz& a : Abrechnungen())
                 if (a.Monat == monat) tage = a.SV_Lohn_Tage;
             EXPECT_EQ(tage, s.gespeichert);
+            EXPECT_EQ(T("SV_Lohn_TageEdit"), std::to_string(s.gespeichert));  // the screen shows what was stored
         }
     }
 }

@@ -173,7 +173,7 @@ TEST_F(LoeschenTest, ScheitertEinSchrittErfaehrtEsDerBenutzer) {
          1},
         {kFrage2.c_str(),
          "FIRMA.ABR",
-         {kFrage1, kFrage2, "Datei wird von einer anderen Anwendung verwendet",
+         {kFrage1, kFrage2, "Datei FIRMA.ABR wird von einer anderen Anwendung verwendet",
           "Die Abrechnungsdaten des Dienstnehmers mit Personal Nr. 1 konnten nicht gelöscht werden. Der Dienstnehmer "
           "wurde nicht gelöscht."},
          {1, 2},

@@ -182,6 +182,37 @@ TEST_F(DateiInVerwendung, GespeicherteAbrechnungWirdNieStillUeberschrieben) {
     }
 }
 
+// "Berechnen" while the employee file is refused, for the employee loaded
+// and for a new one: one box, naming the file, and nothing after it;
+// nothing computed, nothing stored.
+TEST_F(DateiInVerwendung, BerechnenOhnePersonaldateiEineMeldung) {
+    const Stand alt = StandLesen(".");
+    for (const bool neu : {false, true}) {
+        for (const Verweigerungsart& art : kArten) {
+            for (int anzahl : kDauern) {
+                SCOPED_TRACE(Fall(art, anzahl) + (neu ? ", neuer Dienstnehmer" : ", geladener Dienstnehmer"));
+                StandHerstellen(".", alt);
+                Lauf s;
+                TPersForm& f = s.Dienstnehmer1("4");
+                if (neu) {
+                    f.Button1.UserClick();
+                    f.FamNameEdit.UserInput("Neumann");
+                    f.E("GehaltEdit").SetText("2000,00");
+                    f.MonatComboBox.UserEnterText("4");
+                }
+                s.dialoge.log.clear();
+                Verweigern({"FIRMA.PER", art.aufruf, art.fehler, anzahl});
+                f.BerechnenButon.UserClick();
+                EXPECT_GT(NichtMehrVerweigern(), 0);
+                ASSERT_EQ(s.dialoge.log.size(), 1u) << Liste(s.dialoge.log);
+                EXPECT_EQ(s.dialoge.log[0].text, "Datei FIRMA.PER wird von einer anderen Anwendung verwendet");
+                EXPECT_EQ(StrToFloat(f.E("NettoBetragEdit").Text()), 0);
+                EXPECT_EQ(StandLesen("."), alt);
+            }
+        }
+    }
+}
+
 // The report options the ELDA writers read.
 TDruOptForm& Optionen() {
     TDruOptForm& o = DruOptFormVorhanden() ? DruOptForm() : ui::Anwendung().CreateForm<TDruOptForm>();
