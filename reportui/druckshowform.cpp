@@ -189,8 +189,13 @@ void TDruckShowForm::SpeedButton13Click() {
     const bool mitLogo = printLogoCheckBox.Checked();
     if (mitLogo) {
         if (DateiExistiert(kLogoDatei)) {
-            logo.LoadFromFile(kLogoDatei);
-            logoGeladen = true;
+            try {
+                logo.LoadFromFile(kLogoDatei);
+                logoGeladen = true;
+            } catch (const EInOutError& e) {
+                // A logo that cannot be used counts as none.
+                Dialog().Meldung("HINWEIS: " + std::string(e.what()) + " Bericht wird daher ohne Logo gedruckt.");
+            }
         } else {
             Dialog().Meldung("HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt.");
         }
