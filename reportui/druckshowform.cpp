@@ -22,7 +22,7 @@ const char* const kZeigeAlle = "Zeige alle ...";
 const char* const kStandardEintrag = "... Standard-Schrift";
 
 std::string DateiText(const std::string& name) {
-    Bytes b = DateiLesen(name);
+    Bytes b = DateiLesen(name, kTextdateiGrenze);
     return std::string(b.begin(), b.end());
 }
 
@@ -359,7 +359,13 @@ TDruckShowForm* BerichtAnzeigen() {
     bool vorhanden = false;
     try {
         vorhanden = DateiExistiert(BerichtsdateiName);
-        text = BerichtKopienSchreiben(ExcelExport);
+        text = BerichtLesen();
+    } catch (const EInOutError& e) {
+        Dialog().Meldung(e.what());
+        return nullptr;
+    }
+    try {
+        BerichtKopienSchreiben(text, ExcelExport);
     } catch (const EInOutError&) {
         Dialog().Meldung(kKopienFehler);
         return nullptr;
