@@ -54,7 +54,7 @@ IniDatei IniDatei::Laden(std::string_view dateiname) {
     } catch (const std::exception& e) {
         if (!unlesbarGemeldet) {
             unlesbarGemeldet = true;
-            Dialog().Meldung(std::string(e.what()) + " Ihre Konten bleiben daher leer.");
+            Dialog().Meldung(std::string(e.what()) + " Die Konten des Kontierungsvorschlags bleiben daher leer.");
         }
         return {};
     }
