@@ -12,14 +12,28 @@
 namespace qz {
 namespace {
 
+// A file that cannot be read is told once, not at each of the addresses a
+// command asks for, until it is read again (or is gone).
+bool unlesbarGemeldet = false;
+
 std::string Wert(std::string_view schluessel) {
-    if (!DateiExistiert(kHerstellerDatei)) return {};
-    Bytes inhalt;
-    try {
-        inhalt = DateiLesen(kHerstellerDatei);
-    } catch (const Fehler&) {
+    if (!DateiExistiert(kHerstellerDatei)) {
+        unlesbarGemeldet = false;
         return {};
     }
+    Bytes inhalt;
+    try {
+        // A settings file of a few lines: a larger one is not read at all.
+        inhalt = DateiLesen(kHerstellerDatei, kTextdateiGrenze);
+    } catch (const Fehler& e) {
+        // It counts as missing: the texts name the product, no page opens.
+        if (!unlesbarGemeldet) {
+            unlesbarGemeldet = true;
+            Dialog().Meldung(std::string(e.what()) + " Die Adressen des Herstellers werden daher nicht verwendet.");
+        }
+        return {};
+    }
+    unlesbarGemeldet = false;
     std::string text(inhalt.begin(), inhalt.end());
     std::size_t pos = 0;
     while (pos <= text.size()) {

@@ -6,7 +6,10 @@
 //   EMail=<e-mail address>
 //   Update=<address of the update page, opened through the shell>
 // and further addresses that commands open, each as "<key>=<address>".
-// Without the file the texts name the product and no page is opened.
+// Without the file the texts name the product and no page is opened. A file
+// that cannot be read (also one larger than kTextdateiGrenze, which is not
+// read at all) counts as missing; its message names it once, until the file
+// is read again.
 #include <string>
 #include <string_view>
 

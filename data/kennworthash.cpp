@@ -106,6 +106,10 @@ bool IstKennwortHash(std::string_view gespeichert) {
 
 int KennwortHashTausendRunden(std::string_view gespeichert) { return Zerlegen(gespeichert).tausendRunden; }
 
+bool KennwortHashZuTeuer(std::string_view gespeichert) {
+    return KennwortHashTausendRunden(gespeichert) > kKennwortTausendRundenHoechstens;
+}
+
 bool KennwortHashVeraltet(std::string_view gespeichert) {
     return KennwortHashTausendRunden(gespeichert) < KennwortTausendRunden;
 }
@@ -125,6 +129,7 @@ std::string KennwortHashBilden(std::string_view kennwort, std::string_view salz,
 
 bool KennwortPasst(std::string_view kennwort, std::string_view gespeichert) {
     if (const Teile t = Zerlegen(gespeichert); t.tausendRunden > 0) {
+        if (t.tausendRunden > kKennwortTausendRundenHoechstens) return false;
         const std::string hash =
             Base64OhneFuellung(Pbkdf2Sha256(kennwort, t.salz, t.tausendRunden * 1000, kHashBytes));
         return GleichOhneZeitunterschied(hash, t.hash);

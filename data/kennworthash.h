@@ -37,6 +37,12 @@ inline constexpr int kKennwortTausendRunden = 600;
 inline int KennwortTausendRunden = kKennwortTausendRunden;
 // The highest cost the stored form can name (four digits).
 inline constexpr int kKennwortTausendRundenMax = 9999;
+// The highest cost of a stored hash that is checked at all: twice the
+// program's own. The form can name up to 9,999,000 rounds, which would make
+// every start and login wait seconds; a stored hash that names more than
+// this is refused unchecked (KennwortPasst is false for every password),
+// since no program of this kind ever wrote it.
+inline constexpr int kKennwortTausendRundenHoechstens = 2 * kKennwortTausendRunden;
 // The rounds of the older form.
 inline constexpr int kKennwortRundenAlt = 20000;
 
@@ -51,6 +57,9 @@ bool IstKennwortHash(std::string_view gespeichert);
 // The cost named by a hash of the current form in thousands of rounds; 0
 // for the older form and for plain text.
 int KennwortHashTausendRunden(std::string_view gespeichert);
+// True when `gespeichert` has the current form with a cost above
+// kKennwortTausendRundenHoechstens: it is never checked.
+bool KennwortHashZuTeuer(std::string_view gespeichert);
 // True when `gespeichert` should be replaced by a new hash once the password
 // is known: plain text, the older form, or fewer rounds than
 // KennwortTausendRunden.
@@ -62,7 +71,9 @@ std::string KennwortHashBilden(std::string_view kennwort, int tausendRunden = Ke
 std::string KennwortHashBilden(std::string_view kennwort, std::string_view salz, int tausendRunden);
 // Whether `kennwort` is the password `gespeichert` stands for: the hash is
 // recomputed with its salt and cost (either form); a plain text (older
-// file) is compared exactly. Both compare case-sensitively.
+// file) is compared exactly. Both compare case-sensitively. A hash that
+// names too high a cost (KennwortHashZuTeuer) fits no password and costs
+// nothing.
 bool KennwortPasst(std::string_view kennwort, std::string_view gespeichert);
 
 }  // namespace qz

@@ -1,5 +1,8 @@
 #include "data/sitzung.h"
 
+#include <optional>
+#include <utility>
+
 #include "core/errors.h"
 #include "core/files.h"
 #include "data/aktueller_dienstgeber.h"
@@ -21,12 +24,22 @@ const std::string kTitelAendern = "Kennwort ändern";
 const std::string kNichtGeaendert = "Ihr Kennwort konnte nicht geändert werden!";
 const std::string kFalsch = "Das von Ihnen eingegebene Kennwort ist falsch!";
 
-// The first record of a file of fixed-size records; a shorter file is an I/O error.
+// The first record of a file of fixed-size records, and nothing beyond it;
+// a shorter file is an I/O error.
 Bytes ErsterSatz(const char* name, std::size_t groesse) {
-    Bytes b = DateiLesen(name);
+    Bytes b = DateiAnfangLesen(name, groesse);
     if (b.size() < groesse) throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden.");
-    b.resize(groesse);
     return b;
+}
+
+// The password form the session file holds now; nothing when it cannot be
+// read.
+std::optional<std::string> KennwortDerDatei() {
+    try {
+        return SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse)).Kennwort;
+    } catch (const Fehler&) {
+        return std::nullopt;
+    }
 }
 
 std::string Gekuerzt(std::string_view text, std::size_t laenge) { return std::string(text.substr(0, laenge)); }
@@ -35,7 +48,8 @@ std::string Gekuerzt(std::string_view text, std::size_t laenge) { return std::st
 
 std::string StandardKennwort() {
     if (DateiExistiert(kStandardKennwortDatei)) {
-        const Bytes b = DateiLesen(kStandardKennwortDatei);
+        // Only the first line counts, and of it at most the field's length.
+        const Bytes b = DateiAnfangLesen(kStandardKennwortDatei, kKennwortLaenge);
         std::string zeile(b.begin(), b.end());
         zeile = zeile.substr(0, zeile.find_first_of("\r\n"));
         if (!zeile.empty()) return Gekuerzt(zeile, kKennwortLaenge);
@@ -92,13 +106,30 @@ void SitzungLaden() {
         Sitzung.Kennwort = ProgrammKennwort;
         DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
     }
+    if (KennwortHashZuTeuer(ProgrammKennwort)) {
+        Dialog().Meldung("Das Kennwort in der Datei \"" + std::string(kSitzungsDatei) + "\" ist mit " +
+                         std::to_string(KennwortHashTausendRunden(ProgrammKennwort)) +
+                         ".000 Runden gespeichert, mehr als brelixon prüft (höchstens " +
+                         std::to_string(kKennwortTausendRundenHoechstens) +
+                         ".000), und wird nicht angenommen. Stellen Sie die Datei bitte aus einer Datensicherung "
+                         "wieder her.");
+    }
 }
 
 void SitzungSpeichern() {
-    Sitzung.LetzterDienstgeber = Gekuerzt(AktuellerDienstgeber, 13);
-    Sitzung.DruckLogo = LogoDrucken;
-    Sitzung.Kennwort = ProgrammKennwort;
-    DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
+    Sitzungssatz neu = Sitzung;
+    neu.LetzterDienstgeber = Gekuerzt(AktuellerDienstgeber, 13);
+    neu.DruckLogo = LogoDrucken;
+    neu.Kennwort = ProgrammKennwort;
+    if (ProgrammKennwort == Sitzung.Kennwort) {
+        // This program has not changed the password: the file keeps the one
+        // it holds now, which another program may have changed meanwhile.
+        // Read right before the write, as the re-hash after a login does.
+        if (const auto jetzt = KennwortDerDatei()) neu.Kennwort = *jetzt;
+    }
+    DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(neu));
+    Sitzung = std::move(neu);
+    ProgrammKennwort = Sitzung.Kennwort;
 }
 
 void ProgrammStartLaden() {

@@ -54,25 +54,36 @@ struct Globalsatz {
 };
 Globalsatz StartwerteGlob();
 
-// The session as loaded at start (its reserves are written back unchanged),
-// the settings record, and the program password in its stored form.
+// The session as loaded at start (its reserves are written back unchanged;
+// its Kennwort is the form the file held when this program last read or
+// wrote it), the settings record, and the program password in its stored
+// form.
 inline Sitzungssatz Sitzung;
 inline Globalsatz Globaldaten;
 inline std::string ProgrammKennwort;
 
 // Loads "Lohnver.LOA" (created with the defaults when missing) into Sitzung:
-// AktuellerDienstgeber, LogoDrucken and ProgrammKennwort. A file shorter
-// than one record raises EInOutError.
+// AktuellerDienstgeber, LogoDrucken and ProgrammKennwort. Only the first
+// record is read; a file shorter than one record raises EInOutError. A
+// stored password that names too high a cost (KennwortHashZuTeuer) is
+// reported with the file's name; it fits no password.
 void SitzungLaden();
 // Rewrites "Lohnver.LOA" from the session loaded at start with
-// AktuellerDienstgeber, LogoDrucken and ProgrammKennwort.
+// AktuellerDienstgeber and LogoDrucken. The password is ProgrammKennwort
+// only when this program changed it since (it differs from Sitzung.Kennwort,
+// the form the file held when this program last read or wrote it);
+// otherwise the file keeps the password it holds right before the write, so
+// another program's password change is never undone (a file that cannot be
+// read gets ProgrammKennwort). Afterwards Sitzung and ProgrammKennwort hold
+// what was written.
 void SitzungSpeichern();
 
 // The start-up load, before any window exists: the session; "GLOB.DAT" when
 // missing; when the current employer's ".PER" or ".ABR" is missing (or its
 // name cannot be a file name) the last-employer message and the employer
 // "DEMO", created when one of its two main files is missing (existing files
-// are never rewritten); then "GLOB.DAT" is read.
+// are never rewritten); then the first record of "GLOB.DAT" is read (a
+// longer file is not read beyond it).
 void ProgrammStartLaden();
 
 // The stored password is the default one (no login needed).

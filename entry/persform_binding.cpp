@@ -452,7 +452,7 @@ void TPersForm::VersichertenmeldungLesen() {
     const std::string name = MeldungsdatenDateiName(AktuellerDienstgeber, PersNrEdit.Text());
     if (!DateiExistiert(name)) return;
     try {
-        const Bytes inhalt = DateiLesen(name);
+        const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
         const auto& felder = MeldungsdatenFelder();
         std::size_t pos = 0;
         while (pos < inhalt.size()) {
@@ -471,8 +471,8 @@ void TPersForm::VersichertenmeldungLesen() {
                 }
             }
         }
-    } catch (const EInOutError&) {
-        Dialog().Meldung(kMeldungMeldungLesen);
+    } catch (const EInOutError& e) {
+        Dialog().Meldung(std::string(kMeldungMeldungLesen) + " " + e.what());
     }
 }
 

@@ -258,7 +258,7 @@ void TUrlaubsAbfindungForm::Oeffnen(TPersForm& f) {
 void TUrlaubsAbfindungForm::FormShow() {
     const std::string datei = TageDateiName();
     if (DateiExistiert(datei)) {
-        const Bytes inhalt = DateiLesen(datei);
+        const Bytes inhalt = DateiLesen(datei, kTextdateiGrenze);
         std::string wert(inhalt.begin(), inhalt.end());
         wert = wert.substr(0, wert.find(';'));
         if (!wert.empty()) TageEdit.SetText(wert);

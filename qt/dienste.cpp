@@ -2,12 +2,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBuffer>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPointer>
@@ -71,9 +73,31 @@ void QtCanvas::FillRect(const ui::Rect& rect) {
     painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), FarbeZuQ(brush_, QPalette()));
 }
 
+QImage BildDekodieren(const Bytes& daten) {
+    if (daten.empty()) return {};
+    const QByteArray roh =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(daten.data()), static_cast<qsizetype>(daten.size()));
+    QBuffer puffer;
+    puffer.setData(roh);
+    if (!puffer.open(QIODevice::ReadOnly)) return {};
+    QImageReader leser(&puffer);
+    // The size is known before anything is decoded: a picture larger than a
+    // printed page is not decoded at all.
+    const QSize groesse = leser.size();
+    if (!groesse.isValid() || !ui::BildGroesseZulaessig(groesse.width(), groesse.height())) return {};
+    QImage bild;
+    if (!leser.read(&bild)) return {};
+    return bild;
+}
+
 QImage BildRendern(const ui::Picture& picture) {
     QImage bild;
-    if (!picture.FileName().empty()) bild.load(PfadZuQ(picture.FileName()));
+    if (picture.Data()) {
+        bild = BildDekodieren(*picture.Data());
+        // Bytes that do not decode are no picture: only what was drawn on it
+        // is shown, on white of its size.
+        if (bild.isNull() && picture.Calls().empty()) return {};
+    }
     if (bild.isNull()) {
         if (picture.Width() <= 0 || picture.Height() <= 0) return {};
         bild = QImage(picture.Width(), picture.Height(), QImage::Format_ARGB32_Premultiplied);

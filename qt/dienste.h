@@ -39,9 +39,12 @@ private:
     ui::Color brush_ = ui::clWhite;
 };
 
-// A picture as an image: its file (or a white area of its size) with what
-// was drawn on it.
+// A picture as an image: the bytes read from its file, decoded (or a white
+// area of its size) with what was drawn on it. Nothing is opened by name.
 QImage BildRendern(const ui::Picture& picture);
+// The bytes of a picture file decoded; a null image when they do not decode
+// or describe a picture larger than a printed page (not decoded then).
+QImage BildDekodieren(const Bytes& daten);
 
 class QtDrucker : public Printer {
 public:

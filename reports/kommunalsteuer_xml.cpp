@@ -95,7 +95,7 @@ long long PaketNrErhoehen() {
             throw EInOutError("Die Datei \"" + std::string(kPaketNrDatei) + "\" kann nicht geschrieben werden.");
         DateiErsetzen(kPaketNrDatei, std::string_view("0"));
     }
-    const Bytes inhalt = DateiLesen(kPaketNrDatei);
+    const Bytes inhalt = DateiLesen(kPaketNrDatei, kTextdateiGrenze);
     const std::int32_t bisher = StrToInt(std::string(inhalt.begin(), inhalt.end()));
     // The counter is a whole number from 0 up to the largest 32-bit value;
     // the next one is formed only when it fits.

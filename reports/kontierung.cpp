@@ -7,6 +7,7 @@
 #include "data/begleitprogramme.h"
 #include "data/satzdatei.h"
 #include "reports/berichtsrahmen.h"
+#include "ui/dialogs.h"
 
 namespace qz {
 namespace {
@@ -37,12 +38,24 @@ bool Verfuegbar(std::string_view name) { return DateiVerfuegbar(DateiImOrdner(""
 
 // INI reader --------------------------------------------------------------------
 
+namespace {
+// A settings file that cannot be read is told once, not at each proposal
+// block of a report, until one is read again.
+bool unlesbarGemeldet = false;
+}  // namespace
+
 IniDatei IniDatei::Laden(std::string_view dateiname) {
     if (!DateiExistiert(dateiname)) return {};
     try {
-        const Bytes b = DateiLesen(dateiname);
+        // A settings file of a few lines: a larger one is not read at all.
+        const Bytes b = DateiLesen(dateiname, kTextdateiGrenze);
+        unlesbarGemeldet = false;
         return AusText(std::string(b.begin(), b.end()));
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        if (!unlesbarGemeldet) {
+            unlesbarGemeldet = true;
+            Dialog().Meldung(std::string(e.what()) + " Die Konten des Kontierungsvorschlags bleiben daher leer.");
+        }
         return {};
     }
 }
@@ -133,7 +146,7 @@ void KontierungLegendeKopieren(Berichtsdatei& aus, KontierungLegende legende) {
 }
 
 std::string KontierungTextdateiLesen(std::string_view datei) {
-    const Bytes inhalt = DateiLesen(datei);
+    const Bytes inhalt = DateiLesen(datei, kTextdateiGrenze);
     std::string text(inhalt.begin(), inhalt.end());
     const auto ende = text.find('\x1a');
     if (ende != std::string::npos) text.resize(ende);

@@ -39,7 +39,9 @@ inline constexpr const char* kBuchvorschlagProgramm = "Buchvorschlag.exe";
 class IniDatei {
 public:
     IniDatei() = default;
-    // Reads the file; a missing or unreadable file reads as empty.
+    // Reads the file; a missing or unreadable file reads as empty. One that
+    // cannot be read (also one larger than kTextdateiGrenze, which is not
+    // read at all) is named in a message, once until a file is read again.
     static IniDatei Laden(std::string_view dateiname);
     static IniDatei AusText(std::string_view text);
 
@@ -99,7 +101,8 @@ private:
 // The one reader of the texts a report copies (the legends here, the
 // pay slip's expenses and advance texts): the file's bytes up to its end or
 // the first Ctrl-Z (character 26), whichever comes first. EInOutError when
-// the file cannot be read.
+// the file cannot be read or is larger than kTextdateiGrenze (then it is not
+// read at all).
 std::string KontierungTextdateiLesen(std::string_view datei);
 
 // Copies the legend into the report: with the file available (DateiVerfuegbar)

@@ -16,17 +16,26 @@ std::string AlsText(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 }  // namespace
 
-std::string BerichtKopienSchreiben(bool excel) {
-    std::string bericht;
-    if (DateiExistiert(BerichtsdateiName)) bericht = AlsText(DateiLesen(BerichtsdateiName));
+std::string BerichtLesen() {
+    if (!DateiExistiert(BerichtsdateiName)) return {};
+    return AlsText(DateiLesen(BerichtsdateiName, kBerichtsdateiGrenze));
+}
+
+void BerichtKopienSchreiben(const std::string& bericht, bool excel) {
     DateiErsetzen(kBerichtTextKopie, bericht);
     DateiErsetzen(kBerichtHtmlKopie, BerichtAlsHtml(bericht));
     if (excel) DateiErsetzen(kBerichtCsvKopie, BerichtAlsCsv(bericht));
+}
+
+std::string BerichtKopienSchreiben(bool excel) {
+    std::string bericht = BerichtLesen();
+    BerichtKopienSchreiben(bericht, excel);
     return bericht;
 }
 
 void KopieAbgleichen(const std::string& name, const std::string& inhalt) {
-    if (DateiExistiert(name) && AlsText(DateiLesen(name)) == inhalt) return;
+    // One byte more than the content tells a longer copy without reading it.
+    if (DateiExistiert(name) && AlsText(DateiAnfangLesen(name, inhalt.size() + 1)) == inhalt) return;
     DateiErsetzen(name, inhalt);
 }
 

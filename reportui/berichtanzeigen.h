@@ -4,6 +4,7 @@
 // "VAMO.HTM" and, in Excel mode, "brelixon.csv") and shown in a new report
 // viewer. The state shared by the options dialog, the report procedures,
 // the session and the viewers lives here too.
+#include <cstddef>
 #include <string>
 
 #include "data/programmstatus.h"
@@ -21,21 +22,30 @@ inline bool ExcelExport = false;
 // The font size (7, 8 or 10) the current report is laid out for.
 inline int BerichtSchriftgroesse = 8;
 
-// Shown when a copy cannot be written or the report file cannot be read.
+// Shown when a copy cannot be written.
 extern const char* const kKopienFehler;
 
-// Reads the report file (empty when it does not exist) and rewrites
-// "VAMO.TXT" and "VAMO.HTM", and "brelixon.csv" when `excel` is set (else
-// that file is left as it is). Returns the report text. Raises EInOutError;
-// copies already written stay.
+// The largest report file read: far beyond any report of the program, far
+// below what a file planted at its name may claim.
+inline constexpr std::size_t kBerichtsdateiGrenze = std::size_t{128} << 20;
+// The report file's text; empty when it does not exist. A larger file than
+// kBerichtsdateiGrenze is not read. Raises EInOutError naming the file.
+std::string BerichtLesen();
+// Rewrites "VAMO.TXT" and "VAMO.HTM" from the report text, and
+// "brelixon.csv" when `excel` is set (else that file is left as it is).
+// Raises EInOutError; copies already written stay.
+void BerichtKopienSchreiben(const std::string& bericht, bool excel);
+// Both: reads the report file and rewrites the copies; returns the text.
 std::string BerichtKopienSchreiben(bool excel);
 
 // Rewrites the copy `name` with `inhalt` unless it holds exactly that
-// already. Raises EInOutError.
+// already (read no further than that). Raises EInOutError.
 void KopieAbgleichen(const std::string& name, const std::string& inhalt);
 
 // Converts the report file into its copies and opens a new viewer on it
-// (earlier viewers stay). On an I/O error shows kKopienFehler and returns
+// (earlier viewers stay). When the report file cannot be read, shows the
+// reason naming it and returns nullptr; when a copy cannot be written, shows
+// kKopienFehler and returns
 // nullptr; otherwise returns the new viewer, shown modeless, which the
 // caller may adjust (font size, size box) or close again.
 TDruckShowForm* BerichtAnzeigen();

@@ -35,7 +35,7 @@ constexpr int kBefreit = 0, kPflichtig = 1, kBeitrag = 2, kWochen = 3, kAbzug = 
 // The values of an option file: each is the text up to the next ';' or the
 // end of the file.
 std::vector<std::string> Werte(const std::string& name) {
-    const Bytes inhalt = DateiLesen(name);
+    const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
     const std::string text(inhalt.begin(), inhalt.end());
     std::vector<std::string> werte;
     std::size_t pos = 0;

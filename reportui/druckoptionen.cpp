@@ -75,7 +75,7 @@ void DruckOptionenLaden(TDruOptForm& f) {
     bool ersterWertLeer = false;
     const std::string name = DruckOptionenDateiName(AktuellerDienstgeber);
     if (DateiExistiert(name)) {
-        const Bytes inhalt = DateiLesen(name);
+        const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
         Werteleser leser(std::string(inhalt.begin(), inhalt.end()));
         if (leser.Rest()) {
             const std::string wert1 = leser.Naechster();

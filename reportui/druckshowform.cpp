@@ -22,7 +22,7 @@ const char* const kZeigeAlle = "Zeige alle ...";
 const char* const kStandardEintrag = "... Standard-Schrift";
 
 std::string DateiText(const std::string& name) {
-    Bytes b = DateiLesen(name);
+    Bytes b = DateiLesen(name, kTextdateiGrenze);
     return std::string(b.begin(), b.end());
 }
 
@@ -189,8 +189,13 @@ void TDruckShowForm::SpeedButton13Click() {
     const bool mitLogo = printLogoCheckBox.Checked();
     if (mitLogo) {
         if (DateiExistiert(kLogoDatei)) {
-            logo.LoadFromFile(kLogoDatei);
-            logoGeladen = true;
+            try {
+                logo.LoadFromFile(kLogoDatei);
+                logoGeladen = true;
+            } catch (const EInOutError& e) {
+                // A logo that cannot be used counts as none.
+                Dialog().Meldung("HINWEIS: " + std::string(e.what()) + " Bericht wird daher ohne Logo gedruckt.");
+            }
         } else {
             Dialog().Meldung("HINWEIS: Datei LOGO.bmp existiert nicht! Bericht wird daher ohne Logo gedruckt.");
         }
@@ -354,7 +359,13 @@ TDruckShowForm* BerichtAnzeigen() {
     bool vorhanden = false;
     try {
         vorhanden = DateiExistiert(BerichtsdateiName);
-        text = BerichtKopienSchreiben(ExcelExport);
+        text = BerichtLesen();
+    } catch (const EInOutError& e) {
+        Dialog().Meldung(e.what());
+        return nullptr;
+    }
+    try {
+        BerichtKopienSchreiben(text, ExcelExport);
     } catch (const EInOutError&) {
         Dialog().Meldung(kKopienFehler);
         return nullptr;

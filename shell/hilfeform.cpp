@@ -57,7 +57,7 @@ THilfeForm::THilfeForm() : Form("THilfeForm") {
     SpeedButton2.OnClick = [this](ui::Control&) { Close(); };
 
     datei_ = HilfeDateiPfad(HilfeDateiName);
-    const Bytes inhalt = DateiLesen(datei_);
+    const Bytes inhalt = DateiLesen(datei_, kTextdateiGrenze);
     zeilen_ = HilfeZeilen(std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
     for (const std::string& z : zeilen_) HilfeListBox.Items().Add(z);
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -95,11 +96,17 @@ void Replay(const std::vector<CanvasCall>& calls, Canvas& target) {
 // Picture -----------------------------------------------------------------
 
 Picture::Picture(const Picture& other)
-    : Canvas(), file_(other.file_), width_(other.width_), height_(other.height_), recorder_(other.recorder_) {}
+    : Canvas(),
+      file_(other.file_),
+      data_(other.data_),
+      width_(other.width_),
+      height_(other.height_),
+      recorder_(other.recorder_) {}
 
 Picture& Picture::operator=(const Picture& other) {
     if (this != &other) {
         file_ = other.file_;
+        data_ = other.data_;
         width_ = other.width_;
         height_ = other.height_;
         recorder_ = other.recorder_;
@@ -108,17 +115,21 @@ Picture& Picture::operator=(const Picture& other) {
     return *this;
 }
 
+bool BildGroesseZulaessig(std::int64_t breite, std::int64_t hoehe) {
+    if (breite <= 0 || hoehe <= 0) return false;
+    return (breite <= kBildHoechstBreite && hoehe <= kBildHoechstHoehe) ||
+           (breite <= kBildHoechstHoehe && hoehe <= kBildHoechstBreite);
+}
+
 namespace {
 
 enum class Bildkopf { Unbekannt, Gueltig, Unsinnig };
 
-// A page image is at most this many pixels wide and high; a header that
-// says more (or nothing, or a negative width) describes no real image.
-constexpr std::int64_t kMaxBildseite = 100000;
+constexpr std::size_t kKopfLaenge = 26;
 
-Bildkopf KopfLesen(const std::string& file, int& width, int& height) {
-    const Bytes kopf = DateiAnfangLesen(file, 26);
-    if (kopf.size() < 26) return Bildkopf::Unbekannt;
+// The size from the first bytes of a BMP or PNG file.
+Bildkopf KopfLesen(const Bytes& kopf, int& width, int& height) {
+    if (kopf.size() < kKopfLaenge) return Bildkopf::Unbekannt;
     auto le32 = [&](int o) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8) |
                                          (static_cast<std::uint32_t>(kopf[o + 2]) << 16) |
@@ -140,25 +151,38 @@ Bildkopf KopfLesen(const std::string& file, int& width, int& height) {
     } else {
         return Bildkopf::Unbekannt;
     }
-    if (w <= 0 || h <= 0 || w > kMaxBildseite || h > kMaxBildseite) return Bildkopf::Unsinnig;
+    if (!BildGroesseZulaessig(w, h)) return Bildkopf::Unsinnig;
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return Bildkopf::Gueltig;
 }
 
+std::string KeinBildText(const std::string& file) {
+    return "Die Datei \"" + file + "\" ist kein verwendbares Bild: Ihre Bildgröße ist ungültig oder größer als eine "
+           "gedruckte Seite (höchstens " + std::to_string(kBildHoechstBreite) + " x " +
+           std::to_string(kBildHoechstHoehe) + " Bildpunkte).";
+}
+
 }  // namespace
 
 void Picture::LoadFromFile(const std::string& file) {
-    if (!DateiExistiert(file)) throw EInOutError("Datei " + file + " kann nicht geöffnet werden.");
+    Bytes inhalt;
+    try {
+        // The one read: a link, pipe or device at the name is refused here,
+        // and the bytes read are the picture from now on.
+        inhalt = DateiLesen(file, kBildDateiGrenze);
+    } catch (...) {
+        Clear();
+        throw;
+    }
     int w = 0;
     int h = 0;
-    // A link or pipe planted at the name in the meantime is refused here.
-    if (KopfLesen(file, w, h) == Bildkopf::Unsinnig) {
-        // A header with impossible dimensions: no picture at all.
+    if (KopfLesen(inhalt, w, h) == Bildkopf::Unsinnig) {
         Clear();
-        return;
+        throw EInOutError(KeinBildText(file));
     }
     file_ = file;
+    data_ = std::make_shared<const Bytes>(std::move(inhalt));
     width_ = w;
     height_ = h;
     recorder_.Clear();
@@ -167,6 +191,7 @@ void Picture::LoadFromFile(const std::string& file) {
 
 void Picture::SetSize(int width, int height) {
     file_.clear();
+    data_.reset();
     width_ = width;
     height_ = height;
     recorder_.Clear();
@@ -175,6 +200,7 @@ void Picture::SetSize(int width, int height) {
 
 void Picture::Clear() {
     file_.clear();
+    data_.reset();
     width_ = 0;
     height_ = 0;
     recorder_.Clear();
@@ -207,7 +233,7 @@ void Picture::FillRect(const Rect& rect) {
 
 bool PictureFileSize(const std::string& file, int& width, int& height) {
     try {
-        return KopfLesen(file, width, height) == Bildkopf::Gueltig;
+        return KopfLesen(DateiAnfangLesen(file, kKopfLaenge), width, height) == Bildkopf::Gueltig;
     } catch (const EInOutError&) {
         return false;
     }

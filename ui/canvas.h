@@ -5,11 +5,14 @@
 // A picture records what is drawn on it, so the front end can show it and
 // tests can read it; the printer is a service with a real implementation in
 // the front end and a recording one for tests.
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "core/fields.h"
 #include "ui/dialogs.h"
 #include "ui/graphics.h"
 
@@ -92,6 +95,16 @@ private:
 // Plays recorded calls onto another canvas (the drawing calls only).
 void Replay(const std::vector<CanvasCall>& calls, Canvas& target);
 
+// A picture is never larger than a printed page: A4 at 300 dpi, upright or
+// across. A file whose header says more (or nothing, or a negative width)
+// is no picture the program shows or prints.
+inline constexpr int kBildHoechstBreite = 2480;
+inline constexpr int kBildHoechstHoehe = 3508;
+bool BildGroesseZulaessig(std::int64_t breite, std::int64_t hoehe);
+// The largest picture file read: a page-sized bitmap of 32 bits a pixel
+// with ample room for its header and palette.
+inline constexpr std::size_t kBildDateiGrenze = std::size_t{64} << 20;
+
 // A bitmap: loaded from a file (or blank of a size) plus what was drawn on
 // it, in pixels.
 class Picture : public Canvas {
@@ -100,17 +113,24 @@ public:
     Picture(const Picture& other);
     Picture& operator=(const Picture& other);
 
-    // Takes the file as the picture; its size comes from the file's header
-    // (BMP, PNG). A missing file, or a link, pipe or device at its name,
-    // raises EInOutError. A header with impossible dimensions (none, or
-    // more than 100000 pixels a side) gives no picture. Drawing is cleared.
+    // Takes the file as the picture: it is read once, through the checked
+    // open, and the bytes read are what is shown and printed (the front end
+    // decodes them; nothing opens the file by name again). Its size comes
+    // from the file's header (BMP, PNG). A missing file, a link, pipe or
+    // device at its name, a file larger than kBildDateiGrenze and a header
+    // with impossible dimensions or larger than a printed page raise
+    // EInOutError naming the file, and the picture is then cleared: it
+    // counts as no picture. Drawing is cleared.
     void LoadFromFile(const std::string& file);
     // A blank white picture of a size (drawing cleared).
     void SetSize(int width, int height);
     // No picture at all.
     void Clear();
-    bool Empty() const { return file_.empty() && width_ == 0 && height_ == 0 && recorder_.Calls().empty(); }
+    bool Empty() const { return !data_ && width_ == 0 && height_ == 0 && recorder_.Calls().empty(); }
+    // The name the picture was loaded from (for messages and recordings
+    // only) and the bytes read from it (none for a blank picture).
     const std::string& FileName() const { return file_; }
+    const std::shared_ptr<const Bytes>& Data() const { return data_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<CanvasCall>& Calls() const { return recorder_.Calls(); }
@@ -133,13 +153,15 @@ private:
         if (onChange) onChange();
     }
     std::string file_;
+    std::shared_ptr<const Bytes> data_;
     int width_ = 0;
     int height_ = 0;
     CallRecorder recorder_;
 };
 
 // Width and height of a BMP or PNG file from its header; false when the
-// file cannot be read, has another format or impossible dimensions.
+// file cannot be read, has another format, or dimensions that are
+// impossible or larger than a printed page.
 bool PictureFileSize(const std::string& file, int& width, int& height);
 
 }  // namespace qz::ui

@@ -3,9 +3,11 @@
 // never as a file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "core/files.h"
 #include "data/arbeitsordner_fixture.h"
 #include "data/hersteller.h"
 #include "ui/testing/recording_shell.h"
@@ -62,6 +64,36 @@ TEST_F(Hersteller, MailAnDenVertriebNurAnDenEmpfaenger) {
         EXPECT_EQ(MailtoAdresse(f.an, "Bestellung Update", "Meine-Adresse:"),
                   "mailto:" + f.empfaenger + "?subject=Bestellung%20Update&body=Meine-Adresse:");
     }
+}
+
+// A settings file larger than a settings file can be is not read: it counts
+// as missing, and its message names it once, not at each address asked for,
+// until the file is read again.
+TEST_F(Hersteller, ZuGrosseEinstellungsdateiGiltAlsFehlendUndWirdEinmalGenannt) {
+    const std::string inhalt = "Web=hersteller.example\r\nUpdate=https://hersteller.example/update\r\n";
+    Schreiben("Hersteller.cfg", inhalt);
+    std::filesystem::resize_file("Hersteller.cfg", std::uintmax_t{2} << 30);  // sparse: no disk used
+    const std::string meldung =
+        "Die Datei \"Hersteller.cfg\" kann nicht gelesen werden: Sie ist größer als 1048576 Bytes. Die Adressen des "
+        "Herstellers werden daher nicht verwendet.";
+    EXPECT_EQ(HerstellerWebAdresse(), "brelixon Lohnverrechnung");
+    EXPECT_EQ(HerstellerEMail(), "");
+    EXPECT_FALSE(HerstellerAdresseOeffnen("Update"));
+    EXPECT_EQ(dialoge.Texte(), (std::vector<std::string>{meldung, KeineAdresseText("Update")}));
+    EXPECT_TRUE(shell.aufrufe.empty());
+    EXPECT_EQ(std::filesystem::file_size("Hersteller.cfg"), std::uintmax_t{2} << 30);
+
+    // Mended, it is read again; planted again, it is named again.
+    dialoge.log.clear();
+    Schreiben("Hersteller.cfg", inhalt);
+    EXPECT_EQ(HerstellerWebAdresse(), "hersteller.example");
+    std::filesystem::resize_file("Hersteller.cfg", kTextdateiGrenze + 1);
+    EXPECT_EQ(HerstellerWebAdresse(), "brelixon Lohnverrechnung");
+    EXPECT_EQ(HerstellerWebAdresse(), "brelixon Lohnverrechnung");
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_NE(dialoge.log[0].text.find("\"Hersteller.cfg\""), std::string::npos);
+    std::filesystem::remove("Hersteller.cfg");
+    EXPECT_EQ(HerstellerWebAdresse(), "brelixon Lohnverrechnung");  // gone: the next refusal is named again
 }
 
 }  // namespace

@@ -94,6 +94,26 @@ TEST(KennwortHash, AlteFormBleibtLesbarUndGiltAlsVeraltet) {
     EXPECT_FALSE(KennwortHashVeraltet(KennwortHashBilden("x", std::string(16, 'B'), 2)));
 }
 
+// A stored hash may name at most twice the program's own cost: above it the
+// hash fits no password, also the right one, and nothing is computed.
+TEST(KennwortHash, ZuHoheKostenWerdenNichtGeprueft) {
+    const std::string rest = std::string(16, 'A') + std::string(28, 'B');
+    EXPECT_EQ(kKennwortTausendRundenHoechstens, 1200);
+    EXPECT_FALSE(KennwortHashZuTeuer("$1200$" + rest));
+    EXPECT_TRUE(KennwortHashZuTeuer("$1201$" + rest));
+    EXPECT_TRUE(KennwortHashZuTeuer("$9999$" + rest));
+    EXPECT_FALSE(KennwortHashZuTeuer("$600$" + rest));
+    EXPECT_FALSE(KennwortHashZuTeuer("$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx"));
+    EXPECT_FALSE(KennwortHashZuTeuer("mirt"));
+    // Still a hash, never taken for a plain-text password.
+    EXPECT_TRUE(IstKennwortHash("$9999$" + rest));
+    EXPECT_FALSE(KennwortPasst("$9999$" + rest, "$9999$" + rest));
+    // A real hash of one step above the limit (1,201,000 rounds, made once
+    // here) does not fit its own password.
+    const std::string teuer = KennwortHashBilden("geheim", std::string(16, 'A'), kKennwortTausendRundenHoechstens + 1);
+    EXPECT_FALSE(KennwortPasst("geheim", teuer));
+}
+
 TEST(KennwortHash, KlartextUndFremdeFormenWerdenGenauVerglichen) {
     const std::string rest(44, 'x');
     for (const std::string& text : {std::string("mirt"), std::string(50, 'a'), "$0600$" + rest, "$$" + rest,

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "data/kennworthash.h"
 #include "data/sitzung.h"
 #include "data/arbeitsordner_fixture.h"
+#include "begrenzt_ausfuehren.h"
 #include "kennwort_kosten.h"
 #include "reportui/berichtanzeigen.h"
 
@@ -304,6 +306,89 @@ TEST_F(SitzungTest, AeltereHashformWirdNachDerAnmeldungErneuert) {
         EXPECT_TRUE(KennwortStimmt("geheim"));
         EXPECT_FALSE(KennwortStimmt("geheim "));
     }
+}
+
+// A program that was already open when another program (another clerk)
+// changed the password writes the session when it changes employer or
+// closes: the password in the file stays the other program's, unless this
+// program changed the password itself since.
+TEST_F(SitzungTest, SitzungSpeichernBehaeltDasKennwortEinesAnderenProgramms) {
+    struct Fall {
+        std::string name;
+        const char* anderswo;  // the password another process stores meanwhile, or nullptr
+        const char* hier;      // the password this program sets before its save, or nullptr
+        std::string gilt;      // the password the file holds afterwards
+    };
+    const std::vector<Fall> faelle = {
+        {"anderswo geändert", "neu-B", nullptr, "neu-B"},
+        {"niemand geändert", nullptr, nullptr, "alt"},
+        {"hier geändert", nullptr, "neu-A", "neu-A"},
+        {"hier und anderswo geändert", "neu-B", "neu-A", "neu-A"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Sitzungssatz s = StartwerteSitzung();
+        s.LetzterDienstgeber = "FIRMA";
+        s.Kennwort = KennwortHashBilden("alt");
+        const Bytes start = SitzungssatzKodieren(s);
+        Schreiben("Lohnver.LOA", std::string(start.begin(), start.end()));
+        SitzungLaden();
+        ASSERT_TRUE(KennwortStimmt("alt"));
+
+        std::string vomAnderen;
+        if (f.anderswo) {
+            // Another program loads the session, changes the password and
+            // saves, while this one runs.
+            const auto ende = testing::BegrenztAusfuehren([&] {
+                SitzungLaden();
+                KennwortSetzen(f.anderswo);
+                SitzungSpeichern();
+                return std::string("fertig");
+            });
+            ASSERT_EQ(ende, std::optional<std::string>("fertig"));
+            vomAnderen = KennwortFeld(Datei("Lohnver.LOA"));
+            ASSERT_TRUE(KennwortPasst(f.anderswo, vomAnderen));
+        }
+        if (f.hier) KennwortSetzen(f.hier);
+
+        // This program changes the employer, later it closes: two saves.
+        AktuellerDienstgeber = "ANDERE";
+        LogoDrucken = false;
+        SitzungSpeichern();
+        SitzungSpeichern();
+        const Bytes nachher = Datei("Lohnver.LOA");
+        ASSERT_EQ(nachher.size(), 416u);
+        const std::string feld = KennwortFeld(nachher);
+        EXPECT_TRUE(KennwortPasst(f.gilt, feld));
+        if (f.anderswo && !f.hier) EXPECT_EQ(feld, vomAnderen);  // the other program's form, as it wrote it
+        EXPECT_EQ(SitzungssatzDekodieren(nachher).LetzterDienstgeber, "ANDERE");
+        EXPECT_FALSE(SitzungssatzDekodieren(nachher).DruckLogo);
+        // This program goes on with the password in the file.
+        EXPECT_TRUE(KennwortStimmt(f.gilt));
+        EXPECT_FALSE(KennwortStimmt(f.gilt == "alt" ? "neu-B" : "alt"));
+    }
+}
+
+// The stored form can name up to 9,999,000 rounds; one that names more than
+// twice the program's own cost is reported, fits no password and costs no
+// rounds; the file keeps it (it is no plain text to be hashed).
+TEST_F(SitzungTest, KennwortMitZuHohenKostenWirdNichtGeprueft) {
+    Sitzungssatz s = StartwerteSitzung();
+    s.LetzterDienstgeber = "FIRMA";
+    s.Kennwort = "$9999$" + std::string(16, 'S') + std::string(28, 'H');
+    const Bytes b = SitzungssatzKodieren(s);
+    Schreiben("Lohnver.LOA", std::string(b.begin(), b.end()));
+    SitzungLaden();
+    EXPECT_EQ(dlg.Texte(), (std::vector<std::string>{
+                               "Das Kennwort in der Datei \"Lohnver.LOA\" ist mit 9999.000 Runden gespeichert, mehr "
+                               "als brelixon prüft (höchstens 1200.000), und wird nicht angenommen. Stellen Sie die "
+                               "Datei bitte aus einer Datensicherung wieder her."}));
+    EXPECT_EQ(Datei("Lohnver.LOA"), b);
+    EXPECT_FALSE(KennwortIstStandard());
+    EXPECT_FALSE(KennwortStimmt("mirt"));
+    EXPECT_FALSE(KennwortStimmt(s.Kennwort));
+    KennwortNachAnmeldungErneuern("mirt");
+    EXPECT_EQ(Datei("Lohnver.LOA"), b);
 }
 
 TEST_F(SitzungTest, ZuKurzeDateienSindEinFehler) {

@@ -412,6 +412,21 @@ TEST_F(KleinrechnerTest, GemerkteArbeitstageGeltenBeimOeffnen) {
     }
 }
 
+// The remembered working days: a file far larger than the number it holds
+// (sparse) is not read; the window does not open, with the file named.
+TEST_F(KleinrechnerTest, ZuGrosseArbeitstageDateiWirdNichtGelesen) {
+    Schreiben("FIRMAUrlErsatzTage.dat", "18");
+    std::filesystem::resize_file("FIRMAUrlErsatzTage.dat", std::uintmax_t{2} << 30);
+    ablauf.BeiModal("TUrlaubsAbfindungForm", [](ui::Form& u) { u.Close(); });
+    try {
+        urlaub->ShowModal();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"FIRMAUrlErsatzTage.dat\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(std::filesystem::file_size("FIRMAUrlErsatzTage.dat"), std::uintmax_t{2} << 30);
+}
+
 TEST_F(KleinrechnerTest, TageslohnsteuerNachBerechnenUebernommen) {
     Dienstnehmer("8");
     form->E("GehaltEdit").SetText("2000,00");

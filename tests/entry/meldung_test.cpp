@@ -2,6 +2,9 @@
 // back onto it when the employee is loaded.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+
 #include "persform_umgebung.h"
 
 namespace qz::test {
@@ -93,6 +96,23 @@ TEST_F(MeldungsdatenTest, KurzeUndLangeDateien) {
         form->DienstnehmerLaden(1);
         fall.pruefen(*form);
     }
+}
+
+// A notice data file far larger than 42 values can be (sparse, no disk
+// used) is not read: the message names it, the employee is loaded with the
+// notice defaults.
+TEST_F(MeldungsdatenTest, ZuGrosseDateiWirdNichtGelesen) {
+    Schreiben("FIRMA_EldaVM_1.DAT", "1;01.03.2018;");
+    std::filesystem::resize_file("FIRMA_EldaVM_1.DAT", std::uintmax_t{2} << 30);
+    dialoge.log.clear();
+    form->DienstnehmerLaden(1);
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].text,
+              std::string(kMeldungMeldungLesen) +
+                  " Die Datei \"FIRMA_EldaVM_1.DAT\" kann nicht gelesen werden: Sie ist größer als 1048576 Bytes.");
+    EXPECT_EQ(form->E("ADAT").Text(), "");
+    EXPECT_EQ(form->E("STSL").Text(), "AUT");
+    EXPECT_EQ(form->E("FamNameEdit").Text(), "Auer");
 }
 
 TEST_F(MeldungsdatenTest, DasPanelOeffnetUndSchliesstMitDemSchirm) {

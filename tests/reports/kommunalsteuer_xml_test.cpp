@@ -136,6 +136,20 @@ TEST_F(KommunalsteuerXml, Paketzaehler) {
 
 // The counter stops at the largest 32-bit value and refuses a negative
 // one: a clear message, no wrap, the file unchanged and no XML file.
+// A counter file far larger than a number (sparse, no disk used) is not
+// read: the XML file is refused with the counter file's name, which stays.
+TEST_F(KommunalsteuerXml, ZuGrosserPaketzaehlerWirdNichtGelesen) {
+    Schreiben(kPaketNrDatei, "7");
+    std::filesystem::resize_file(kPaketNrDatei, std::uintmax_t{2} << 30);
+    try {
+        PaketNrErhoehen();
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find(std::string("\"") + kPaketNrDatei + "\""), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(std::filesystem::file_size(kPaketNrDatei), std::uintmax_t{2} << 30);
+}
+
 TEST_F(KommunalsteuerXml, PaketzaehlerAmRandWirdNichtUebergelaufen) {
     struct Fall {
         const char* inhalt;

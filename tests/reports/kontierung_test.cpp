@@ -2,9 +2,11 @@
 // legend copy.
 #include "reports/kontierung.h"
 
+#include <cstdint>
 #include <filesystem>
 
 #include "berichte_umgebung.h"
+#include "core/errors.h"
 
 namespace qz::testing {
 namespace {
@@ -136,6 +138,33 @@ TEST_F(KontierungTest, LegendeWirdKopiert) {
         }
         EXPECT_EQ(Bericht(), f.bericht) << f.datei;
         std::filesystem::remove(f.datei);
+    }
+}
+
+// Files of the account-assignment tool far larger than they can be (sparse,
+// no disk used) are not read: the accounts stay empty and the settings file
+// is named once, not at each proposal block; a legend or text file refused
+// ends the report with its name.
+TEST_F(KontierungTest, ZuGrosseDateienWerdenNichtGelesen) {
+    constexpr std::uintmax_t kZweiGiB = std::uintmax_t{2} << 30;
+    DateisatzAnlegen("[K_QZ]\r\nedit1=7000\r\n");
+    std::filesystem::resize_file("prog/K_QZ.ini", kZweiGiB);
+    for (int block = 0; block < 3; ++block) EXPECT_EQ(KontierungBlock().Buchung(1, 2), " / ");
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_NE(dialoge.log[0].text.find("K_QZ.ini\" kann nicht gelesen werden: Sie ist größer als 1048576 Bytes."),
+              std::string::npos)
+        << dialoge.log[0].text;
+    // Mended, it is read again.
+    Schreiben("prog/K_QZ.ini", "[K_QZ]\r\nedit1=7000\r\n");
+    EXPECT_EQ(KontierungBlock().Konto(1), "7000");
+
+    std::filesystem::resize_file("K_LG.txt", kZweiGiB);
+    try {
+        Berichtsdatei aus;
+        KontierungLegendeKopieren(aus, KontierungLegende::Buchungsliste);
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("\"K_LG.txt\""), std::string::npos) << e.what();
     }
 }
 

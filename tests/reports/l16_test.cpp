@@ -3,7 +3,9 @@
 // preview window (views, zoom, printing, position test).
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
 #include <utility>
 
 #include "reports/berichte_umgebung.h"
@@ -127,6 +129,29 @@ TEST_F(L16Test, TexteAnIhrenPositionenAufLeerenSeiten) {
         {{81, 955}, ", 0 "},
     };
     for (const auto& [pos, text] : s2) EXPECT_EQ(f.seite2.at(pos), text) << pos.first << "," << pos.second;
+}
+
+// A page image whose header claims 20000 x 20000 pixels (70 bytes) counts as
+// none: the page is drawn blank at the form's size, as for a missing image.
+// A page-sized one is taken.
+TEST_F(L16Test, SeitenbildGroesserAlsEineSeiteGiltAlsFehlend) {
+    auto bmp = [](std::uint32_t breite, std::uint32_t hoehe) {
+        std::string b = "BM" + std::string(16, '\0');
+        for (const std::uint32_t v : {breite, hoehe})
+            for (int i = 0; i < 4; ++i) b += static_cast<char>(v >> (8 * i));
+        b.resize(70, '\0');
+        return b;
+    };
+    Schreiben("L16_Seite1_2013.bmp", bmp(20000, 20000));
+    Schreiben("L16_Seite2_2013.bmp", bmp(2480, 3508));
+    Personal({Dn(1, "A")});
+    Abrechnungen({Abr(1, 3, 2018)});
+    Lauf(1);
+    ASSERT_EQ(formulare.size(), 1u);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Bilddatei: L16_Seite1_2013.bmp nicht gefunden!"});
+    EXPECT_EQ(formulare[0].breite1, kL16SeiteBreite);
+    EXPECT_EQ(formulare[0].hoehe1, kL16SeiteHoehe);
+    EXPECT_FALSE(formulare[0].seite1.empty());
 }
 
 TEST_F(L16Test, BisTagImFebruarNachSchaltjahr) {

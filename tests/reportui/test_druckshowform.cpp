@@ -395,6 +395,21 @@ TEST_F(Drucken, MissingLogoIsReportedAndItsRoomKept) {
     EXPECT_EQ(Text("Zeile 2")->y, 154);
 }
 
+TEST_F(Drucken, ALogoLargerThanAPageCountsAsNoneAndIsNamed) {
+    // 70 bytes whose header claims 20000 x 20000 pixels.
+    std::string riesig = Bmp(1, 1).substr(0, 70);
+    for (int i = 0; i < 4; ++i) riesig[18 + i] = riesig[22 + i] = static_cast<char>((20000 >> (8 * i)) & 0xFF);
+    Schreiben(kLogoDatei, riesig);
+    auto& v = Oeffnen(Zeilen(1, 3));
+    v.SpeedButton13.UserClick();
+    ASSERT_EQ(dialoge.log.size(), 2u);
+    EXPECT_EQ(dialoge.log[1].text,
+              "HINWEIS: Die Datei \"LOGO.bmp\" ist kein verwendbares Bild: Ihre Bildgröße ist ungültig oder größer als "
+              "eine gedruckte Seite (höchstens 2480 x 3508 Bildpunkte). Bericht wird daher ohne Logo gedruckt.");
+    EXPECT_TRUE(drucker.Calls(Kind::Draw).empty());
+    EXPECT_EQ(Text("Zeile 2")->y, 354);  // the logo's room is kept
+}
+
 TEST_F(Drucken, SizeBoxSetsTheLayout) {
     auto& v = Oeffnen(Zeilen(1, 100));
     v.Schriftgrad(10, 10);

@@ -2,6 +2,8 @@
 // training videos, data folder and documents folder.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "entry/lohnarten.h"
 #include "reportui/druckshowform.h"
 #include "reportui/druoptform.h"
@@ -86,6 +88,18 @@ TEST_F(Hilfsfenster, HilfeAusArbeitsordnerSonstAusDemProgrammordner) {
     EXPECT_FALSE(ui::UserEvent([] { HilfeZeigen("Fehlt.txt", "INFO", 5, 5); }));
     ASSERT_EQ(dialoge.log.size(), 1u);
     EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_TRUE(ablauf.gezeigt.empty());
+
+    // So does a help text far larger than a help text can be (sparse, not
+    // read), with its name.
+    std::filesystem::resize_file("Lohnarten.TXT", std::uintmax_t{2} << 30);
+    dialoge.log.clear();
+    EXPECT_FALSE(ui::UserEvent([] { HilfeZeigen("Lohnarten.TXT", "INFO", 5, 5); }));
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_NE(dialoge.log[0].text.find("\"Lohnarten.TXT\" kann nicht gelesen werden: Sie ist größer als"),
+              std::string::npos)
+        << dialoge.log[0].text;
     EXPECT_TRUE(ablauf.gezeigt.empty());
 }
 

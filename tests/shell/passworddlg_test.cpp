@@ -98,8 +98,7 @@ TEST_F(Anmeldung, EingabeZaehltMitHoechstens50Zeichen) {
 // form, which the next start accepts.
 TEST_F(Anmeldung, AlteHashformMeldetAnUndWirdErneuert) {
     ProgrammStartLaden();
-    Sitzung.Kennwort = "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx";  // "geheim"
-    ProgrammKennwort = Sitzung.Kennwort;
+    ProgrammKennwort = "$AAAAAAAA$chDUy4e4B4UW91AWpDfalu6QK6E2exxqL/V3WqRx";  // "geheim"
     SitzungSpeichern();
     const std::string alt = Lesen("Lohnver.LOA");
 

@@ -1,9 +1,12 @@
 // The size of a page image from its header: BMP and PNG, top-down BMP rows,
-// and headers whose dimensions no real image has.
+// headers whose dimensions no real image has or that are larger than a
+// printed page, and the bytes read once as the picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <sys/stat.h>
 
 #include "core/errors.h"
 #include "temp_arbeitsordner.h"
@@ -33,7 +36,7 @@ protected:
     testing::TemporaererArbeitsordner ordner_;
 };
 
-TEST_F(Bildkopf, SizeFromTheHeaderAndNoPictureForImpossibleDimensions) {
+TEST_F(Bildkopf, SizeFromTheHeaderAndNoPictureForImpossibleDimensionsOrMoreThanAPage) {
     const struct {
         const char* fall;
         std::string kopf;
@@ -41,25 +44,71 @@ TEST_F(Bildkopf, SizeFromTheHeaderAndNoPictureForImpossibleDimensions) {
         int breite, hoehe;
     } faelle[] = {
         {"BMP", Bmp(2480, 3508), true, 2480, 3508},
+        {"BMP quer", Bmp(3508, 2480), true, 3508, 2480},
         {"BMP von oben nach unten", Bmp(2480, static_cast<std::uint32_t>(-3508)), true, 2480, 3508},
         {"BMP Höhe 0x80000000", Bmp(2480, 0x80000000u), false, 0, 0},
         {"BMP Breite negativ", Bmp(0xFFFFFFF0u, 10), false, 0, 0},
         {"BMP Höhe 0", Bmp(10, 0), false, 0, 0},
+        {"BMP breiter als die Seite", Bmp(2481, 3508), false, 0, 0},
+        {"BMP höher als die Seite", Bmp(2480, 3509), false, 0, 0},
+        {"BMP quer zu breit", Bmp(3509, 2480), false, 0, 0},
+        {"BMP 20000 x 20000", Bmp(20000, 20000), false, 0, 0},
         {"BMP riesig", Bmp(2000000, 2000000), false, 0, 0},
         {"PNG", Png(800, 600), true, 800, 600},
+        {"PNG 20000 x 20000", Png(20000, 20000), false, 0, 0},
         {"PNG Breite 0x80000000", Png(0x80000000u, 600), false, 0, 0},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
-        testing::InhaltSchreiben("seite.bmp", f.kopf);
+        // 70 bytes: a header and nothing of the pixels it announces.
+        testing::InhaltSchreiben("seite.bmp", f.kopf + std::string(70 - f.kopf.size(), '\0'));
         int w = 0, h = 0;
         EXPECT_EQ(PictureFileSize("seite.bmp", w, h), f.gueltig);
         Picture bild;
-        bild.LoadFromFile("seite.bmp");
+        bild.SetSize(10, 10);
+        if (f.gueltig) {
+            bild.LoadFromFile("seite.bmp");
+        } else {
+            // No picture: refused with a message naming the file, and what
+            // the picture held before is gone.
+            try {
+                bild.LoadFromFile("seite.bmp");
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EInOutError& e) {
+                EXPECT_NE(std::string(e.what()).find("\"seite.bmp\""), std::string::npos) << e.what();
+            }
+        }
         EXPECT_EQ(bild.Width(), f.breite);
         EXPECT_EQ(bild.Height(), f.hoehe);
         EXPECT_EQ(bild.Empty(), !f.gueltig);
+        EXPECT_EQ(bild.Data() != nullptr, f.gueltig);
     }
+}
+
+TEST_F(Bildkopf, ThePictureIsTheBytesReadOnceNotTheFileByName) {
+    const std::string kopf = Bmp(2, 2) + std::string(40, 'a');
+    testing::InhaltSchreiben("LOGO.bmp", kopf);
+    Picture bild;
+    bild.LoadFromFile("LOGO.bmp");
+    ASSERT_NE(bild.Data(), nullptr);
+    EXPECT_EQ(std::string(bild.Data()->begin(), bild.Data()->end()), kopf);
+    // The file changed afterwards (or a pipe put in its place) changes
+    // nothing: copies share the bytes read.
+    std::filesystem::remove("LOGO.bmp");
+    ASSERT_EQ(::mkfifo("LOGO.bmp", 0600), 0);
+    const Picture kopie = bild;
+    EXPECT_EQ(kopie.Data(), bild.Data());
+    EXPECT_EQ(kopie.FileName(), "LOGO.bmp");
+
+    // A file larger than any page-sized bitmap is not read at all.
+    std::filesystem::remove("LOGO.bmp");
+    {
+        std::ofstream aus("LOGO.bmp", std::ios::binary);
+        aus << kopf;
+    }
+    std::filesystem::resize_file("LOGO.bmp", kBildDateiGrenze + 1);
+    EXPECT_THROW(bild.LoadFromFile("LOGO.bmp"), EInOutError);
+    EXPECT_TRUE(bild.Empty());
 }
 
 TEST_F(Bildkopf, LinkToADeviceAtTheImageNameIsRefused) {
