@@ -90,10 +90,10 @@ F Echt(const char* name) {
     return f;
 }
 
-bool Erzeugt(const char* pfad, int flags) {
+bool Erzeugt(int dirfd, const char* pfad, int flags) {
     if (!(flags & O_CREAT)) return false;
     struct stat st {};
-    return ::stat(pfad, &st) != 0;
+    return ::fstatat(dirfd, pfad, &st, 0) != 0;
 }
 
 int NachOeffnen(int fd, const char* pfad) {
@@ -106,13 +106,13 @@ using OpenatFn = int (*)(int, const char*, int, ...);
 
 int Oeffnen(const char* name, OpenFn echt, const char* pfad, int flags, mode_t mode) {
     if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
-    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    if (Scheitern(name, pfad, Erzeugt(AT_FDCWD, pfad, flags))) return -1;
     return NachOeffnen(echt(pfad, flags, mode), pfad);
 }
 
 int OeffnenAt(const char* name, OpenatFn echt, int dirfd, const char* pfad, int flags, mode_t mode) {
     if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
-    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    if (Scheitern(name, pfad, Erzeugt(dirfd, pfad, flags))) return -1;
     return NachOeffnen(echt(dirfd, pfad, flags, mode), pfad);
 }
 
@@ -153,8 +153,15 @@ namespace {
 bool LoeschenScheitert(const char* pfad) {
     const std::string& endung = Z().loeschenVerweigert;
     const std::string p(pfad);
-    if (endung.empty() || p.size() < endung.size() || p.compare(p.size() - endung.size(), endung.size(), endung) != 0)
+    if (endung.empty()) return false;
+    if (endung.back() == '*') {
+        // The last part of the path begins with the text before the '*'.
+        const std::string anfang = endung.substr(0, endung.size() - 1);
+        const std::size_t teil = p.find_last_of('/') + 1;
+        if (p.compare(teil, anfang.size(), anfang) != 0) return false;
+    } else if (p.size() < endung.size() || p.compare(p.size() - endung.size(), endung.size(), endung) != 0) {
         return false;
+    }
     errno = Z().loeschFehler;
     return true;
 }
@@ -264,6 +271,24 @@ int renameat(int altfd, const char* alt, int neufd, const char* neu) {
     return echt(altfd, alt, neufd, neu);
 }
 
+int renameat2(int altfd, const char* alt, int neufd, const char* neu, unsigned int flags) {
+    static const auto echt = Echt<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (Scheitern("rename", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(altfd, alt, neufd, neu, flags);
+}
+
+int link(const char* alt, const char* neu) {
+    static const auto echt = Echt<int (*)(const char*, const char*)>("link");
+    if (Scheitern("link", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(alt, neu);
+}
+
+int linkat(int altfd, const char* alt, int neufd, const char* neu, int flags) {
+    static const auto echt = Echt<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (Scheitern("link", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(altfd, alt, neufd, neu, flags);
+}
+
 int flock(int fd, int operation) {
     static const auto echt = Echt<int (*)(int, int)>("flock");
     if (Datei(fd) && Verweigert(Aufruf::Sperren, PfadVon(fd))) return -1;
@@ -274,6 +299,12 @@ int mkdir(const char* pfad, mode_t mode) {
     static const auto echt = Echt<int (*)(const char*, mode_t)>("mkdir");
     if (Scheitern("mkdir", pfad, true)) return -1;
     return echt(pfad, mode);
+}
+
+int mkdirat(int dirfd, const char* pfad, mode_t mode) {
+    static const auto echt = Echt<int (*)(int, const char*, mode_t)>("mkdirat");
+    if (Scheitern("mkdir", pfad, true)) return -1;
+    return echt(dirfd, pfad, mode);
 }
 
 ssize_t sendfile(int aus, int ein, off_t* offset, size_t n) {
