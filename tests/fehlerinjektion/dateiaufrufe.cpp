@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 
 namespace qz::fi {
@@ -27,6 +28,9 @@ struct Zustand {
     bool verweigernd = false;
     Verweigerung verweigerung;
     int verweigert = 0;
+    std::string vorherAufruf;  // the beginning of the call text before which `vorher` runs
+    std::function<void()> vorher;
+    bool imVorher = false;
 };
 
 // Never destroyed: descriptors are closed until the very end of the program.
@@ -43,9 +47,20 @@ std::string PfadVon(int fd) {
 // Counts the call and decides whether it fails; errno is set when it does.
 bool Scheitern(const char* name, const std::string& pfad, bool brauchtPlatz) {
     Zustand& z = Z();
-    if (!z.scharf) return false;
+    if (!z.scharf || z.imVorher) return false;
+    const std::string aufruf = std::string(name) + "(" + pfad + ")";
+    if (z.vorher && aufruf.rfind(z.vorherAufruf, 0) == 0) {
+        // Once, and its own calls are neither counted nor made to fail.
+        const std::function<void()> tun = std::move(z.vorher);
+        z.vorher = nullptr;
+        const int fehler = errno;
+        z.imVorher = true;
+        tun();
+        z.imVorher = false;
+        errno = fehler;
+    }
     ++z.zaehler;
-    z.aufrufe.push_back(std::string(name) + "(" + pfad + ")");
+    z.aufrufe.push_back(aufruf);
     if (z.auftrag.modus == Modus::Keiner) return false;
     if (z.zaehler == z.auftrag.n) {
         z.injiziert = true;
@@ -72,8 +87,12 @@ bool Verweigert(Aufruf aufruf, const std::string& pfad) {
     Zustand& z = Z();
     if (!z.verweigernd || z.verweigerung.aufruf != aufruf) return false;
     const std::string& d = z.verweigerung.datei;
-    const bool passt = pfad == d || (pfad.size() > d.size() && pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
-                                     pfad[pfad.size() - d.size() - 1] == '/');
+    const bool stern = !d.empty() && d.back() == '*';
+    const std::size_t teil = pfad.find_last_of('/') + 1;
+    const bool passt = stern ? pfad.compare(teil, d.size() - 1, d, 0, d.size() - 1) == 0
+                             : pfad == d || (pfad.size() > d.size() &&
+                                             pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
+                                             pfad[pfad.size() - d.size() - 1] == '/');
     if (!passt) return false;
     if (z.verweigerung.anzahl > 0 && z.verweigert >= z.verweigerung.anzahl) return false;
     ++z.verweigert;
@@ -123,6 +142,11 @@ mode_t Modusargument(int flags, va_list& args) {
 
 }  // namespace
 
+void Vorher(const std::string& aufruf, std::function<void()> tun) {
+    Z().vorherAufruf = aufruf;
+    Z().vorher = std::move(tun);
+}
+
 void Scharf(const Auftrag& auftrag) {
     Zustand& z = Z();
     z.auftrag = auftrag;
@@ -135,6 +159,7 @@ void Scharf(const Auftrag& auftrag) {
 
 long Entschaerfen() {
     Z().scharf = false;
+    Z().vorher = nullptr;
     Z().voll = false;
     return Z().zaehler;
 }

@@ -15,6 +15,7 @@
 // A failing close closes the descriptor all the same, as Linux does.
 // Besides, a chosen file can be refused as one in use (Verweigern).
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,10 @@ long Entschaerfen();
 bool Injiziert();
 // The calls counted in the last run, as "name(path)" texts, for messages.
 const std::vector<std::string>& Aufrufe();
+// In the next armed run, `tun` runs once right before the first counted
+// call whose text ("name(path)") begins with `aufruf`: what another program
+// does at that moment. Its own calls are neither counted nor made to fail.
+void Vorher(const std::string& aufruf, std::function<void()> tun);
 
 // From now on every deletion (unlink, unlinkat) of a path ending in
 // `endung` fails with `fehler`; an `endung` that ends with '*' stands for
@@ -49,7 +54,8 @@ void LoeschenVerweigern(const std::string& endung, int fehler);
 // it (Aufruf::Sperren; flock is interposed for this alone and never
 // counted) fails with `fehler`, the first `anzahl` times (0: every time).
 // `datei` is the name as the program passes it (relative to the working
-// folder).
+// folder or to the open folder); one that ends with '*' stands for every
+// name whose last part begins with the text before it.
 enum class Aufruf { Oeffnen, Sperren };
 struct Verweigerung {
     std::string datei;
