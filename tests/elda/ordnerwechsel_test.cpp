@@ -4,6 +4,7 @@
 // refused with a message; no file ever goes through the link.
 #include <gtest/gtest.h>
 #include <fcntl.h>
+#include <sched.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -59,7 +60,7 @@ private:
         ::usleep(1000);
         if (::rename("ELDA", "ELDA.weg") != 0) continue;
         static_cast<void>(::symlink(draussen.c_str(), "ELDA"));
-        ::usleep(20);
+        ::sched_yield();
         struct stat st {};
         if (::lstat("ELDA", &st) == 0) {
             if (S_ISLNK(st.st_mode)) {
@@ -94,8 +95,11 @@ TEST_F(Ordnerwechsel, KeineDateiGehtDurchDieVerknuepfung) {
             bg.Satz("40", std::string(430, 'a'));
             bg.Abschliessen();
             ++geschrieben;
-        } catch (const EInOutError& e) {
+        } catch (const EInOutError&) {
+            // A refusal is quick: the next run waits a moment, so that the
+            // runs fall into both states and not mostly into the link's.
             ++verweigert;
+            ::usleep(500);
         }
     }
     ::close(halt[1]);  // the other process stops at the closed pipe
