@@ -1,15 +1,19 @@
 #include "core/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/random.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/errors.h"
@@ -20,8 +24,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Stands for "not a regular file" where an errno value is expected.
-constexpr int kKeineDatei = -1;
+// Stand for a refusal where an errno value is expected.
+constexpr int kKeineDatei = -1;    // something else than a regular file at the name
+constexpr int kOrdnerLink = -2;    // a link at a folder's name
+constexpr int kKeinOrdner = -3;    // something else than a folder or a link at a folder's name
+constexpr int kMehrereNamen = -4;  // a regular file that has another name besides
+
+bool OrdnerVerweigert(int fehler) { return fehler == kOrdnerLink || fehler == kKeinOrdner; }
 
 std::string Grund(int fehler) {
     switch (fehler) {
@@ -29,6 +38,8 @@ std::string Grund(int fehler) {
         case ELOOP:  // O_NOFOLLOW met a link
         case ENXIO:  // a pipe without reader, a device without driver
             return "Keine gewöhnliche Datei (Verknüpfung, Pipe, Gerät oder Ordner)";
+        case kMehrereNamen:
+            return "Die Datei hat noch einen weiteren Namen (harte Verknüpfung)";
         case ENOENT:
         case ENOTDIR:
             return "Datei nicht gefunden";
@@ -50,13 +61,57 @@ std::string Grund(int fehler) {
     }
 }
 
+// Why a folder cannot be used or created, in the clerk's words.
+std::string OrdnerGrund(int fehler) {
+    switch (fehler) {
+        case kOrdnerLink:
+            return "An seiner Stelle liegt eine Verknüpfung; ihr wird nicht gefolgt.";
+        case kKeinOrdner:
+        case EEXIST:
+        case ENOTDIR:
+            return "An seiner Stelle liegt eine Datei gleichen Namens.";
+        case EACCES:
+        case EPERM:
+            return "Zugriff verweigert.";
+        case ENOSPC:
+        case EDQUOT:
+            return "Kein Speicherplatz auf dem Datenträger.";
+        case EROFS:
+            return "Der Datenträger ist schreibgeschützt.";
+        case ENOENT:
+            return "Der übergeordnete Ordner fehlt.";
+        default:
+            return "Systemfehler " + std::to_string(fehler) + ".";
+    }
+}
+
 [[noreturn]] void LeseFehler(std::string_view name, int fehler) {
     throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: " + Grund(fehler) + ".");
 }
 
-[[noreturn]] void SchreibFehler(std::string_view name, int fehler) {
-    throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht geschrieben werden: " + Grund(fehler) +
-                      ".");
+std::string SchreibFehlerText(std::string_view name, int fehler) {
+    return "Die Datei \"" + std::string(name) + "\" kann nicht geschrieben werden: " + Grund(fehler) + ".";
+}
+
+[[noreturn]] void SchreibFehler(std::string_view name, int fehler) { throw EInOutError(SchreibFehlerText(name, fehler)); }
+
+// The folder `ordner` refused or failed; `verb` says what was to be done with it.
+[[noreturn]] void OrdnerFehler(std::string_view ordner, int fehler, std::string_view verb) {
+    const std::string text = "Der Ordner \"" + std::string(ordner) + "\" kann nicht " + std::string(verb) +
+                             " werden. " + OrdnerGrund(fehler);
+    if (OrdnerVerweigert(fehler)) throw EOrdnerVerweigert(text);
+    throw EInOutError(text);
+}
+
+// The note on a temporary that could not be removed.
+std::string TemporaereBleibt(std::string_view anzeige) {
+    return " Die temporäre Datei \"" + std::string(anzeige) + "\" konnte nicht gelöscht werden.";
+}
+
+// The same error with more text, of the same kind.
+[[noreturn]] void MitZusatz(const EInOutError& e, const std::string& zusatz) {
+    if (dynamic_cast<const EOrdnerVerweigert*>(&e)) throw EOrdnerVerweigert(e.what() + zusatz);
+    throw EInOutError(e.what() + zusatz);
 }
 
 }  // namespace
@@ -117,18 +172,6 @@ bool PasstZuMaske(std::string_view name, std::string_view maske) {
     return m == maske.size();
 }
 
-// Makes the renames in the folder of `ziel` durable; a failure here leaves
-// the new content in place.
-void OrdnerFlushen(const fs::path& ziel) {
-    fs::path ordner = ziel.parent_path();
-    if (ordner.empty()) ordner = ".";
-    const int dfd = ::open(ordner.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-}
-
 constexpr std::string_view kZufallsZeichen = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 constexpr std::string_view kTempMarke = ".neu-";
 constexpr std::size_t kTempZufall = 6;
@@ -145,47 +188,338 @@ bool IstTemporaere(std::string_view name) {
 
 }  // namespace
 
-bool GleicheDatei(int fd, const fs::path& pfad) {
-    struct stat offen {};
-    struct stat benannt {};
-    return ::fstat(fd, &offen) == 0 && ::lstat(pfad.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-           offen.st_ino == benannt.st_ino;
-}
-
-namespace {
-
-}  // namespace
-
 fs::path Pfad(std::string_view name) {
     std::string s(name);
     std::replace(s.begin(), s.end(), '\\', '/');
     return fs::path(Cp1252ZuUtf8(s));
 }
 
-bool DateiExistiert(std::string_view name) { return DateiartVon(name) == Dateiart::Datei; }
+// Folders -------------------------------------------------------------------------
+
+// Access to the open folder's descriptor for this file.
+struct OrdnerZugang {
+    static OffenerOrdner Neu(int fd, std::string name) { return OffenerOrdner(fd, std::move(name)); }
+};
+
+OffenerOrdner::~OffenerOrdner() {
+    if (fd_ >= 0) ::close(fd_);
+}
+
+OffenerOrdner::OffenerOrdner(OffenerOrdner&& andere) noexcept
+    : fd_(std::exchange(andere.fd_, -1)),
+      arbeitsordner_(std::exchange(andere.arbeitsordner_, false)),
+      name_(std::move(andere.name_)) {}
+
+OffenerOrdner& OffenerOrdner::operator=(OffenerOrdner&& andere) noexcept {
+    if (this != &andere) {
+        if (fd_ >= 0) ::close(fd_);
+        fd_ = std::exchange(andere.fd_, -1);
+        arbeitsordner_ = std::exchange(andere.arbeitsordner_, false);
+        name_ = std::move(andere.name_);
+    }
+    return *this;
+}
+
+OffenerOrdner OffenerOrdner::Arbeitsordner() {
+    OffenerOrdner o;
+    o.arbeitsordner_ = true;
+    return o;
+}
+
+int OffenerOrdner::Fd() const { return fd_ >= 0 ? fd_ : AT_FDCWD; }
+
+std::string OffenerOrdner::Eintrag(std::string_view name) const {
+    if (name_.empty()) return std::string(name);
+    const char letztes = name_.back();
+    return name_ + (letztes == '\\' || letztes == '/' ? "" : "\\") + std::string(name);
+}
+
+namespace {
+
+bool Trenner(char c) { return c == '/' || c == '\\'; }
+
+// One part of a name: as the system spells it, and where it ends in the name.
+struct Teil {
+    std::string name;
+    std::size_t ende;
+};
+
+std::vector<Teil> Teile(std::string_view name) {
+    std::vector<Teil> teile;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        while (i < name.size() && Trenner(name[i])) ++i;
+        const std::size_t anfang = i;
+        while (i < name.size() && !Trenner(name[i])) ++i;
+        if (i > anfang) teile.push_back({Cp1252ZuUtf8(name.substr(anfang, i - anfang)), i});
+    }
+    return teile;
+}
+
+constexpr int kOrdnerFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+// Opens the folder `teil` in `dfd` without following a link; `anlegen`
+// creates it first when it is missing. -1 with `fehler` set: the errno
+// value, kOrdnerLink or kKeinOrdner.
+int Unterordner(int dfd, const std::string& teil, bool anlegen, int& fehler) {
+    int fd = ::openat(dfd, teil.c_str(), kOrdnerFlags);
+    if (fd < 0 && errno == ENOENT && anlegen) {
+        if (::mkdirat(dfd, teil.c_str(), 0777) != 0 && errno != EEXIST) {
+            fehler = errno;
+            return -1;
+        }
+        fd = ::openat(dfd, teil.c_str(), kOrdnerFlags);
+    }
+    if (fd >= 0) {
+        fehler = 0;
+        return fd;
+    }
+    fehler = errno;
+    if (fehler == ELOOP || fehler == ENOTDIR) {
+        struct stat st {};
+        const bool link = ::fstatat(dfd, teil.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+        fehler = link || fehler == ELOOP ? kOrdnerLink : kKeinOrdner;
+    }
+    return -1;
+}
+
+// The walk of the first `anzahl` parts of a name as folders. On success
+// `ordner` is open; otherwise the error, with `wo` the name of the folder
+// that failed (CP1252, as written in the name).
+int OrdnerGehen(std::string_view name, const std::vector<Teil>& teile, std::size_t anzahl, bool letztenAnlegen,
+                OffenerOrdner& ordner, std::string& wo) {
+    int dfd = AT_FDCWD;
+    if (!name.empty() && Trenner(name.front())) {
+        dfd = ::openat(AT_FDCWD, "/", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (dfd < 0) {
+            wo = "/";
+            return errno;
+        }
+    }
+    for (std::size_t i = 0; i < anzahl; ++i) {
+        int fehler = 0;
+        const int fd = Unterordner(dfd, teile[i].name, letztenAnlegen && i + 1 == anzahl, fehler);
+        if (dfd >= 0) ::close(dfd);
+        if (fd < 0) {
+            wo = std::string(name.substr(0, teile[i].ende));
+            return fehler;
+        }
+        dfd = fd;
+    }
+    const std::string ordnerName(name.substr(0, anzahl > 0 ? teile[anzahl - 1].ende : (dfd >= 0 ? 1 : 0)));
+    ordner = dfd >= 0 ? OrdnerZugang::Neu(dfd, ordnerName) : OffenerOrdner::Arbeitsordner();
+    return 0;
+}
+
+// A name walked up to its last part: the open folder and the part's own
+// name in it. `fehler` 0 when the folder is open, else the failure of the
+// folder `wo`.
+struct Ort {
+    OffenerOrdner ordner;
+    std::string blatt;  // empty when the name is empty or ends with a separator
+    int fehler = 0;
+    std::string wo;
+    int Fd() const { return ordner.Fd(); }
+    const char* B() const { return blatt.c_str(); }
+};
+
+Ort OrtSuchen(std::string_view name) {
+    Ort ort;
+    const std::vector<Teil> teile = Teile(name);
+    std::size_t ordnerTeile = teile.size();
+    if (!teile.empty() && !Trenner(name.back())) {
+        ort.blatt = teile.back().name;
+        --ordnerTeile;
+    }
+    ort.fehler = OrdnerGehen(name, teile, ordnerTeile, false, ort.ordner, ort.wo);
+    return ort;
+}
+
+// The walk of a whole name as a folder.
+int GanzerOrdner(std::string_view name, bool anlegen, OffenerOrdner& ordner, std::string& wo) {
+    const std::vector<Teil> teile = Teile(name);
+    return OrdnerGehen(name, teile, teile.size(), anlegen, ordner, wo);
+}
+
+// Makes the renames in the folder durable; a failure here leaves the new
+// content in place.
+void OrdnerFlushen(const OffenerOrdner& ordner) {
+    const int dfd = ordner.Fd();
+    if (dfd != AT_FDCWD) {
+        ::fsync(dfd);
+        return;
+    }
+    const int fd = ::openat(AT_FDCWD, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+// The folder's device and inode, to tell two open folders apart.
+std::pair<dev_t, ino_t> Kennung(const OffenerOrdner& ordner) {
+    struct stat st {};
+    if (::fstatat(ordner.Fd(), ".", &st, 0) != 0) return {0, 0};
+    return {st.st_dev, st.st_ino};
+}
+
+// Every entry of an open folder (without "." and ".."), as the system spells
+// it; false with errno set when it cannot be read.
+bool Eintraege(const OffenerOrdner& ordner, std::vector<std::string>& namen) {
+    const int fd = ::openat(ordner.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    DIR* d = ::fdopendir(fd);
+    if (!d) {
+        const int fehler = errno;
+        ::close(fd);
+        errno = fehler;
+        return false;
+    }
+    errno = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view n(e->d_name);
+        if (n != "." && n != "..") namen.emplace_back(n);
+        errno = 0;
+    }
+    const int fehler = errno;
+    ::closedir(d);
+    errno = fehler;
+    return fehler == 0;
+}
+
+}  // namespace
+
+OffenerOrdner OffenerOrdner::Oeffnen(std::string_view ordner) {
+    OffenerOrdner o;
+    std::string wo;
+    const int fehler = GanzerOrdner(ordner, false, o, wo);
+    if (fehler != 0) OrdnerFehler(wo, fehler, "geöffnet");
+    return o;
+}
+
+OffenerOrdner OffenerOrdner::Anlegen(std::string_view ordner) {
+    OffenerOrdner o;
+    std::string wo;
+    const std::vector<Teil> teile = Teile(ordner);
+    const int fehler = OrdnerGehen(ordner, teile, teile.size(), true, o, wo);
+    if (fehler == 0) return o;
+    const std::string selbst(teile.empty() ? ordner : ordner.substr(0, teile.back().ende));
+    // A folder above that is missing is told under the folder's own name.
+    if (wo == selbst || fehler == ENOENT) OrdnerFehler(selbst, fehler, "angelegt");
+    OrdnerFehler(wo, fehler, "geöffnet");
+}
+
+void OrdnerAnlegen(std::string_view ordner) { OffenerOrdner::Anlegen(ordner); }
 
 bool OrdnerExistiert(std::string_view name) {
     if (name.empty()) return false;
-    std::error_code ec;
-    return fs::is_directory(Pfad(name), ec);
+    OffenerOrdner o;
+    std::string wo;
+    return GanzerOrdner(name, false, o, wo) == 0;
 }
+
+OffenerOrdner NeuenOrdnerAnlegen(const OffenerOrdner& in, std::string_view name) {
+    const std::string eigen = Cp1252ZuUtf8(name);
+    if (::mkdirat(in.Fd(), eigen.c_str(), 0777) != 0) {
+        if (errno == EEXIST) return OffenerOrdner();
+        OrdnerFehler(in.Eintrag(name), errno, "angelegt");
+    }
+    int fehler = 0;
+    const int fd = Unterordner(in.Fd(), eigen, false, fehler);
+    if (fd < 0) {
+        // Swapped for something else before it could be opened.
+        if (OrdnerVerweigert(fehler) || fehler == ENOENT) return OffenerOrdner();
+        OrdnerFehler(in.Eintrag(name), fehler, "geöffnet");
+    }
+    OffenerOrdner neu = OrdnerZugang::Neu(fd, in.Eintrag(name));
+    std::vector<std::string> namen;
+    if (!Eintraege(neu, namen)) OrdnerFehler(neu.Name(), errno, "gelesen");
+    // Another folder swapped in before it was opened.
+    if (!namen.empty()) return OffenerOrdner();
+    return neu;
+}
+
+bool NameVergeben(const OffenerOrdner& in, std::string_view name) {
+    struct stat st {};
+    return ::fstatat(in.Fd(), Cp1252ZuUtf8(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 || errno != ENOENT;
+}
+
+std::vector<std::string> OrdnerInhalt(const OffenerOrdner& ordner) {
+    std::vector<std::string> namen;
+    if (!Eintraege(ordner, namen)) OrdnerFehler(ordner.Name(), errno, "gelesen");
+    for (std::string& n : namen) n = Utf8ZuCp1252(n);
+    std::sort(namen.begin(), namen.end());
+    return namen;
+}
+
+bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::string_view neu, int& fehler) {
+    const std::string a = Cp1252ZuUtf8(alt), n = Cp1252ZuUtf8(neu);
+    int r = ::renameat2(in.Fd(), a.c_str(), in.Fd(), n.c_str(), RENAME_NOREPLACE);
+    if (r != 0 && (errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        // A file system without the flag: a rename over an existing folder
+        // fails unless it is empty, over anything else when it is no folder;
+        // the test before it leaves only an empty folder made in between.
+        struct stat st {};
+        if (::fstatat(in.Fd(), n.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) {
+            errno = EEXIST;
+        } else if (errno == ENOENT) {
+            r = ::renameat(in.Fd(), a.c_str(), in.Fd(), n.c_str());
+        }
+    }
+    if (r != 0) {
+        fehler = errno;
+        return false;
+    }
+    OrdnerFlushen(in);
+    fehler = 0;
+    return true;
+}
+
+Dateiort DateiortVon(std::string_view name) {
+    Ort ort = OrtSuchen(name);
+    if (ort.fehler != 0) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    return Dateiort{std::move(ort.ordner), std::move(ort.blatt)};
+}
+
+bool GleicheDatei(int fd, const OffenerOrdner& in, const std::string& name) {
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstat(fd, &offen) == 0 && ::fstatat(in.Fd(), name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
+           offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
+bool GleicheDatei(int fd, std::string_view name) {
+    const Ort ort = OrtSuchen(name);
+    return ort.fehler == 0 && !ort.blatt.empty() && GleicheDatei(fd, ort.ordner, ort.blatt);
+}
+
+// Probing and listing -----------------------------------------------------------
+
+bool DateiExistiert(std::string_view name) { return DateiartVon(name) == Dateiart::Datei; }
 
 Dateiart DateiartVon(std::string_view name) {
     if (name.empty()) return Dateiart::Fehlt;
+    const Ort ort = OrtSuchen(name);
+    // A folder that is a link or no folder stands in the way of the name.
+    if (OrdnerVerweigert(ort.fehler)) return Dateiart::Andere;
+    if (ort.fehler != 0 || ort.blatt.empty()) return Dateiart::Fehlt;
     struct stat st {};
-    if (::lstat(Pfad(name).c_str(), &st) != 0) return Dateiart::Fehlt;
+    if (::fstatat(ort.Fd(), ort.B(), &st, AT_SYMLINK_NOFOLLOW) != 0) return Dateiart::Fehlt;
     return S_ISREG(st.st_mode) ? Dateiart::Datei : Dateiart::Andere;
 }
 
 std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view maske) {
     std::vector<std::string> namen;
+    OffenerOrdner o;
+    std::string wo;
+    std::vector<std::string> eintraege;
+    if (GanzerOrdner(ordner.empty() ? std::string_view(".") : ordner, false, o, wo) != 0 || !Eintraege(o, eintraege))
+        return namen;
     const std::string m = maske == "*.*" ? std::string("*") : GrossText(maske);
-    std::error_code ec;
-    fs::directory_iterator it(ordner.empty() ? fs::path(".") : Pfad(ordner), ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec)) {
-        std::error_code ec2;
-        if (!fs::is_regular_file(it->symlink_status(ec2))) continue;
-        std::string name = Utf8ZuCp1252(it->path().filename().string());
+    for (const std::string& eintrag : eintraege) {
+        struct stat st {};
+        if (::fstatat(o.Fd(), eintrag.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) continue;
+        std::string name = Utf8ZuCp1252(eintrag);
         if (IstTemporaere(name)) continue;
         if (PasstZuMaske(GrossText(name), m)) namen.push_back(std::move(name));
     }
@@ -194,6 +528,17 @@ std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view
         return ga != gb ? ga < gb : a < b;
     });
     return namen;
+}
+
+bool DateiAelterAls(std::string_view name, std::chrono::seconds alter) {
+    const Ort ort = OrtSuchen(name);
+    struct stat st {};
+    if (ort.fehler != 0 || ort.blatt.empty() || ::fstatat(ort.Fd(), ort.B(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode))
+        return false;
+    timespec jetzt {};
+    ::clock_gettime(CLOCK_REALTIME, &jetzt);
+    return st.st_mtim.tv_sec + alter.count() < jetzt.tv_sec;
 }
 
 // Opening -----------------------------------------------------------------------
@@ -213,10 +558,11 @@ OffeneDatei& OffeneDatei::operator=(OffeneDatei&& andere) noexcept {
 
 namespace {
 
-// Opens with O_NOFOLLOW | O_NONBLOCK and takes only a regular file; -1 with
-// errno set, kKeineDatei for anything else at the name.
-int RegulaerOeffnen(const fs::path& p, int flags, int& fehler) {
-    const int fd = ::open(p.c_str(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+// Opens `name` in `dfd` with O_NOFOLLOW | O_NONBLOCK and takes only a
+// regular file; -1 with `fehler` set to the errno value, kKeineDatei for
+// anything else at the name.
+int RegulaerOeffnen(int dfd, const char* name, int flags, int& fehler) {
+    const int fd = ::openat(dfd, name, flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
         fehler = errno;
         return -1;
@@ -242,11 +588,25 @@ bool Verweigert(int fehler) {
     return fehler == kKeineDatei || fehler == ELOOP || fehler == ENXIO || fehler == EISDIR;
 }
 
+// Whether the open file has another name besides the one it was opened by.
+bool MehrereNamen(int fd) {
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 1;
+}
+
 }  // namespace
 
 OffeneDatei DateiOeffnen(std::string_view name, Zugriff zugriff, int& fehler) {
+    const Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) {
+        fehler = ort.fehler;
+        return OffeneDatei();
+    }
+    // An empty name or one that ends with a separator names a folder.
+    if (ort.blatt.empty()) LeseFehler(name, kKeineDatei);
     const int flags = zugriff == Zugriff::Lesen ? O_RDONLY : O_RDWR;
-    const int fd = RegulaerOeffnen(Pfad(name), flags, fehler);
+    const int fd = RegulaerOeffnen(ort.Fd(), ort.B(), flags, fehler);
     // O_RDWR on a folder fails with EISDIR: a folder is refused as well.
     if (fd < 0 && Verweigert(fehler)) LeseFehler(name, kKeineDatei);
     return OffeneDatei(fd);
@@ -323,57 +683,69 @@ void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehle
 
 // Writing -------------------------------------------------------------------------
 
-NeueDatei::NeueDatei(std::string_view name) : name_(name), ziel_(Pfad(name)) {
-    bool gesperrt = false;
-    fd_ = FrischeDateiAnlegen(ziel_, kTempMarke, kTempZufall, temp_, gesperrt);
-    if (fd_ < 0) SchreibFehler(name_, errno);
+NeueDatei::NeueDatei(std::string_view name) : name_(name) {
+    Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) SchreibFehler(name_, ort.fehler);
+    if (ort.blatt.empty()) SchreibFehler(name_, EISDIR);
+    ordner_ = std::move(ort.ordner);
+    ziel_ = std::move(ort.blatt);
+    FrischeDatei frisch = FrischeDateiAnlegen(ordner_, ziel_, kTempMarke, kTempZufall);
+    if (frisch.fd < 0) {
+        const std::string zusatz =
+            frisch.liegenGeblieben.empty() ? "" : TemporaereBleibt(name_ + frisch.liegenGeblieben.substr(ziel_.size()));
+        throw EInOutError(SchreibFehlerText(name_, frisch.fehler) + zusatz);
+    }
+    fd_ = frisch.fd;
+    temp_ = std::move(frisch.name);
 }
 
 NeueDatei::NeueDatei(NeueDatei&& andere) noexcept
     : name_(std::move(andere.name_)),
+      ordner_(std::move(andere.ordner_)),
       ziel_(std::move(andere.ziel_)),
-      temp_(std::move(andere.temp_)),
-      fd_(andere.fd_),
-      beschrieben_(andere.beschrieben_) {
-    andere.fd_ = -1;
-    andere.temp_.clear();
-}
+      temp_(std::exchange(andere.temp_, std::string())),
+      fd_(std::exchange(andere.fd_, -1)),
+      beschrieben_(andere.beschrieben_) {}
 
 NeueDatei::~NeueDatei() { Verwerfen(); }
 
-void NeueDatei::Verwerfen() {
-    if (temp_.empty()) return;
-    // Removed while still locked: no other program ever takes it for a leftover.
-    ::unlink(temp_.c_str());
-    temp_.clear();
+std::string NeueDatei::TempAnzeige() const { return name_ + temp_.substr(std::min(ziel_.size(), temp_.size())); }
+
+bool NeueDatei::Verwerfen() {
+    bool weg = true;
+    if (!temp_.empty()) {
+        // Removed while still locked: no other program ever takes it for a leftover.
+        weg = ::unlinkat(ordner_.Fd(), temp_.c_str(), 0) == 0 || errno == ENOENT;
+        if (weg) temp_.clear();
+    }
     if (fd_ >= 0) ::close(fd_);
     fd_ = -1;
+    return weg;
+}
+
+void NeueDatei::Scheitern(int fehler) {
+    const std::string anzeige = TempAnzeige();
+    const bool weg = Verwerfen();
+    throw EInOutError(SchreibFehlerText(name_, fehler) + (weg ? "" : TemporaereBleibt(anzeige)));
 }
 
 void NeueDatei::Schreiben(std::string_view daten) {
     if (fd_ < 0) SchreibFehler(name_, EBADF);
     if (daten.empty()) return;
     beschrieben_ = true;
-    if (!AllesSchreiben(fd_, daten.data(), daten.size())) {
-        const int fehler = errno;
-        Verwerfen();
-        SchreibFehler(name_, fehler);
-    }
+    if (!AllesSchreiben(fd_, daten.data(), daten.size())) Scheitern(errno);
 }
 
 void NeueDatei::Sichern() {
     if (fd_ < 0) SchreibFehler(name_, EBADF);
     // An empty file has no data to flush: the folder's flush after the
     // rename makes its creation durable together with the rename.
-    if (beschrieben_ && ::fsync(fd_) != 0) {
-        const int fehler = errno;
-        Verwerfen();
-        SchreibFehler(name_, fehler);
-    }
+    if (beschrieben_ && ::fsync(fd_) != 0) Scheitern(errno);
 }
 
 bool NeueDatei::Umbenennen() {
-    if (::rename(temp_.c_str(), ziel_.c_str()) != 0) return false;
+    if (::renameat(ordner_.Fd(), temp_.c_str(), ordner_.Fd(), ziel_.c_str()) != 0) return false;
     temp_.clear();
     // The content is flushed already; the lock ends with the descriptor.
     ::close(fd_);
@@ -383,12 +755,8 @@ bool NeueDatei::Umbenennen() {
 
 void NeueDatei::Fertig() {
     Sichern();
-    if (!Umbenennen()) {
-        const int fehler = errno;
-        Verwerfen();
-        SchreibFehler(name_, fehler);
-    }
-    OrdnerFlushen(ziel_);
+    if (!Umbenennen()) Scheitern(errno);
+    OrdnerFlushen(ordner_);
 }
 
 void DateiErsetzen(std::string_view name, const Bytes& inhalt) {
@@ -401,47 +769,91 @@ void DateiErsetzen(std::string_view name, std::string_view inhalt) {
     datei.Fertig();
 }
 
+namespace {
+
+std::string Aufzaehlung(const std::vector<std::string>& namen) {
+    std::string text;
+    for (std::size_t i = 0; i < namen.size(); ++i) {
+        if (i > 0) text += i + 1 == namen.size() ? " und " : ", ";
+        text += "\"" + namen[i] + "\"";
+    }
+    return text;
+}
+
+}  // namespace
+
 void DateienErsetzen(std::span<const NeuerInhalt> dateien) {
     std::vector<NeueDatei> neu;
     neu.reserve(dateien.size());
-    // On a failure the temporaries made so far go with `neu`.
-    for (const NeuerInhalt& d : dateien) {
-        neu.emplace_back(d.name);
-        neu.back().Schreiben(d.inhalt);
+    // The temporaries made so far are removed; one that stays is named.
+    auto verwerfen = [&neu](std::size_t ab) {
+        std::string zusatz;
+        for (std::size_t k = ab; k < neu.size(); ++k) {
+            const std::string anzeige = neu[k].TempAnzeige();
+            if (!neu[k].Verwerfen()) zusatz += TemporaereBleibt(anzeige);
+        }
+        return zusatz;
+    };
+    try {
+        for (const NeuerInhalt& d : dateien) {
+            neu.emplace_back(d.name);
+            neu.back().Schreiben(d.inhalt);
+        }
+        for (NeueDatei& d : neu) d.Sichern();
+    } catch (const EInOutError& e) {
+        const std::string zusatz = verwerfen(0);
+        if (zusatz.empty()) throw;
+        MitZusatz(e, zusatz);
     }
-    for (NeueDatei& d : neu) d.Sichern();
     std::vector<bool> warDa;
     warDa.reserve(neu.size());
     for (const NeueDatei& d : neu) {
         struct stat st {};
-        warDa.push_back(::lstat(d.ziel_.c_str(), &st) == 0);
+        warDa.push_back(::fstatat(d.ordner_.Fd(), d.ziel_.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0);
     }
-    for (std::size_t i = 0; i < neu.size(); ++i) {
-        if (!neu[i].Umbenennen()) {
-            const int fehler = errno;
-            // The new files already in place are taken back: a set of new
-            // files is whole or not there.
-            for (std::size_t j = 0; j < i; ++j)
-                if (!warDa[j]) ::unlink(neu[j].ziel_.c_str());
-            for (std::size_t j = 0; j < i; ++j) OrdnerFlushen(neu[j].ziel_);
-            neu.clear();
-            SchreibFehler(dateien[i].name, fehler);
+    auto flushen = [&neu](std::size_t bis) {
+        // Each folder once.
+        std::vector<std::pair<dev_t, ino_t>> geflusht;
+        for (std::size_t i = 0; i < bis; ++i) {
+            const auto kennung = Kennung(neu[i].ordner_);
+            if (std::find(geflusht.begin(), geflusht.end(), kennung) != geflusht.end()) continue;
+            geflusht.push_back(kennung);
+            OrdnerFlushen(neu[i].ordner_);
         }
-    }
-    // Each folder once.
+    };
     for (std::size_t i = 0; i < neu.size(); ++i) {
-        bool schon = false;
-        for (std::size_t j = 0; j < i && !schon; ++j) schon = neu[j].ziel_.parent_path() == neu[i].ziel_.parent_path();
-        if (!schon) OrdnerFlushen(neu[i].ziel_);
+        if (neu[i].Umbenennen()) continue;
+        const int fehler = errno;
+        // The new files already in place are taken back: a set of new files
+        // is whole or not there. What stays is named.
+        std::vector<std::string> geschrieben;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (warDa[j] || (::unlinkat(neu[j].ordner_.Fd(), neu[j].ziel_.c_str(), 0) != 0 && errno != ENOENT))
+                geschrieben.emplace_back(dateien[j].name);
+        }
+        flushen(i);
+        std::string zusatz;
+        if (!geschrieben.empty()) {
+            std::vector<std::string> nicht;
+            for (std::size_t k = i; k < dateien.size(); ++k) nicht.emplace_back(dateien[k].name);
+            zusatz = " Die zusammengehörigen Dateien sind damit unvollständig: geschrieben " + Aufzaehlung(geschrieben) +
+                     ", nicht geschrieben " + Aufzaehlung(nicht) + ".";
+        }
+        zusatz += verwerfen(i);
+        throw EInOutError(SchreibFehlerText(dateien[i].name, fehler) + zusatz);
     }
+    flushen(neu.size());
 }
 
 void LeereDatei(std::string_view name) {
-    const fs::path p = Pfad(name);
-    struct stat st {};
-    if (::lstat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
-        ::utimensat(AT_FDCWD, p.c_str(), nullptr, AT_SYMLINK_NOFOLLOW) == 0)
-        return;
+    {
+        const Ort ort = OrtSuchen(name);
+        struct stat st {};
+        if (ort.fehler == 0 && !ort.blatt.empty() &&
+            ::fstatat(ort.Fd(), ort.B(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) && st.st_size == 0 &&
+            ::utimensat(ort.Fd(), ort.B(), nullptr, AT_SYMLINK_NOFOLLOW) == 0)
+            return;
+    }
     DateiErsetzen(name, std::string_view{});
 }
 
@@ -467,72 +879,104 @@ std::string Zufallszeichen(std::size_t anzahl) {
     return s;
 }
 
-int FrischeDateiAnlegen(const fs::path& ziel, std::string_view marke, std::size_t zufall, fs::path& pfad,
-                        bool& gesperrt) {
+FrischeDatei FrischeDateiAnlegen(const OffenerOrdner& in, std::string_view ziel, std::string_view marke,
+                                 std::size_t zufall) {
+    FrischeDatei frisch;
     for (int versuch = 0; versuch < 100; ++versuch) {
-        pfad = ziel;
-        pfad += std::string(marke) + Zufallszeichen(zufall);
-        const int fd = ::open(pfad.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        frisch.name = std::string(ziel) + std::string(marke) + Zufallszeichen(zufall);
+        const int fd = ::openat(in.Fd(), frisch.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
-            return -1;
+            frisch.fehler = errno;
+            return frisch;
         }
-        // Another program clearing leftovers may have taken the new name's
-        // lock first (and removed the name): then a new name.
-        gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (!gesperrt && errno == EWOULDBLOCK) {
+        frisch.gesperrt = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!frisch.gesperrt && errno == EWOULDBLOCK) {
+            // Another program clearing leftovers took the new file's lock
+            // first and removes it; so is it removed here, while the name
+            // still is this file, and another name is taken.
+            const bool bleibt = GleicheDatei(fd, in, frisch.name) &&
+                                ::unlinkat(in.Fd(), frisch.name.c_str(), 0) != 0 && errno != ENOENT;
+            const int fehler = errno;
             ::close(fd);
+            if (bleibt) {
+                frisch.fehler = fehler;
+                frisch.liegenGeblieben = frisch.name;
+                return frisch;
+            }
             continue;
         }
-        if (GleicheDatei(fd, pfad)) return fd;
+        if (GleicheDatei(fd, in, frisch.name)) {
+            frisch.fd = fd;
+            return frisch;
+        }
+        // The name is another file by now: it is left alone.
         ::close(fd);
     }
-    errno = EEXIST;
-    return -1;
+    frisch.fehler = EEXIST;
+    return frisch;
 }
 
 namespace {
 
-bool UebrigeEntfernen(const fs::path& p) {
+bool UebrigeEntfernen(int dfd, const char* name) {
     int fehler = 0;
-    const int fd = RegulaerOeffnen(p, O_RDONLY, fehler);
+    const int fd = RegulaerOeffnen(dfd, name, O_RDONLY, fehler);
     if (fd < 0) return false;
     // Held: the program creating it is running. Free: nobody finishes it.
-    const bool entfernt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && GleicheDatei(fd, p) && ::unlink(p.c_str()) == 0;
+    struct stat offen {};
+    struct stat benannt {};
+    const bool entfernt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 &&
+                          ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0 && offen.st_dev == benannt.st_dev &&
+                          offen.st_ino == benannt.st_ino && ::unlinkat(dfd, name, 0) == 0;
     ::close(fd);
     return entfernt;
 }
 
 }  // namespace
 
-bool UebrigeDateiEntfernen(std::string_view name) { return !name.empty() && UebrigeEntfernen(Pfad(name)); }
+bool UebrigeDateiEntfernen(std::string_view name) {
+    if (name.empty()) return false;
+    const Ort ort = OrtSuchen(name);
+    return ort.fehler == 0 && !ort.blatt.empty() && UebrigeEntfernen(ort.Fd(), ort.B());
+}
 
 int UebrigeTemporaereEntfernen(std::string_view ordner) {
     int entfernt = 0;
-    const fs::path o = ordner.empty() ? fs::path(".") : Pfad(ordner);
-    std::error_code ec;
-    fs::directory_iterator it(o, ec);
-    for (; !ec && it != fs::directory_iterator(); it.increment(ec))
-        if (IstTemporaere(it->path().filename().string()) && UebrigeEntfernen(it->path())) ++entfernt;
+    OffenerOrdner o;
+    std::string wo;
+    std::vector<std::string> eintraege;
+    if (GanzerOrdner(ordner.empty() ? std::string_view(".") : ordner, false, o, wo) != 0 || !Eintraege(o, eintraege))
+        return 0;
+    for (const std::string& eintrag : eintraege)
+        if (IstTemporaere(eintrag) && UebrigeEntfernen(o.Fd(), eintrag.c_str())) ++entfernt;
     return entfernt;
 }
 
-// Appending, creating, deleting ----------------------------------------------------
+// Appending, creating, deleting, copying -----------------------------------------
 
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
-    const fs::path p = Pfad(name);
+    const Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) SchreibFehler(name, ort.fehler);
+    if (ort.blatt.empty()) SchreibFehler(name, kKeineDatei);
     int fd = -1;
     int fehler = 0;
     for (int versuch = 0; versuch < 3 && fd < 0; ++versuch) {
-        fd = RegulaerOeffnen(p, O_WRONLY | O_APPEND, fehler);
+        fd = RegulaerOeffnen(ort.Fd(), ort.B(), O_WRONLY | O_APPEND, fehler);
         if (fd >= 0 || fehler != ENOENT) break;
         // Missing: created here, and only here; a name that appeared
         // meanwhile (a file or a link) is opened as above instead.
-        fd = ::open(p.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd = ::openat(ort.Fd(), ort.B(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         fehler = fd < 0 ? errno : 0;
         if (fd < 0 && fehler != EEXIST) break;
     }
     if (fd < 0) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
+    // A hard link makes the file another one's too: nothing is appended to it.
+    if (MehrereNamen(fd)) {
+        ::close(fd);
+        SchreibFehler(name, kMehrereNamen);
+    }
     struct stat st {};
     const bool groesseBekannt = ::fstat(fd, &st) == 0;
     fehler = 0;
@@ -549,7 +993,11 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
 }
 
 bool DateiAnlegen(std::string_view name) {
-    const int fd = ::open(Pfad(name).c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    const Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) SchreibFehler(name, ort.fehler);
+    if (ort.blatt.empty()) SchreibFehler(name, EISDIR);
+    const int fd = ::openat(ort.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
         ::close(fd);
         return true;
@@ -558,18 +1006,90 @@ bool DateiAnlegen(std::string_view name) {
     SchreibFehler(name, errno);
 }
 
-bool DateiLoeschen(std::string_view name) {
+namespace {
+
+// Deletes the name's own entry unless it is a folder; the folder is flushed
+// when `dauerhaft`.
+bool Loeschen(std::string_view name, bool dauerhaft) {
     if (name.empty()) return false;
-    const fs::path p = Pfad(name);
-    std::error_code ec;
-    if (fs::is_directory(fs::symlink_status(p, ec))) return false;
-    return ::unlink(p.c_str()) == 0;
+    const Ort ort = OrtSuchen(name);
+    struct stat st {};
+    if (ort.fehler != 0 || ort.blatt.empty()) return false;
+    if (::fstatat(ort.Fd(), ort.B(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode)) return false;
+    if (::unlinkat(ort.Fd(), ort.B(), 0) != 0) return false;
+    if (dauerhaft) OrdnerFlushen(ort.ordner);
+    return true;
 }
 
-bool DateiLoeschenDauerhaft(std::string_view name) {
-    if (!DateiLoeschen(name)) return false;
-    OrdnerFlushen(Pfad(name));
+}  // namespace
+
+bool DateiLoeschen(std::string_view name) { return Loeschen(name, false); }
+
+bool DateiLoeschenDauerhaft(std::string_view name) { return Loeschen(name, true); }
+
+bool DateiUmbenennen(std::string_view alt, std::string_view neu, int& fehler) {
+    const Ort von = OrtSuchen(alt);
+    const Ort nach = OrtSuchen(neu);
+    fehler = von.fehler != 0 ? von.fehler : nach.fehler;
+    if (fehler != 0) return false;
+    struct stat st {};
+    if (von.blatt.empty() || nach.blatt.empty() || ::fstatat(von.Fd(), von.B(), &st, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(st.st_mode)) {
+        fehler = von.blatt.empty() || nach.blatt.empty() || errno != ENOENT ? kKeineDatei : ENOENT;
+        return false;
+    }
+    if (::renameat(von.Fd(), von.B(), nach.Fd(), nach.B()) != 0) {
+        fehler = errno;
+        return false;
+    }
+    OrdnerFlushen(nach.ordner);
     return true;
+}
+
+Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel) {
+    const Ort ort = OrtSuchen(quelle);
+    if (OrdnerVerweigert(ort.fehler)) return Kopie::KeineDatei;
+    if (ort.fehler == ENOENT) return Kopie::Fehlt;
+    if (ort.fehler != 0) LeseFehler(quelle, ort.fehler);
+    if (ort.blatt.empty()) return Kopie::KeineDatei;
+    int fehler = 0;
+    const OffeneDatei ein(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
+    if (!ein.Offen()) {
+        if (fehler == ENOENT) return Kopie::Fehlt;
+        if (Verweigert(fehler)) return Kopie::KeineDatei;
+        LeseFehler(quelle, fehler);
+    }
+    // A hard link would put another file's content into the copy.
+    if (MehrereNamen(ein.Fd())) return Kopie::MehrereNamen;
+
+    const std::size_t trenner = quelle.find_last_of("\\/");
+    const std::string kopie = ziel.Eintrag(trenner == std::string_view::npos ? quelle : quelle.substr(trenner + 1));
+    int aus = ::openat(ziel.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (aus < 0) SchreibFehler(kopie, errno);
+    // A copy that failed is removed again; one that stays is named.
+    auto scheitern = [&](int fehler, bool lesen) {
+        if (aus >= 0) ::close(aus);
+        const bool weg = ::unlinkat(ziel.Fd(), ort.B(), 0) == 0 || errno == ENOENT;
+        const std::string text = lesen ? "Die Datei \"" + std::string(quelle) +
+                                             "\" kann nicht gelesen werden: " + Grund(fehler) + "."
+                                       : SchreibFehlerText(kopie, fehler);
+        throw EInOutError(text + (weg ? "" : " Die unvollständige Kopie \"" + kopie + "\" konnte nicht gelöscht werden."));
+    };
+    std::uint8_t puffer[65536];
+    for (;;) {
+        const ssize_t n = ::read(ein.Fd(), puffer, sizeof puffer);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            scheitern(errno, true);
+        }
+        if (n == 0) break;
+        if (!AllesSchreiben(aus, puffer, static_cast<std::size_t>(n))) scheitern(errno, false);
+    }
+    if (::fsync(aus) != 0) scheitern(errno, false);
+    const int geschlossen = ::close(aus);
+    aus = -1;
+    if (geschlossen != 0) scheitern(errno, false);
+    return Kopie::Kopiert;
 }
 
 }  // namespace qz

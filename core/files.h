@@ -2,12 +2,14 @@
 // File helpers. Names are Windows-1252 text as the program writes them;
 // a '\' in a name becomes '/'. Case is kept as written; only listing by a
 // mask matches case-insensitively.
+#include <chrono>
 #include <filesystem>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/errors.h"
 #include "core/fields.h"
 
 namespace qz {
@@ -15,24 +17,137 @@ namespace qz {
 // The program's name (CP1252, '\' separators allowed) as a path on disk.
 std::filesystem::path Pfad(std::string_view name);
 
-// Every file of the data folder is outside input: another user of the share
-// may have put a link, a pipe, a device or a folder at any name the program
-// uses. No function here follows a link at the file's own name; what is not
-// a regular file is refused with an EInOutError that names the file, before
+// Every file and folder of the data folder is outside input: another user
+// of the share may have put a link, a pipe, a device or a folder at any name
+// the program uses, and may swap one in while the program works. No
+// function here follows a link, neither at the file's own name nor at the
+// name of a folder in it: a name is walked one folder at a time, each
+// opened with O_DIRECTORY | O_NOFOLLOW relative to the one before (from the
+// working folder; from the root for an absolute name), and the file itself
+// is then opened, created, replaced, renamed or removed relative to that
+// open folder (openat, renameat, unlinkat, mkdirat, fstatat). A folder
+// swapped for a link after it was opened is therefore never followed.
+// A link or anything else than a folder at a folder's name raises
+// EOrdnerVerweigert naming the folder; what is not a regular file at the
+// file's own name is refused with an EInOutError naming the file, before
 // anything is read from it or written to it (so nothing waits on a pipe and
-// nothing is written outside the folder). Links in the folders of a name
-// are followed as the system follows them.
+// nothing is written outside the folder). Functions that never raise answer
+// "not there" instead.
+//
+// An absolute name is walked from the root in the same way: the program's
+// own folder and the working folder are known by their real paths (which
+// hold no link), and a folder outside the data folder that a settings file
+// names (the backup place) must be named by its real path too.
+
+// A link or something else than a folder at the name of a folder that the
+// program opens or creates; the text names the folder.
+class EOrdnerVerweigert : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
 
 // True when a regular file (not a link to one) is at the name.
 bool DateiExistiert(std::string_view name);
+// True when a folder (not a link to one) is at the name; a '\' or '/' at
+// the end of the name is no part of it.
 bool OrdnerExistiert(std::string_view name);
-// What is at a name, the name's own entry (a link is Andere).
+// What is at a name, the name's own entry (a link is Andere, and so is
+// a name below a folder that is a link or no folder).
 enum class Dateiart { Fehlt, Datei, Andere };
 Dateiart DateiartVon(std::string_view name);
 // Names (CP1252, without folder) of the regular files in `ordner` matching
 // `maske` ("*.ABR", "QZ-*"; '*' and '?'), case-insensitively, sorted.
-// Links and the temporaries of the replace path are never listed.
+// Links and the temporaries of the replace path are never listed; a folder
+// that is a link lists nothing.
 std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view maske);
+// Whether the file (a regular one) at the name was last changed longer
+// than `alter` ago; false when there is none.
+bool DateiAelterAls(std::string_view name, std::chrono::seconds alter);
+
+// Folders ------------------------------------------------------------------------
+
+// An open folder. Move-only; the destructor closes it. Default-constructed
+// it is no folder (Offen() false).
+class OffenerOrdner {
+public:
+    OffenerOrdner() = default;
+    ~OffenerOrdner();
+    OffenerOrdner(OffenerOrdner&& andere) noexcept;
+    OffenerOrdner& operator=(OffenerOrdner&& andere) noexcept;
+    OffenerOrdner(const OffenerOrdner&) = delete;
+    OffenerOrdner& operator=(const OffenerOrdner&) = delete;
+
+    // The working folder itself.
+    static OffenerOrdner Arbeitsordner();
+    // The folder `ordner` (CP1252, '\' or '/' between folders), walked as
+    // above. EOrdnerVerweigert naming the folder that is a link or no
+    // folder; EInOutError naming `ordner` when it is missing or cannot be
+    // opened.
+    static OffenerOrdner Oeffnen(std::string_view ordner);
+    // As Oeffnen, and the folder itself is created (mkdir) when it does not
+    // exist; the folders above it must exist. EInOutError in German naming
+    // the folder and why (a file of that name in the way, no rights, a
+    // full or read-only disk, a missing folder above).
+    static OffenerOrdner Anlegen(std::string_view ordner);
+
+    bool Offen() const { return fd_ >= 0 || arbeitsordner_; }
+    // The descriptor for the *at calls (AT_FDCWD for the working folder).
+    int Fd() const;
+    // The folder's name as the program wrote it ("" for the working folder).
+    const std::string& Name() const { return name_; }
+    // The name of an entry of the folder as the program writes it.
+    std::string Eintrag(std::string_view name) const;
+
+private:
+    OffenerOrdner(int fd, std::string name) : fd_(fd), name_(std::move(name)) {}
+    friend struct OrdnerZugang;
+    int fd_ = -1;
+    bool arbeitsordner_ = false;
+    std::string name_;
+};
+
+// Creates a folder below the working folder when it does not exist, as
+// OffenerOrdner::Anlegen does.
+void OrdnerAnlegen(std::string_view ordner);
+
+// Creates the folder `name` in `in` anew (mkdir, never an existing name)
+// and returns it open. A name at which anything already stands (a folder,
+// a file, a link), or a new folder that is not empty or was swapped before
+// it could be opened, gives a folder that is not Offen(): the caller takes
+// another name. Any other failure raises EInOutError naming the folder.
+OffenerOrdner NeuenOrdnerAnlegen(const OffenerOrdner& in, std::string_view name);
+// Whether anything (a file, a folder, a link) has the name `name` in `in`.
+bool NameVergeben(const OffenerOrdner& in, std::string_view name);
+// Names (CP1252) of everything in the folder, of any kind, sorted.
+// EInOutError naming the folder when it cannot be read.
+std::vector<std::string> OrdnerInhalt(const OffenerOrdner& ordner);
+// Renames `alt` in `in` to `neu` in `in` only while nothing has the name
+// `neu` (never replacing or merging into what stands there) and flushes the
+// folder. False with `fehler` set (EEXIST: the name is taken) when it failed.
+bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::string_view neu, int& fehler);
+
+// How a copy of DateiKopieren came out.
+enum class Kopie {
+    Kopiert,       // the whole file is in the folder, flushed
+    Fehlt,         // there is no file of that name
+    KeineDatei,    // a link, pipe, device or folder at the name: not copied
+    MehrereNamen,  // a regular file with another name besides (a hard link): not copied
+};
+// Copies the file `quelle` into the folder `ziel` under its own name, as a
+// file created there anew (never through something at that name). Any I/O
+// failure raises EInOutError naming the file; a copy that failed halfway is
+// removed again.
+Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel);
+
+// A name as its open folder and its own name in that folder, for the few
+// callers that create or probe files with calls of their own (lock files).
+struct Dateiort {
+    OffenerOrdner ordner;
+    std::string name;  // the last part of the name, as the system spells it
+};
+// EOrdnerVerweigert or EInOutError as OffenerOrdner::Oeffnen for the
+// folders of `name`.
+Dateiort DateiortVon(std::string_view name);
 
 // An open descriptor of a regular file; closed by the destructor.
 class OffeneDatei {
@@ -99,8 +214,10 @@ void DateiErsetzen(std::string_view name, std::string_view inhalt);
 // failed rename takes back the files renamed before it that did not exist
 // before the call (they are deleted again), so a set of new files comes
 // out whole or not at all; files that existed before and were renamed over
-// already keep their new content. No temporary stays behind; raises
-// EInOutError.
+// already keep their new content. Raises EInOutError; when the set stays
+// half done (a file replaced before, or a new one whose deletion failed)
+// the message names the files written and those not written, and it names
+// every temporary that could not be removed.
 struct NeuerInhalt {
     std::string_view name;
     std::string_view inhalt;
@@ -111,9 +228,11 @@ void DateienErsetzen(std::span<const NeuerInhalt> dateien);
 void LeereDatei(std::string_view name);
 
 // A file written in blocks through the same path as DateiErsetzen: the
-// constructor creates the temporary, Schreiben adds to it, Fertig flushes it
-// and renames it over the target. Without Fertig the destructor removes the
-// temporary and the target stays as it was. EInOutError naming the file.
+// constructor opens the target's folder and creates the temporary in it,
+// Schreiben adds to it, Fertig flushes it and renames it over the target
+// within that folder. Without Fertig the destructor removes the temporary
+// and the target stays as it was. EInOutError naming the file (and a
+// temporary that could not be removed).
 class NeueDatei {
 public:
     explicit NeueDatei(std::string_view name);
@@ -133,11 +252,18 @@ private:
     // Renames the flushed temporary over the target and closes it; false
     // with errno set when the rename failed (the temporary then stays).
     bool Umbenennen();
-    void Verwerfen();
+    // Removes the temporary (while it is still locked) and closes it; false
+    // when it could not be removed and stays.
+    bool Verwerfen();
+    // Discards the temporary and raises the write error, naming the
+    // temporary too when it stays.
+    [[noreturn]] void Scheitern(int fehler);
+    std::string TempAnzeige() const;
 
     std::string name_;
-    std::filesystem::path ziel_;
-    std::filesystem::path temp_;
+    OffenerOrdner ordner_;
+    std::string ziel_;  // the target's own name in ordner_
+    std::string temp_;  // the temporary's own name in ordner_ (empty: none)
     int fd_ = -1;
     bool beschrieben_ = false;
 };
@@ -149,21 +275,30 @@ int UebrigeTemporaereEntfernen(std::string_view ordner);
 
 // Writes everything to `fd`; false with errno set on failure.
 bool AllesSchreiben(int fd, const void* daten, std::size_t laenge);
-// Whether `pfad` still names the file open at `fd` (a link at the name does not).
-bool GleicheDatei(int fd, const std::filesystem::path& pfad);
+// Whether `name` still names the file open at `fd` (a link at the name does not).
+bool GleicheDatei(int fd, std::string_view name);
+bool GleicheDatei(int fd, const OffenerOrdner& in, const std::string& name);
 
 // Fresh files ------------------------------------------------------------------
 // The one way the program creates a file of a name nobody can foresee (the
-// temporaries of the write path, those of lock creation):
-// "<ziel><marke>" and `zufall` random letters or digits, created anew with
-// O_CREAT | O_EXCL | O_NOFOLLOW (a name that exists, also a link, gets
-// another name) and flocked (exclusive) at once, before anything is written,
-// so that a program clearing leftovers can tell it from one left by a
-// program that stopped. Returns the write-only descriptor with `pfad` set,
-// or -1 with errno set. `gesperrt` tells whether the flock was taken: a
-// share that keeps no locks gives the file without one.
-int FrischeDateiAnlegen(const std::filesystem::path& ziel, std::string_view marke, std::size_t zufall,
-                        std::filesystem::path& pfad, bool& gesperrt);
+// temporaries of the write path, those of lock creation): in the open
+// folder `in`, "<ziel><marke>" and `zufall` random letters or digits,
+// created anew with O_CREAT | O_EXCL | O_NOFOLLOW (a name that exists, also
+// a link, gets another name) and flocked (exclusive) at once, before
+// anything is written, so that a program clearing leftovers can tell it
+// from one left by a program that stopped. A share that keeps no locks
+// gives the file without one (`gesperrt` false).
+struct FrischeDatei {
+    int fd = -1;           // write-only; -1 with `fehler` set when none was created
+    int fehler = 0;
+    std::string name;      // its own name in the folder
+    bool gesperrt = false;
+    // A fresh file of this call that could not be removed again (its own
+    // name in the folder); empty when none stays.
+    std::string liegenGeblieben;
+};
+FrischeDatei FrischeDateiAnlegen(const OffenerOrdner& in, std::string_view ziel, std::string_view marke,
+                                 std::size_t zufall);
 // `anzahl` letters or digits nobody can guess.
 std::string Zufallszeichen(std::size_t anzahl);
 // Removes the fresh file at `name` (a regular file only) when no running
@@ -175,7 +310,9 @@ bool UebrigeDateiEntfernen(std::string_view name);
 
 // Appends bytes to a regular file; a missing one is created (exclusively,
 // so a name that appears meanwhile is not overwritten). EInOutError on
-// failure and for anything else than a regular file at the name.
+// failure, for anything else than a regular file at the name, and for a
+// file that has another name besides (a hard link: the append would change
+// that other file too).
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt);
 // Creates an empty file; false when anything (a file, a link, a folder) is
 // at the name already (it is left as it is). EInOutError when it cannot be
@@ -187,5 +324,9 @@ bool DateiLoeschen(std::string_view name);
 // As DateiLoeschen, and a file deleted stays deleted (its folder is flushed):
 // an earlier file that must not come back after a crash.
 bool DateiLoeschenDauerhaft(std::string_view name);
+// Renames the regular file `alt` to `neu` (a link at `neu` is replaced,
+// never followed) and flushes the folder; false with `fehler` set when it
+// failed or when no regular file is at `alt`.
+bool DateiUmbenennen(std::string_view alt, std::string_view neu, int& fehler);
 
 }  // namespace qz

@@ -15,6 +15,8 @@
 
 namespace qz {
 
+struct Dateiort;
+
 // How a lock name stands.
 enum class SperrdateiLage {
     Frei,          // no file of that name
@@ -45,7 +47,7 @@ public:
     // holds it. Returns Frei when it was created (this object holds it
     // now), otherwise how the existing file stands; nothing is created then.
     // An I/O error raises EInOutError naming the file and leaves nothing
-    // behind.
+    // behind; a temporary that could not be removed again is named in it.
     SperrdateiLage Anlegen(std::string_view name, std::string_view text);
 
     // Takes over a lock file that no running program holds, as it is.
@@ -62,7 +64,7 @@ public:
 
 private:
     void Schliessen();
-    SperrdateiLage DirektAnlegen(const std::string& pfad, const std::string& anzeige, std::string_view text);
+    SperrdateiLage DirektAnlegen(const Dateiort& ort, const std::string& anzeige, std::string_view text);
     std::string name_;
     int fd_ = -1;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <filesystem>
 #include <string>
 
 #include "core/fields.h"
@@ -31,9 +30,7 @@ bool SatzdateiLesbar(std::string_view dateiname) {
     if (DateiVerfuegbar(dateiname)) return true;
     // Missing only when nothing of that name is there; whatever stands
     // there and cannot be opened (or looked at) is in use or refused.
-    std::error_code fehler;
-    const auto status = std::filesystem::symlink_status(Pfad(dateiname), fehler);
-    if (dateiname.empty() || status.type() == std::filesystem::file_type::not_found) return false;
+    if (DateiartVon(dateiname) == Dateiart::Fehlt) return false;
     throw EDateiVerwendet(dateiname);
 }
 

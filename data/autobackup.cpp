@@ -1,18 +1,17 @@
 #include "data/autobackup.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <exception>
-#include <filesystem>
-#include <system_error>
 
 #include "core/clock.h"
+#include "core/errors.h"
 #include "core/files.h"
 #include "core/helpers.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 
 namespace qz {
-
-namespace fs = std::filesystem;
 
 std::string AutoBackupPraefixAusText(std::string_view inhalt) {
     // An editor ends the last line with CR LF or LF; that line end is no
@@ -35,13 +34,16 @@ std::string AutoBackupPraefixAusText(std::string_view inhalt) {
 std::string AutoBackupPraefix() {
     // Something else than a regular file at the name is refused by the read.
     if (DateiartVon(kAutoBackupPfadDatei) == Dateiart::Fehlt) return "";
-    const Bytes inhalt = DateiLesen(kAutoBackupPfadDatei);
+    const Bytes inhalt = DateiLesen(kAutoBackupPfadDatei, kTextdateiGrenze);
     return AutoBackupPraefixAusText(std::string_view(reinterpret_cast<const char*>(inhalt.data()), inhalt.size()));
 }
 
 namespace {
 
 std::string Zweistellig(int wert) { return TextAufBreite(IntToStr(wert), 2, false, '0'); }
+
+// How many names a backup tries before it gives up: a minute of names.
+constexpr int kNamensversuche = 6000;
 
 }  // namespace
 
@@ -54,6 +56,34 @@ std::string AutoBackupOrdnerName(std::string_view dienstgeber, const Zeitpunkt& 
     return name;
 }
 
+Zeitpunkt AutoBackupNaechsterName(Zeitpunkt zeit) {
+    // The last two digits of the name as a number, one more.
+    const std::string cc = Zweistellig(zeit.millisekunde);
+    int hundertstel = (cc[0] - '0') * 10 + (cc[1] - '0') + 1;
+    if (hundertstel == 100) {
+        hundertstel = 0;
+        if (++zeit.sekunde == 60) {
+            zeit.sekunde = 0;
+            if (++zeit.minute == 60) {
+                zeit.minute = 0;
+                if (++zeit.stunde == 24) {
+                    zeit.stunde = 0;
+                    if (++zeit.datum.tag > TageImMonat(zeit.datum.jahr, zeit.datum.monat)) {
+                        zeit.datum.tag = 1;
+                        if (++zeit.datum.monat == 13) {
+                            zeit.datum.monat = 1;
+                            ++zeit.datum.jahr;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // A millisecond count whose first two characters are those digits.
+    zeit.millisekunde = hundertstel < 10 ? hundertstel : hundertstel * 10;
+    return zeit;
+}
+
 std::vector<std::string> AutoBackupDateien(std::string_view dienstgeber, bool mitProtokoll) {
     std::vector<std::string> dateien;
     for (const char* suffix : {"PER", "ABR", "ADR", "STO", "KOR", "DSP"}) {
@@ -64,55 +94,111 @@ std::vector<std::string> AutoBackupDateien(std::string_view dienstgeber, bool mi
     return dateien;
 }
 
+namespace {
+
+std::string Liste(const std::vector<std::string>& dateien) {
+    std::string liste;
+    for (const auto& datei : dateien) liste += (liste.empty() ? "" : ", ") + datei;
+    return liste;
+}
+
+// The backup folder itself, in the folder "AutoBackup" open at `basis`.
+void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitProtokoll,
+             AutoBackupErgebnis& ergebnis) {
+    // A fresh folder: a name at which anything stands (also a link, or only
+    // the working name) is never used, the next name is taken instead.
+    const std::string unvollstaendig(kAutoBackupUnvollstaendig);
+    Zeitpunkt zeit = Jetzt();
+    std::string name;
+    OffenerOrdner arbeit;
+    int versuch = 0;
+    for (; versuch < kNamensversuche && !arbeit.Offen(); ++versuch) {
+        if (versuch > 0) zeit = AutoBackupNaechsterName(zeit);
+        name = AutoBackupOrdnerName(dienstgeber, zeit);
+        if (!NameVergeben(basis, name)) arbeit = NeuenOrdnerAnlegen(basis, name + unvollstaendig);
+    }
+    if (!arbeit.Offen())
+        throw EOrdnerVerweigert("Im Ordner \"" + basis.Name() + "\" ist kein neuer Name für eine Sicherung frei.");
+    ergebnis.ordner = basis.Eintrag(name);
+
+    // The copies are made in a folder whose name says that it is
+    // incomplete, each created anew through the open folder.
+    for (const auto& datei : AutoBackupDateien(dienstgeber, mitProtokoll)) {
+        switch (DateiKopieren(datei, arbeit)) {
+            case Kopie::Kopiert:
+                ergebnis.kopiert.push_back(datei);
+                break;
+            case Kopie::Fehlt:
+                break;
+            // A link, pipe, device or folder at the name is not copied: what
+            // a link points to may be any file of the clerk; nor is a file
+            // with a second name, which may be any file of the clerk too.
+            case Kopie::KeineDatei:
+                ergebnis.uebersprungen.push_back(datei);
+                break;
+            case Kopie::MehrereNamen:
+                ergebnis.mehrereNamen.push_back(datei);
+                break;
+        }
+    }
+
+    // Complete only when it holds exactly the copies: then it takes its
+    // final name in one step, never over or into anything that has that
+    // name by now.
+    std::vector<std::string> erwartet = ergebnis.kopiert;
+    std::sort(erwartet.begin(), erwartet.end());
+    if (OrdnerInhalt(arbeit) != erwartet)
+        throw EOrdnerVerweigert("Der Ordner \"" + arbeit.Name() +
+                                "\" enthält Dateien, die nicht zur Sicherung gehören; er bleibt unvollständig.");
+    int fehler = 0;
+    std::string ziel = name;
+    while (!UmbenennenOhneErsetzen(basis, name + unvollstaendig, ziel, fehler)) {
+        if (fehler != EEXIST || ++versuch >= kNamensversuche)
+            throw EInOutError("Der Ordner \"" + arbeit.Name() + "\" kann nicht umbenannt werden.");
+        zeit = AutoBackupNaechsterName(zeit);
+        ziel = AutoBackupOrdnerName(dienstgeber, zeit);
+    }
+    ergebnis.ordner = basis.Eintrag(ziel);
+    ergebnis.gesichert = true;
+}
+
+}  // namespace
+
 AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
     AutoBackupErgebnis ergebnis;
-    const std::string praefix = AutoBackupPraefix();
     if (DateiExistiert(kStopAutoBackupDatei)) return ergebnis;
+    std::string praefix;
+    try {
+        praefix = AutoBackupPraefix();
+    } catch (const EInOutError& e) {
+        // The command that called the backup goes on.
+        Dialog().Meldung(std::string(e.what()) + " Autobackup hat keine Sicherungskopien erstellt.");
+        return ergebnis;
+    }
 
     const std::string basis = praefix + "AutoBackup";
     try {
-        ergebnis.ordner = basis + "\\" + AutoBackupOrdnerName(dienstgeber, Jetzt());
-        // The copies are made in a folder whose name says that it is
-        // incomplete; only when every copy is whole on disk does it take its
-        // final name, in one step. A failure leaves it under the first name.
-        const std::string arbeit = ergebnis.ordner + std::string(kAutoBackupUnvollstaendig);
-        if (!OrdnerExistiert(basis)) fs::create_directory(Pfad(basis));
-        if (!OrdnerExistiert(arbeit)) fs::create_directory(Pfad(arbeit));
-        for (const auto& datei : AutoBackupDateien(dienstgeber, mitProtokoll)) {
-            const Dateiart art = DateiartVon(datei);
-            if (art == Dateiart::Fehlt) continue;
-            // A link, pipe, device or folder at the name is not copied:
-            // what a link points to may be any file of the clerk.
-            if (art == Dateiart::Andere) {
-                ergebnis.uebersprungen.push_back(datei);
-                continue;
-            }
-            DateiErsetzen(arbeit + "\\" + datei, DateiLesen(datei));
-            ergebnis.kopiert.push_back(datei);
-        }
-        if (!OrdnerExistiert(ergebnis.ordner)) {
-            fs::rename(Pfad(arbeit), Pfad(ergebnis.ordner));
-        } else {
-            // A backup of the same hundredth of a second: each copy replaces
-            // its older one in one step.
-            for (const auto& datei : ergebnis.kopiert)
-                fs::rename(Pfad(arbeit + "\\" + datei), Pfad(ergebnis.ordner + "\\" + datei));
-            fs::remove(Pfad(arbeit));
-        }
-        ergebnis.gesichert = true;
-        if (!ergebnis.uebersprungen.empty()) {
-            std::string liste;
-            for (const auto& datei : ergebnis.uebersprungen) liste += (liste.empty() ? "" : ", ") + datei;
-            Dialog().Meldung("Autobackup hat folgende Dateien nicht gesichert, weil sie keine gewöhnlichen Dateien "
-                             "sind (Verknüpfung, Pipe, Gerät oder Ordner): " +
-                             liste);
-        }
-    } catch (const std::exception&) {
-        Dialog().Meldung(
+        Sichern(OffenerOrdner::Anlegen(basis), dienstgeber, mitProtokoll, ergebnis);
+    } catch (const std::exception& e) {
+        std::string text =
             "Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die Verfügbarkeit des "
             "Datenträgers " +
-            basis);
+            basis;
+        // A folder refused (a link or a file at its name) is named with the reason.
+        if (dynamic_cast<const EOrdnerVerweigert*>(&e)) text += "\r\n\r\n" + std::string(e.what());
+        Dialog().Meldung(text);
+        return ergebnis;
     }
+    std::vector<std::string> saetze;
+    if (!ergebnis.uebersprungen.empty())
+        saetze.push_back("Autobackup hat folgende Dateien nicht gesichert, weil sie keine gewöhnlichen Dateien sind "
+                         "(Verknüpfung, Pipe, Gerät oder Ordner): " +
+                         Liste(ergebnis.uebersprungen));
+    if (!ergebnis.mehrereNamen.empty())
+        saetze.push_back("Autobackup hat folgende Dateien nicht gesichert, weil sie noch einen weiteren Namen haben "
+                         "(harte Verknüpfung) und damit auch eine andere Datei sein können: " +
+                         Liste(ergebnis.mehrereNamen));
+    if (!saetze.empty()) Dialog().Meldung(saetze.size() == 1 ? saetze[0] : saetze[0] + "\r\n\r\n" + saetze[1]);
     return ergebnis;
 }
 

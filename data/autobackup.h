@@ -32,6 +32,9 @@ std::string AutoBackupPraefix();
 
 // "QZ-<employer>-<YYYYMMDD>-<hhmm>-<ss><cc>" for a point in time.
 std::string AutoBackupOrdnerName(std::string_view dienstgeber, const Zeitpunkt& zeit);
+// The point in time of the next folder name: <ss><cc> one more, counted as
+// a four-digit number with the carry into the minute, hour and date.
+Zeitpunkt AutoBackupNaechsterName(Zeitpunkt zeit);
 
 // The files a backup copies when they exist, in copy order: the employer's
 // ".PER", ".ABR", ".ADR", ".STO", ".KOR", ".DSP" (without ".DSP" when
@@ -45,16 +48,27 @@ struct AutoBackupErgebnis {
     // Names of the list at which something else than a regular file stands
     // (a link, pipe, device or folder): not copied, and named in a message.
     std::vector<std::string> uebersprungen;
+    // Regular files of the list that have another name besides (a hard
+    // link, perhaps to a file of the clerk's): not copied, named too.
+    std::vector<std::string> mehrereNamen;
 };
 
 // Backs up the employer's files (time from the installed clock). Switched
-// off by "stopAutoBackup.cfg". The copies are written whole into
-// "<folder>-unvollstaendig", which is renamed to the folder when all are
-// done, so a folder of the documented name holds a complete backup. A
-// failure while creating the folders or copying is reported with a message
-// and leaves the copies made so far under the "-unvollstaendig" name; the
-// caller goes on. Only regular files are copied; the names skipped are
-// told in one message after the backup.
+// off by "stopAutoBackup.cfg". The folder "AutoBackup" below the prefix is
+// opened (created when missing) without following a link, and the backup
+// folder is created anew in it as "<folder>-unvollstaendig": a name at which
+// anything stands already (also only the working name) is never used, the
+// next name (<ss><cc> one more) is taken instead. Each copy is created anew
+// in that open folder; the folder is renamed to its final name when every
+// copy is done and it holds nothing else, and never over or into anything
+// that has that name by then (then the next name is taken). A folder of the
+// documented name therefore holds a complete backup. A failure while
+// creating the folders or copying is reported with a message (a refused
+// folder with the reason) and leaves the copies made so far under the
+// "-unvollstaendig" name; the caller goes on. Only regular files with one
+// name are copied; the names skipped are told in one message after the
+// backup. A "AutoBackupPfad.cfg" that cannot be read (a link, pipe, folder
+// or a read error) skips the backup with a message naming it.
 AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll = true);
 
 // "Lohndaten freigeben": backs up the employer, asks the user to end the

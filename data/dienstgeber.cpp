@@ -1,9 +1,7 @@
 #include "data/dienstgeber.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <stdexcept>
-#include <system_error>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -76,33 +74,6 @@ void DienstgeberDateienLoeschen(std::string_view name) {
 }
 
 std::string DokumentenordnerName(std::string_view name) { return "QZ-DOKUMENTE_" + std::string(name); }
-
-namespace {
-
-// Why a folder could not be created, in the clerk's words.
-std::string OrdnerFehlerGrund(std::string_view ordner, const std::error_code& fehler) {
-    std::error_code pruefen;
-    if (std::filesystem::exists(Pfad(ordner), pruefen) || fehler == std::errc::file_exists ||
-        fehler == std::errc::not_a_directory)
-        return "An seiner Stelle liegt eine Datei gleichen Namens.";
-    if (fehler == std::errc::permission_denied || fehler == std::errc::operation_not_permitted)
-        return "Zugriff verweigert.";
-    if (fehler == std::errc::no_space_on_device) return "Kein Speicherplatz auf dem Datenträger.";
-    if (fehler == std::errc::read_only_file_system) return "Der Datenträger ist schreibgeschützt.";
-    if (fehler == std::errc::no_such_file_or_directory) return "Der übergeordnete Ordner fehlt.";
-    return "Systemfehler " + std::to_string(fehler.value()) + ".";
-}
-
-}  // namespace
-
-void OrdnerAnlegen(std::string_view ordner) {
-    if (OrdnerExistiert(ordner)) return;
-    std::error_code fehler;
-    std::filesystem::create_directory(Pfad(ordner), fehler);
-    if (fehler || !OrdnerExistiert(ordner))
-        throw EInOutError("Der Ordner \"" + std::string(ordner) + "\" kann nicht angelegt werden. " +
-                          OrdnerFehlerGrund(ordner, fehler));
-}
 
 void DokumentenordnerAnlegen(std::string_view name) { OrdnerAnlegen(DokumentenordnerName(name)); }
 

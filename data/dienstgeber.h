@@ -61,15 +61,11 @@ bool DienstgeberAnlegen(std::string_view name, bool& vorhanden);
 // erased raises EInOutError (the files erased before stay erased).
 void DienstgeberDateienLoeschen(std::string_view name);
 
-// Creates a folder below the working folder when it does not exist;
-// EInOutError when it cannot be created, whose German text names the folder
-// and the reason (a file of that name in the way, no rights, a full or
-// read-only disk).
-void OrdnerAnlegen(std::string_view ordner);
 // "QZ-DOKUMENTE_<name>"
 std::string DokumentenordnerName(std::string_view name);
-// Creates the documents folder when it does not exist; EInOutError when it
-// cannot be created.
+// Creates the documents folder when it does not exist (OrdnerAnlegen,
+// core/files.h); EInOutError naming the folder when it cannot be created or
+// when a link or a file stands at its name.
 void DokumentenordnerAnlegen(std::string_view name);
 
 // Whether this edition keeps the data-protection log (the 2017 edition does not).

@@ -1,8 +1,6 @@
 #include "data/dsgvo.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 #include "core/clock.h"
 #include "core/errors.h"
@@ -14,8 +12,6 @@
 #include "data/begleitprogramme.h"
 
 namespace qz {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -162,9 +158,8 @@ DsgvoBereinigung DsgvoProtokollBereinigen(std::string_view dienstgeber, bool mel
     // back when there is no log, otherwise keep it.
     if (DateiExistiert(recover)) {
         if (!DateiExistiert(dsp)) {
-            std::error_code fehler;
-            fs::rename(Pfad(recover), Pfad(dsp), fehler);
-            if (fehler) {
+            int fehler = 0;
+            if (!DateiUmbenennen(recover, dsp, fehler)) {
                 Dialog().Meldung("Die Sicherungskopie " + recover +
                                  " des DSGVO-Protokolls konnte nicht wiederhergestellt werden. " +
                                  BereinigungFehlgeschlagenMeldung());
@@ -194,9 +189,8 @@ DsgvoBereinigung DsgvoProtokollBereinigen(std::string_view dienstgeber, bool mel
     // The kept entries replace the log in one step; until then the old log
     // stays whole.
     DateiErsetzen(ausgabe, neu);
-    std::error_code fehler;
-    fs::rename(Pfad(ausgabe), Pfad(dsp), fehler);
-    if (fehler) {
+    int fehler = 0;
+    if (!DateiUmbenennen(ausgabe, dsp, fehler)) {
         DateiLoeschen(ausgabe);  // the log stays as it was; no second copy is left beside it
         Dialog().Meldung(BereinigungFehlgeschlagenMeldung());
         return ergebnis;
@@ -227,11 +221,7 @@ std::string DsgvoExportText(const std::vector<DsgvoProtokollSatz>& eintraege) {
 
 std::string DsgvoProtokollExportieren(std::string_view dienstgeber) {
     if (!DateiExistiert(DsgvoProtokollDatei(dienstgeber))) return "";
-    if (!OrdnerExistiert("CSVBerichte")) {
-        std::error_code fehler;
-        fs::create_directory(Pfad("CSVBerichte"), fehler);
-        if (fehler) throw EInOutError("Der Ordner CSVBerichte kann nicht angelegt werden.");
-    }
+    OrdnerAnlegen("CSVBerichte");
     const std::string name = DsgvoExportDateiName(dienstgeber, Jetzt());
     DateiErsetzen(name, DsgvoExportText(DsgvoProtokollLesen(dienstgeber)));
     DokumentOeffnen("CSVBerichte\\");

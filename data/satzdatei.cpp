@@ -66,17 +66,13 @@ bool DateiVerfuegbar(std::string_view dateiname) {
 
 DateiSperre::DateiSperre(std::string_view dateiname) {
     if (dateiname.empty()) return;
-    const std::filesystem::path p = Pfad(dateiname);
     // The lock must sit on the file the name refers to: when another writer
     // renamed a new file over it in between, try again on the new one.
     for (int versuch = 0; versuch < 3; ++versuch) {
         OffeneDatei datei = OeffnenOderFehler(dateiname);
         if (!datei.Offen()) return;
         if (::flock(datei.Fd(), LOCK_EX | LOCK_NB) != 0) return;
-        struct stat offen {};
-        struct stat benannt {};
-        if (::fstat(datei.Fd(), &offen) == 0 && ::lstat(p.c_str(), &benannt) == 0 && offen.st_dev == benannt.st_dev &&
-            offen.st_ino == benannt.st_ino) {
+        if (GleicheDatei(datei.Fd(), dateiname)) {
             fd_ = datei.Abgeben();
             return;
         }

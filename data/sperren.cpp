@@ -275,13 +275,9 @@ void HinterlasseneSperrenMelden(std::string_view dienstgeber) {
     // A temporary of a lock being created lives for a moment only (and is
     // unheld only in the first instant, before its flock); one that is older
     // and unheld was left by a program that stopped meanwhile.
-    const auto grenze = std::filesystem::file_time_type::clock::now() - std::chrono::minutes(1);
     for (std::string_view suffix : {kSperreAbrechnung, kSperrePersonal, kSperreAdresse, kSperreProtokoll}) {
-        for (const std::string& temp : DateienSuchen(".", SperrDateiName(dg, suffix) + "~*")) {
-            std::error_code ec;
-            const auto zeit = std::filesystem::last_write_time(Pfad(temp), ec);
-            if (!ec && zeit < grenze) UebrigeDateiEntfernen(temp);
-        }
+        for (const std::string& temp : DateienSuchen(".", SperrDateiName(dg, suffix) + "~*"))
+            if (DateiAelterAls(temp, std::chrono::minutes(1))) UebrigeDateiEntfernen(temp);
     }
     const std::vector<std::string> hinterlassen = HinterlasseneSperren(dg);
     if (!hinterlassen.empty()) SperrenFreigebenAnbieten(dg, hinterlassen);

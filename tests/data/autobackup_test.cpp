@@ -1,6 +1,13 @@
 #include "data/autobackup.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
 #include "arbeitsordner_fixture.h"
+#include "draussen.h"
 #include "lesbarer_testname.h"
 
 namespace qz {
@@ -36,6 +43,27 @@ TEST(AutoBackupOrdnerNameTest, DateTimeAndFirstTwoMillisecondDigits) {
     EXPECT_EQ(AutoBackupOrdnerName("FIRMA", Zeit(2018, 12, 31, 23, 59, 5, 7)), "QZ-FIRMA-20181231-2359-0507");
     EXPECT_EQ(AutoBackupOrdnerName("DEMO", Zeit(2019, 1, 1, 0, 0, 0, 0)), "QZ-DEMO-20190101-0000-0000");
     EXPECT_EQ(AutoBackupOrdnerName("DEMO", Zeit(2019, 1, 1, 0, 0, 0, 999)), "QZ-DEMO-20190101-0000-0099");
+}
+
+// The next name counts the last four digits on, with the carry into the
+// minute, the hour and the date.
+TEST(AutoBackupOrdnerNameTest, NextNameCountsTheLastFourDigitsOn) {
+    const struct {
+        Zeitpunkt zeit;
+        const char* naechster;
+    } faelle[] = {
+        {Zeit(2018, 3, 5, 9, 7, 45, 123), "QZ-F-20180305-0907-4513"},
+        {Zeit(2018, 3, 5, 9, 7, 45, 7), "QZ-F-20180305-0907-4508"},
+        {Zeit(2018, 3, 5, 9, 7, 45, 45), "QZ-F-20180305-0907-4546"},
+        {Zeit(2018, 3, 5, 9, 7, 45, 995), "QZ-F-20180305-0907-4600"},
+        {Zeit(2018, 3, 5, 9, 7, 59, 999), "QZ-F-20180305-0908-0000"},
+        {Zeit(2018, 2, 28, 23, 59, 59, 990), "QZ-F-20180301-0000-0000"},
+        {Zeit(2018, 12, 31, 23, 59, 59, 999), "QZ-F-20190101-0000-0000"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(AutoBackupOrdnerName("F", f.zeit));
+        EXPECT_EQ(AutoBackupOrdnerName("F", AutoBackupNaechsterName(f.zeit)), f.naechster);
+    }
 }
 
 TEST(AutoBackupDateienTest, DocumentedCopyOrder) {
@@ -94,6 +122,13 @@ TEST_F(AutoBackupTest, BackupsInOneSecondGetOwnFolders) {
     const auto zweite = AutoBackup("FIRMA");
     EXPECT_NE(erste.ordner, zweite.ordner);
     EXPECT_TRUE(Existiert("AutoBackup/QZ-FIRMA-20180305-0907-4545/FIRMA.PER"));
+    // In the same hundredth again: the next name, never the folder of before.
+    Schreiben("FIRMA.PER", "neuer");
+    const auto dritte = AutoBackup("FIRMA");
+    EXPECT_EQ(dritte.ordner, "AutoBackup\\QZ-FIRMA-20180305-0907-4546");
+    EXPECT_EQ(Lesen("AutoBackup/QZ-FIRMA-20180305-0907-4545/FIRMA.PER"), "personal");
+    EXPECT_EQ(Lesen("AutoBackup/QZ-FIRMA-20180305-0907-4546/FIRMA.PER"), "neuer");
+    EXPECT_TRUE(dialoge.log.empty());
 }
 
 TEST_F(AutoBackupTest, StopFileSwitchesItOff) {
@@ -114,6 +149,118 @@ TEST_F(AutoBackupTest, MissingTargetIsReportedAndTheCallerGoesOn) {
               std::vector<std::string>{"Autobackup konnte keine Sicherungskopien erstellen! Pr\xFC"
                                        "fen Sie bitte die Verf\xFC"
                                        "gbarkeit des Datentr\xE4gers fehlt\\AutoBackup"});
+    EXPECT_FALSE(std::filesystem::exists("fehlt"));
+}
+
+const std::string kBackupFehler =
+    "Autobackup konnte keine Sicherungskopien erstellen! Pr\xFC"
+    "fen Sie bitte die Verf\xFC"
+    "gbarkeit des Datentr\xE4gers ";
+
+// What another user of the folder plants for the time of the next backup.
+class AutoBackupGepflanzt : public AutoBackupTest {
+protected:
+    testing::Draussen draussen;
+};
+
+// Working and final names of the current hundredth and the next ones are
+// taken by links into a folder of the clerk's, a file, an empty folder: the
+// backup takes the first name of which neither is taken, and leaves every
+// planted thing as it is.
+TEST_F(AutoBackupGepflanzt, PlantedNamesForTheCurrentTimeAreNeverUsed) {
+    Mandant();
+    namespace fs = std::filesystem;
+    fs::create_directory("AutoBackup");
+    const std::string b = "AutoBackup/QZ-FIRMA-20180305-0907-";
+    fs::create_directory_symlink(draussen.Pfad(), b + "4512");
+    fs::create_directory_symlink(draussen.Pfad(), b + "4513-unvollstaendig");
+    Schreiben(b + "4514", "eine Datei");
+    fs::create_directory(b + "4515-unvollstaendig");
+    fs::create_symlink(draussen.Geheim(), b + "4516");
+
+    const auto ergebnis = AutoBackup("FIRMA");
+
+    EXPECT_TRUE(ergebnis.gesichert);
+    EXPECT_EQ(ergebnis.ordner, "AutoBackup\\QZ-FIRMA-20180305-0907-4517");
+    EXPECT_EQ(Lesen(b + "4517/FIRMA.PER"), "personal");
+    EXPECT_EQ(Lesen(b + "4517/Lohnver.LOA"), "sitzung");
+    EXPECT_FALSE(fs::exists(b + "4517-unvollstaendig"));
+    EXPECT_TRUE(dialoge.log.empty());
+    for (const char* link : {"4512", "4513-unvollstaendig"}) EXPECT_EQ(fs::read_symlink(b + link), draussen.Pfad());
+    EXPECT_EQ(fs::read_symlink(b + "4516"), draussen.Geheim());
+    EXPECT_EQ(Lesen(b + "4514"), "eine Datei");
+    EXPECT_TRUE(fs::is_empty(b + "4515-unvollstaendig"));
+    EXPECT_EQ(std::distance(fs::directory_iterator("AutoBackup"), fs::directory_iterator()), 6);
+    EXPECT_TRUE(draussen.Unveraendert());
+}
+
+// A link or a file at the name of a folder the backup creates or writes
+// into: refused with the backup's message and the reason naming the folder;
+// nothing is written anywhere.
+TEST_F(AutoBackupGepflanzt, LinkOrFileAtAFolderNameIsRefusedNamingIt) {
+    namespace fs = std::filesystem;
+    const std::string kLink = "An seiner Stelle liegt eine Verkn\xFCpfung; ihr wird nicht gefolgt.";
+    const struct {
+        const char* fall;
+        std::function<void(const fs::path&)> pflanzen;
+        const char* praefix;
+        std::string grund;
+    } faelle[] = {
+        {"Verknüpfung bei AutoBackup", [](const fs::path& d) { fs::create_directory_symlink(d, "AutoBackup"); }, "",
+         "Der Ordner \"AutoBackup\" kann nicht angelegt werden. " + kLink},
+        {"Datei bei AutoBackup", [](const fs::path&) { testing::InhaltSchreiben("AutoBackup", "x"); }, "",
+         "Der Ordner \"AutoBackup\" kann nicht angelegt werden. An seiner Stelle liegt eine Datei gleichen Namens."},
+        {"Verknüpfung im Präfix",
+         [](const fs::path& d) {
+             fs::create_directory("D:");
+             fs::create_directory_symlink(d, "D:/B");
+         },
+         "D:\\B\\", "Der Ordner \"D:\\B\" kann nicht ge\xF6" "ffnet werden. " + kLink},
+        {"Verknüpfung beim Präfix", [](const fs::path& d) { fs::create_directory_symlink(d, "Sicherung"); },
+         "Sicherung/", "Der Ordner \"Sicherung\" kann nicht ge\xF6" "ffnet werden. " + kLink},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Mandant();
+        Schreiben("AutoBackupPfad.cfg", f.praefix);
+        f.pflanzen(draussen.Pfad());
+        dialoge.log.clear();
+        const auto ergebnis = AutoBackup("FIRMA");
+        EXPECT_FALSE(ergebnis.gesichert);
+        EXPECT_EQ(dialoge.Texte(),
+                  std::vector<std::string>{kBackupFehler + f.praefix + "AutoBackup\r\n\r\n" + f.grund});
+        EXPECT_TRUE(draussen.Unveraendert());
+        for (const char* name : {"AutoBackup", "D:", "Sicherung"}) fs::remove_all(name);
+    }
+}
+
+// "AutoBackupPfad.cfg" a link, a pipe, a folder: the backup is skipped with
+// a message naming the file, and the caller goes on.
+TEST_F(AutoBackupGepflanzt, ARefusedPathFileSkipsTheBackup) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* fall;
+        std::function<void(const fs::path&)> pflanzen;
+    } faelle[] = {
+        {"Verknüpfung", [](const fs::path& d) { fs::create_symlink(d / "geheim", "AutoBackupPfad.cfg"); }},
+        {"Pipe", [](const fs::path&) { ASSERT_EQ(::mkfifo("AutoBackupPfad.cfg", 0666), 0); }},
+        {"Ordner", [](const fs::path&) { fs::create_directory("AutoBackupPfad.cfg"); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Mandant();
+        f.pflanzen(draussen.Pfad());
+        dialoge.log.clear();
+        const auto ergebnis = AutoBackup("FIRMA");
+        EXPECT_FALSE(ergebnis.gesichert);
+        EXPECT_FALSE(fs::exists("AutoBackup"));
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{
+                                       "Die Datei \"AutoBackupPfad.cfg\" kann nicht gelesen werden: Keine gew\xF6"
+                                       "hnliche Datei (Verkn\xFCpfung, Pipe, Ger\xE4t oder Ordner). Autobackup hat "
+                                       "keine Sicherungskopien erstellt."});
+        fs::remove_all("AutoBackupPfad.cfg");
+        EXPECT_TRUE(draussen.Unveraendert());
+    }
 }
 
 const std::string kFreigebenHinweis =

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <functional>
 #include <map>
 
 namespace qz::fi {
@@ -28,6 +29,9 @@ struct Zustand {
     Verweigerung verweigerung;
     int verweigert = 0;
     int gesehen = 0;  // calls that the refusal applies to
+    std::string vorherAufruf;  // the beginning of the call text before which `vorher` runs
+    std::function<void()> vorher;
+    bool imVorher = false;
 };
 
 // Never destroyed: descriptors are closed until the very end of the program.
@@ -44,9 +48,20 @@ std::string PfadVon(int fd) {
 // Counts the call and decides whether it fails; errno is set when it does.
 bool Scheitern(const char* name, const std::string& pfad, bool brauchtPlatz) {
     Zustand& z = Z();
-    if (!z.scharf) return false;
+    if (!z.scharf || z.imVorher) return false;
+    const std::string aufruf = std::string(name) + "(" + pfad + ")";
+    if (z.vorher && aufruf.rfind(z.vorherAufruf, 0) == 0) {
+        // Once, and its own calls are neither counted nor made to fail.
+        const std::function<void()> tun = std::move(z.vorher);
+        z.vorher = nullptr;
+        const int fehler = errno;
+        z.imVorher = true;
+        tun();
+        z.imVorher = false;
+        errno = fehler;
+    }
     ++z.zaehler;
-    z.aufrufe.push_back(std::string(name) + "(" + pfad + ")");
+    z.aufrufe.push_back(aufruf);
     if (z.auftrag.modus == Modus::Keiner) return false;
     if (z.zaehler == z.auftrag.n) {
         z.injiziert = true;
@@ -73,8 +88,12 @@ bool Verweigert(Aufruf aufruf, const std::string& pfad) {
     Zustand& z = Z();
     if (!z.verweigernd || z.verweigerung.aufruf != aufruf) return false;
     const std::string& d = z.verweigerung.datei;
-    const bool passt = pfad == d || (pfad.size() > d.size() && pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
-                                     pfad[pfad.size() - d.size() - 1] == '/');
+    const bool stern = !d.empty() && d.back() == '*';
+    const std::size_t teil = pfad.find_last_of('/') + 1;
+    const bool passt = stern ? pfad.compare(teil, d.size() - 1, d, 0, d.size() - 1) == 0
+                             : pfad == d || (pfad.size() > d.size() &&
+                                             pfad.compare(pfad.size() - d.size(), d.size(), d) == 0 &&
+                                             pfad[pfad.size() - d.size() - 1] == '/');
     if (!passt) return false;
     if (++z.gesehen <= z.verweigerung.ueberspringen) return false;
     if (z.verweigerung.anzahl > 0 && z.verweigert >= z.verweigerung.anzahl) return false;
@@ -92,10 +111,10 @@ F Echt(const char* name) {
     return f;
 }
 
-bool Erzeugt(const char* pfad, int flags) {
+bool Erzeugt(int dirfd, const char* pfad, int flags) {
     if (!(flags & O_CREAT)) return false;
     struct stat st {};
-    return ::stat(pfad, &st) != 0;
+    return ::fstatat(dirfd, pfad, &st, 0) != 0;
 }
 
 int NachOeffnen(int fd, const char* pfad) {
@@ -108,13 +127,13 @@ using OpenatFn = int (*)(int, const char*, int, ...);
 
 int Oeffnen(const char* name, OpenFn echt, const char* pfad, int flags, mode_t mode) {
     if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
-    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    if (Scheitern(name, pfad, Erzeugt(AT_FDCWD, pfad, flags))) return -1;
     return NachOeffnen(echt(pfad, flags, mode), pfad);
 }
 
 int OeffnenAt(const char* name, OpenatFn echt, int dirfd, const char* pfad, int flags, mode_t mode) {
     if (Verweigert(Aufruf::Oeffnen, pfad)) return -1;
-    if (Scheitern(name, pfad, Erzeugt(pfad, flags))) return -1;
+    if (Scheitern(name, pfad, Erzeugt(dirfd, pfad, flags))) return -1;
     return NachOeffnen(echt(dirfd, pfad, flags, mode), pfad);
 }
 
@@ -124,6 +143,11 @@ mode_t Modusargument(int flags, va_list& args) {
 }
 
 }  // namespace
+
+void Vorher(const std::string& aufruf, std::function<void()> tun) {
+    Z().vorherAufruf = aufruf;
+    Z().vorher = std::move(tun);
+}
 
 void Scharf(const Auftrag& auftrag) {
     Zustand& z = Z();
@@ -137,6 +161,7 @@ void Scharf(const Auftrag& auftrag) {
 
 long Entschaerfen() {
     Z().scharf = false;
+    Z().vorher = nullptr;
     Z().voll = false;
     return Z().zaehler;
 }
@@ -155,8 +180,15 @@ namespace {
 bool LoeschenScheitert(const char* pfad) {
     const std::string& endung = Z().loeschenVerweigert;
     const std::string p(pfad);
-    if (endung.empty() || p.size() < endung.size() || p.compare(p.size() - endung.size(), endung.size(), endung) != 0)
+    if (endung.empty()) return false;
+    if (endung.back() == '*') {
+        // The last part of the path begins with the text before the '*'.
+        const std::string anfang = endung.substr(0, endung.size() - 1);
+        const std::size_t teil = p.find_last_of('/') + 1;
+        if (p.compare(teil, anfang.size(), anfang) != 0) return false;
+    } else if (p.size() < endung.size() || p.compare(p.size() - endung.size(), endung.size(), endung) != 0) {
         return false;
+    }
     errno = Z().loeschFehler;
     return true;
 }
@@ -269,6 +301,24 @@ int renameat(int altfd, const char* alt, int neufd, const char* neu) {
     return echt(altfd, alt, neufd, neu);
 }
 
+int renameat2(int altfd, const char* alt, int neufd, const char* neu, unsigned int flags) {
+    static const auto echt = Echt<int (*)(int, const char*, int, const char*, unsigned int)>("renameat2");
+    if (Scheitern("rename", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(altfd, alt, neufd, neu, flags);
+}
+
+int link(const char* alt, const char* neu) {
+    static const auto echt = Echt<int (*)(const char*, const char*)>("link");
+    if (Scheitern("link", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(alt, neu);
+}
+
+int linkat(int altfd, const char* alt, int neufd, const char* neu, int flags) {
+    static const auto echt = Echt<int (*)(int, const char*, int, const char*, int)>("linkat");
+    if (Scheitern("link", std::string(alt) + " -> " + neu, true)) return -1;
+    return echt(altfd, alt, neufd, neu, flags);
+}
+
 int flock(int fd, int operation) {
     static const auto echt = Echt<int (*)(int, int)>("flock");
     if (Datei(fd) && Verweigert(Aufruf::Sperren, PfadVon(fd))) return -1;
@@ -279,6 +329,12 @@ int mkdir(const char* pfad, mode_t mode) {
     static const auto echt = Echt<int (*)(const char*, mode_t)>("mkdir");
     if (Scheitern("mkdir", pfad, true)) return -1;
     return echt(pfad, mode);
+}
+
+int mkdirat(int dirfd, const char* pfad, mode_t mode) {
+    static const auto echt = Echt<int (*)(int, const char*, mode_t)>("mkdirat");
+    if (Scheitern("mkdir", pfad, true)) return -1;
+    return echt(dirfd, pfad, mode);
 }
 
 ssize_t sendfile(int aus, int ein, off_t* offset, size_t n) {

@@ -31,12 +31,17 @@ protected:
         ordner_.Verlassen();
     }
 
-    // An earlier run's pair, then this run's; true when it returned.
-    static bool Lauf(const Auftrag& auftrag) {
+    // An earlier run's pair.
+    static void Frueher() {
         for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
         fs::create_directory("ELDA");
         DateiErsetzen("ELDA\\FIRMA.BG", std::string_view("frühere Datei\r\n"));
         DateiErsetzen("ELDA\\FIRMA.LF", std::string_view("frühere Datei\r\n"));
+    }
+
+    // An earlier run's pair, then this run's; true when it returned.
+    static bool Lauf(const Auftrag& auftrag) {
+        Frueher();
         Scharf(auftrag);
         bool fertig = false;
         try {
@@ -59,7 +64,11 @@ private:
     testing::TemporaererArbeitsordner ordner_;
 };
 
-TEST_F(ELDAPaar, BeideOderKeine) { BeideOderKeine(Lauf); }
+TEST_F(ELDAPaar, BeideOderKeine) {
+    Frueher();
+    const Stand vorher = StandLesen(".");
+    BeideOderKeine(Lauf, &vorher);
+}
 
 }  // namespace
 }  // namespace qz::fi

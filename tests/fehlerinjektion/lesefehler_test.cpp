@@ -106,7 +106,9 @@ TEST_F(Lesefehler, BeendetDieSucheUndGiltNieAlsNichtGefunden) {
                 Entschaerfen();
                 ASSERT_TRUE(Injiziert());
                 const std::string aufruf = Aufrufe().at(static_cast<std::size_t>(n - 1));
-                EXPECT_TRUE(aufruf.rfind("open(FIRMA.", 0) == 0 || aufruf.rfind("read(FIRMA.", 0) == 0) << aufruf;
+                EXPECT_TRUE(aufruf.rfind("open(FIRMA.", 0) == 0 || aufruf.rfind("openat(FIRMA.", 0) == 0 ||
+                            aufruf.rfind("read(FIRMA.", 0) == 0)
+                    << aufruf;
                 EXPECT_TRUE(dialoge.log.empty()) << dialoge.log.front().text;
             }
         }

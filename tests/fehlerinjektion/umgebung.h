@@ -152,9 +152,14 @@ inline std::string Fehlerort(const Fehlerart& art, long n) {
 // "ELDA/" and the two files), then once for every file call N of that run
 // with each kind of fault at the N-th call: afterwards the folder is as
 // after the fault-free run when the command returned, and holds nothing
-// but the empty folder "ELDA/" when it raised. Some run must have raised.
+// but the empty folder "ELDA/" when it raised. Deletions are not made to
+// fail, but each one in "ELDA" needs the folder opened first: a run that
+// raised because an open of the folder "ELDA" failed may leave files of
+// `vorher` (the state the run started from, when given) as they were, as
+// a deletion that fails would, but never a file of its own. Some run must
+// have raised.
 template <class Lauf>
-void BeideOderKeine(Lauf lauf) {
+void BeideOderKeine(Lauf lauf, const Stand* vorher = nullptr) {
     ASSERT_TRUE(lauf(Auftrag{}));
     const long anzahl = Entschaerfen();
     const Stand neu = StandLesen(".");
@@ -171,6 +176,13 @@ void BeideOderKeine(Lauf lauf) {
                 EXPECT_EQ(nachher, neu);
             } else {
                 ++abgebrochen;
+                if (vorher && Aufrufe().at(static_cast<std::size_t>(n - 1)) == "openat(ELDA)") {
+                    for (const auto& [rel, inhalt] : nachher) {
+                        const auto v = vorher->find(rel);
+                        EXPECT_TRUE(rel == "ELDA/" || (v != vorher->end() && v->second == inhalt)) << rel;
+                    }
+                    continue;
+                }
                 EXPECT_EQ(nachher, (Stand{{"ELDA/", ""}}));
             }
         }

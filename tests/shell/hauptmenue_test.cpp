@@ -242,14 +242,18 @@ TEST_F(Hauptfenster, SchliessenSichertUndErinnertOhneAutobackup) {
     EXPECT_TRUE(Sicherungen().empty());
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kDatensicherungErinnerung});
 
-    // A backup that raises: the message, and the window still closes.
+    // A backup path file that is refused: the message naming it, no backup,
+    // and the window still closes.
     Neu();
     std::filesystem::remove("stopAutoBackup.cfg");
-    // A file that cannot be read (reading the start of a process's memory fails).
     std::filesystem::create_symlink("/proc/self/mem", "AutoBackupPfad.cfg");
     THauptmenue& h = Zeigen();
     h.Close();
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kBackupFehlerMeldung});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{
+                                   "Die Datei \"AutoBackupPfad.cfg\" kann nicht gelesen werden: Keine gew\xF6hnliche "
+                                   "Datei (Verkn\xFCpfung, Pipe, Ger\xE4t oder Ordner). Autobackup hat keine "
+                                   "Sicherungskopien erstellt."});
+    EXPECT_TRUE(Sicherungen().empty());
     EXPECT_FALSE(h.Visible());
 }
 

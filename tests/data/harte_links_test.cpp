@@ -1,0 +1,69 @@
+// Hard links planted at the names the program appends to or backs up: a
+// second name of a file of the clerk's outside the folder. The payroll
+// append and the data-protection log refuse it, naming the file; the backup
+// does not copy it and names it; the linked file stays as it was.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "arbeitsordner_fixture.h"
+#include "core/errors.h"
+#include "data/abrechnungsdatei.h"
+#include "data/autobackup.h"
+#include "data/dsgvo.h"
+#include "draussen.h"
+#include "satzdatei_hilfen.h"
+
+namespace qz {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HarteLinks : public testing::ArbeitsordnerTest {};
+
+TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
+    const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung)";
+    const struct {
+        const char* datei;
+        std::string geheim;  // the clerk's file, whole records for the payroll file
+        std::function<void()> tun;
+        std::string meldung;  // the error or the message, naming the file
+    } faelle[] = {
+        {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+        {"FIRMA.DSP", "privat", [] { DsgvoProtokollSchreiben("FIRMA", "Dienstgeber \xF6" "ffnen", 1, 0, 0); },
+         "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+        {"FIRMA.KOR", "privater Schl\xFCssel",
+         [] {
+             const AutoBackupErgebnis e = AutoBackup("FIRMA");
+             EXPECT_TRUE(e.gesichert);
+             EXPECT_EQ(e.kopiert, std::vector<std::string>{"FIRMA.PER"});
+             EXPECT_EQ(e.mehrereNamen, std::vector<std::string>{"FIRMA.KOR"});
+             EXPECT_FALSE(fs::exists("AutoBackup/QZ-FIRMA-20180305-0907-4512/FIRMA.KOR"));
+         },
+         "Autobackup hat folgende Dateien nicht gesichert, weil sie noch einen weiteren Namen haben (harte "
+         "Verkn\xFCpfung) und damit auch eine andere Datei sein k\xF6nnen: FIRMA.KOR"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const testing::Draussen draussen(f.geheim);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        Schreiben("FIRMA.PER", "personal");
+        ASSERT_EQ(::link(draussen.Geheim().c_str(), f.datei), 0);
+        dialoge.log.clear();
+        try {
+            f.tun();
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()), f.meldung);
+            EXPECT_TRUE(dialoge.log.empty());
+        }
+        EXPECT_TRUE(draussen.Unveraendert());
+        EXPECT_EQ(fs::hard_link_count(f.datei), 2u);
+    }
+}
+
+}  // namespace
+}  // namespace qz
