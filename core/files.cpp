@@ -55,6 +55,8 @@ std::string Grund(int fehler) {
             return "Der Name bezeichnet einen Ordner";
         case EBUSY:
         case ETXTBSY:
+        case EAGAIN:  // an open refused by a lock another program holds
+        case ENOLCK:
             return "Datei wird von einer anderen Anwendung verwendet";
         default:
             return "E/A-Fehler " + std::to_string(fehler);

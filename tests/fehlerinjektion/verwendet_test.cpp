@@ -16,6 +16,8 @@
 
 #include "beispiel_dienstnehmer.h"
 #include "core/clock.h"
+#include "core/errors.h"
+#include "core/files.h"
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
@@ -210,6 +212,25 @@ TEST_F(DateiInVerwendung, BerechnenOhnePersonaldateiEineMeldung) {
                 EXPECT_EQ(StandLesen("."), alt);
             }
         }
+    }
+}
+
+// A read whose open another program's lock refuses says so, naming the
+// file, whatever errno the share gives for it.
+TEST_F(DateiInVerwendung, EinVerweigertesOeffnenHeisstInVerwendung) {
+    for (const Verweigerungsart& art : kArten) {
+        if (art.aufruf != Aufruf::Oeffnen || art.fehler == EACCES) continue;
+        SCOPED_TRACE(art.name);
+        Verweigern({"FIRMA.PER", art.aufruf, art.fehler, 0});
+        try {
+            DateiLesen("FIRMA.PER");
+            ADD_FAILURE() << "gelesen";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: Datei wird von einer anderen Anwendung "
+                      "verwendet.");
+        }
+        EXPECT_GT(NichtMehrVerweigern(), 0);
     }
 }
 
