@@ -1048,7 +1048,7 @@ bool DateiUmbenennen(std::string_view alt, std::string_view neu, int& fehler) {
     return true;
 }
 
-Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel) {
+Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::size_t grenze) {
     const Ort ort = OrtSuchen(quelle);
     if (OrdnerVerweigert(ort.fehler)) return Kopie::KeineDatei;
     if (ort.fehler == ENOENT) return Kopie::Fehlt;
@@ -1078,14 +1078,15 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel) {
         throw EInOutError(text + (weg ? "" : " Die unvollständige Kopie \"" + kopie + "\" konnte nicht gelöscht werden."));
     };
     std::uint8_t puffer[65536];
-    for (;;) {
-        const ssize_t n = ::read(ein.Fd(), puffer, sizeof puffer);
+    for (std::size_t rest = grenze; rest > 0;) {
+        const ssize_t n = ::read(ein.Fd(), puffer, std::min(sizeof puffer, rest));
         if (n < 0) {
             if (errno == EINTR) continue;
             scheitern(errno, true);
         }
         if (n == 0) break;
         if (!AllesSchreiben(aus, puffer, static_cast<std::size_t>(n))) scheitern(errno, false);
+        rest -= static_cast<std::size_t>(n);
     }
     if (::fsync(aus) != 0) scheitern(errno, false);
     const int geschlossen = ::close(aus);

@@ -134,10 +134,12 @@ enum class Kopie {
     MehrereNamen,  // a regular file with another name besides (a hard link): not copied
 };
 // Copies the file `quelle` into the folder `ziel` under its own name, as a
-// file created there anew (never through something at that name). Any I/O
+// file created there anew (never through something at that name); at most
+// its first `grenze` bytes (a file of one record: that record). Any I/O
 // failure raises EInOutError naming the file; a copy that failed halfway is
 // removed again.
-Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel);
+Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel,
+                    std::size_t grenze = static_cast<std::size_t>(-1));
 
 // A name as its open folder and its own name in that folder, for the few
 // callers that create or probe files with calls of their own (lock files).

@@ -8,6 +8,7 @@
 #include "core/errors.h"
 #include "core/files.h"
 #include "core/helpers.h"
+#include "data/sitzung.h"
 #include "data/sperren.h"
 #include "ui/dialogs.h"
 
@@ -124,7 +125,11 @@ void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitP
     // The copies are made in a folder whose name says that it is
     // incomplete, each created anew through the open folder.
     for (const auto& datei : AutoBackupDateien(dienstgeber, mitProtokoll)) {
-        switch (DateiKopieren(datei, arbeit)) {
+        // The session file holds one record; the program reads no more of
+        // it, and a backup copies no more.
+        const std::size_t grenze =
+            datei == kSitzungsDatei ? kSitzungssatzGroesse : static_cast<std::size_t>(-1);
+        switch (DateiKopieren(datei, arbeit, grenze)) {
             case Kopie::Kopiert:
                 ergebnis.kopiert.push_back(datei);
                 break;

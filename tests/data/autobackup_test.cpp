@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "arbeitsordner_fixture.h"
+#include "data/sitzung.h"
 #include "draussen.h"
 #include "lesbarer_testname.h"
 
@@ -113,6 +114,20 @@ TEST_F(AutoBackupTest, WithoutConfigInWorkingFolderAndWithoutLogIn2017) {
     EXPECT_EQ(ergebnis.kopiert, (std::vector<std::string>{"FIRMA.PER", "FIRMA.ABR", "Lohnver.LOA"}));
     EXPECT_TRUE(Existiert("AutoBackup/QZ-FIRMA-20180305-0907-4512/FIRMA.PER"));
     EXPECT_FALSE(Existiert("AutoBackup/QZ-FIRMA-20180305-0907-4512/FIRMA.DSP"));
+}
+
+TEST_F(AutoBackupTest, TheSessionFileIsCopiedAsFarAsItsRecord) {
+    Mandant();
+    // A sparse session file of 2 GiB takes no disk; its copy takes no more
+    // than the record the program reads of it.
+    std::filesystem::resize_file("Lohnver.LOA", std::uintmax_t{2} << 30);
+    std::filesystem::resize_file("FIRMA.ABR", 100000);
+    const auto ergebnis = AutoBackup("FIRMA");
+    ASSERT_TRUE(ergebnis.gesichert);
+    const std::string ordner = "AutoBackup/QZ-FIRMA-20180305-0907-4512/";
+    EXPECT_EQ(std::filesystem::file_size(ordner + "Lohnver.LOA"), kSitzungssatzGroesse);
+    EXPECT_EQ(Lesen(ordner + "Lohnver.LOA").substr(0, 7), "sitzung");
+    EXPECT_EQ(std::filesystem::file_size(ordner + "FIRMA.ABR"), 100000u);
 }
 
 TEST_F(AutoBackupTest, BackupsInOneSecondGetOwnFolders) {
