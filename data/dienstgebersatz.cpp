@@ -41,7 +41,7 @@ std::uint16_t Nummer(const Satzbytes& s, std::size_t i) { return LiesUInt16(s.Sa
 template <class F>
 bool Umschreiben(const std::string& name, F aendern) {
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, aendern);
-    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
     return u == Umschreibung::Geschrieben;
 }
 
