@@ -454,6 +454,15 @@ std::vector<std::string> OrdnerInhalt(const OffenerOrdner& ordner) {
     return namen;
 }
 
+void OrdnerEintraegeSichern(const OffenerOrdner& ordner) {
+    const bool eigen = ordner.Fd() != AT_FDCWD;
+    const int fd = eigen ? ordner.Fd() : ::openat(AT_FDCWD, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool ok = fd >= 0 && ::fsync(fd) == 0;
+    const int fehler = errno;
+    if (!eigen && fd >= 0) ::close(fd);
+    if (!ok) OrdnerFehler(ordner.Name(), fehler, "gesichert");
+}
+
 bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::string_view neu, int& fehler) {
     const std::string a = Cp1252ZuUtf8(alt), n = Cp1252ZuUtf8(neu);
     int r = ::renameat2(in.Fd(), a.c_str(), in.Fd(), n.c_str(), RENAME_NOREPLACE);

@@ -121,6 +121,9 @@ bool NameVergeben(const OffenerOrdner& in, std::string_view name);
 // Names (CP1252) of everything in the folder, of any kind, sorted.
 // EInOutError naming the folder when it cannot be read.
 std::vector<std::string> OrdnerInhalt(const OffenerOrdner& ordner);
+// Flushes the folder's entries (the names created in it) to disk; raises
+// EInOutError naming the folder when that fails.
+void OrdnerEintraegeSichern(const OffenerOrdner& ordner);
 // Renames `alt` in `in` to `neu` in `in` only while nothing has the name
 // `neu` (never replacing or merging into what stands there) and flushes the
 // folder. False with `fehler` set (EEXIST: the name is taken) when it failed.

@@ -302,8 +302,8 @@ Loeschergebnis AbrechnungenDienstnehmerLoeschenWieGezaehlt(std::string_view base
     return l;
 }
 
-void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze, bool loeschen,
-                                  std::int32_t& anzahl, bool meldung) {
+Loeschergebnis AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze,
+                                            bool loeschen, std::int32_t& anzahl, bool meldung) {
     const Loeschergebnis l = SaetzeLoeschen(
         Satzdateiname(base, suffix), kGroesse,
         [&](const Satzbytes& s, std::size_t i) {
@@ -312,6 +312,7 @@ void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix
         kImmer, loeschen, anzahl);
     if (l == Loeschergebnis::Geloescht && meldung)
         Dialog().Meldung(IntToStr(anzahl) + " Abrechnungsdaten wurden gelöscht!");
+    return l;
 }
 
 void LeereDateiAnlegen(std::string_view base, std::string_view suffix, bool& ok) {

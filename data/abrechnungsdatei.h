@@ -104,9 +104,10 @@ Loeschergebnis AbrechnungenDienstnehmerLoeschenWieGezaehlt(std::string_view base
                                                           std::int32_t& anzahl, bool meldung);
 // grenze = year x 100 + month; anzahl := records with Jahr x 100 + Monat <=
 // grenze; removed with loeschen, with meldung "<anzahl> Abrechnungsdaten
-// wurden gelöscht!".
-void AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze, bool loeschen,
-                                  std::int32_t& anzahl, bool meldung);
+// wurden gelöscht!". Belegt (the in-use message shown, anzahl 0) when the
+// file is in use: that count says nothing about the file's records.
+Loeschergebnis AbrechnungenBisMonatLoeschen(std::string_view base, std::string_view suffix, std::int32_t grenze,
+                                            bool loeschen, std::int32_t& anzahl, bool meldung);
 
 // Creates an empty file; an existing file is never emptied: "Datei existiert
 // bereits!" and ok false.

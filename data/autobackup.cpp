@@ -155,6 +155,8 @@ void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitP
     if (OrdnerInhalt(arbeit) != erwartet)
         throw EOrdnerVerweigert("Der Ordner \"" + arbeit.Name() +
                                 "\" enthält Dateien, die nicht zur Sicherung gehören; er bleibt unvollständig.");
+    // The copies' names are on disk before the folder's final name is.
+    OrdnerEintraegeSichern(arbeit);
     int fehler = 0;
     std::string ziel = name;
     while (!UmbenennenOhneErsetzen(basis, name + unvollstaendig, ziel, fehler)) {

@@ -41,7 +41,7 @@ std::uint16_t Nummer(const Satzbytes& s, std::size_t i) { return LiesUInt16(s.Sa
 template <class F>
 bool Umschreiben(const std::string& name, F aendern) {
     const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, aendern);
-    if (u == Umschreibung::Gesperrt) Dialog().Meldung(kMeldungDateiVerwendet);
+    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
     return u == Umschreibung::Geschrieben;
 }
 
@@ -119,6 +119,45 @@ bool AdresseAnlegen(std::string_view basis, const Dienstgebersatz& satz) {
         neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
         return true;
     });
+}
+
+Adressspeicherung AdresseSichern(std::string_view basis, const Dienstgebersatz& satz, const Bytes& geladen) {
+    const std::string name = AdressDateiName(basis);
+    if (!DateiExistiert(name)) {
+        Dialog().Meldung(kMeldungDienstgeberDatenFehlen);
+        return Adressspeicherung::Abgelehnt;
+    }
+    if (satz.AdressNummer == 0) {
+        Dialog().Meldung("Adresse mit Nummer: 0 kann nicht angelegt werden!");
+        return Adressspeicherung::Abgelehnt;
+    }
+    const Bytes neuerSatz = DienstgebersatzKodieren(satz);
+    bool geaendert = false;
+    const bool geschrieben = Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
+        const std::size_t treffer = ErsterTreffer(s, satz.AdressNummer);
+        const bool da = treffer < s.Anzahl();
+        // The record as this program writes it, to compare what was loaded.
+        const bool wieGeladen =
+            da ? geladen.size() == kGroesse &&
+                     DienstgebersatzKodieren(DienstgebersatzDekodieren(s.Satz(treffer))) == geladen
+               : geladen.empty();
+        if (!wieGeladen) {
+            geaendert = true;
+            return false;
+        }
+        neu = s.daten;
+        if (da) {
+            std::copy(neuerSatz.begin(), neuerSatz.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
+            return true;
+        }
+        std::size_t position = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i)
+            if (Nummer(s, i) < satz.AdressNummer) position = i + 1;
+        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), neuerSatz.begin(), neuerSatz.end());
+        return true;
+    });
+    if (geaendert) return Adressspeicherung::Geaendert;
+    return geschrieben ? Adressspeicherung::Gespeichert : Adressspeicherung::Abgelehnt;
 }
 
 bool DienstgebersatzLesen(std::string_view basis, Dienstgebersatz& satz) {

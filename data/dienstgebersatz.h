@@ -67,6 +67,18 @@ bool AdresseAendern(std::string_view basis, const Dienstgebersatz& satz);
 // werden!"; an existing number is refused silently; a missing file:
 // "Dienstgeber-Daten nicht verfügbar!". True when inserted.
 bool AdresseAnlegen(std::string_view basis, const Dienstgebersatz& satz);
+// How a save of the master-data window ended (AdresseSichern).
+enum class Adressspeicherung {
+    Gespeichert,
+    Geaendert,  // another program stored the record meanwhile: nothing written, nothing shown
+    Abgelehnt,  // refused with its message (file missing or in use, number 0)
+};
+// The window's save: `satz` replaces the first record with its number (or is
+// inserted as AdresseAnlegen inserts when there is none), under the file's
+// lock, only while that record is still the one the window loaded:
+// `geladen` as DienstgebersatzKodieren gave it when the window read it,
+// empty when it found none (compared as decoded).
+Adressspeicherung AdresseSichern(std::string_view basis, const Dienstgebersatz& satz, const Bytes& geladen);
 // The first record numbered 1 of "<basis>.ADR"; false (satz cleared) when
 // there is none. A missing or unreadable file raises EInOutError.
 bool DienstgebersatzLesen(std::string_view basis, Dienstgebersatz& satz);

@@ -41,7 +41,13 @@ DsgvoLoeschung DsgvoDatenLoeschen(std::string_view dienstgeber, const Datum& bis
         return ergebnis;
     }
 
-    AbrechnungenBisMonatLoeschen(dienstgeber, "ABR", grenze, false, ergebnis.anzahl, false);
+    // A file taken by another program meanwhile is told as such (naming
+    // it) and ends the command: its count is no "nothing to delete".
+    if (AbrechnungenBisMonatLoeschen(dienstgeber, "ABR", grenze, false, ergebnis.anzahl, false) ==
+        Loeschergebnis::Belegt) {
+        ergebnis.ergebnis = DsgvoLoeschErgebnis::DateiBelegt;
+        return ergebnis;
+    }
     if (ergebnis.anzahl == 0) {
         Dialog().Meldung("Keine zu löschenden Daten gefunden.");
         ergebnis.ergebnis = DsgvoLoeschErgebnis::KeineDaten;
@@ -62,8 +68,10 @@ DsgvoLoeschung DsgvoDatenLoeschen(std::string_view dienstgeber, const Datum& bis
         return ergebnis;
     }
     std::int32_t geloescht = 0;
-    AbrechnungenBisMonatLoeschen(dienstgeber, "ABR", grenze, true, geloescht, true);
-    ergebnis.ergebnis = DsgvoLoeschErgebnis::Geloescht;
+    ergebnis.ergebnis =
+        AbrechnungenBisMonatLoeschen(dienstgeber, "ABR", grenze, true, geloescht, true) == Loeschergebnis::Belegt
+            ? DsgvoLoeschErgebnis::DateiBelegt
+            : DsgvoLoeschErgebnis::Geloescht;
     return ergebnis;
 }
 

@@ -25,12 +25,12 @@ void SatzdateiKonvertieren(const Satzkonvertierung& k) {
     }
     const std::string name = Satzdateiname(k.base, k.suffix);
     if (!DateiVerfuegbar(name)) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return;
     }
     DateiSperre sperre(name);
     if (!sperre.Gehalten()) {
-        Dialog().Meldung(kMeldungDateiVerwendet);
+        DateiVerwendetMelden(name);
         return;
     }
     const Bytes alt = DateiLesen(name);

@@ -19,9 +19,8 @@
 
 namespace qz {
 
-inline const std::string kMeldungDateiVerwendet = "Datei wird von einer anderen Anwendung verwendet";
-// The same message naming the file: "Datei <name> wird von einer anderen
-// Anwendung verwendet".
+// The message of a file that another program holds, naming it: "Datei
+// <name> wird von einer anderen Anwendung verwendet".
 std::string MeldungDateiVerwendet(std::string_view dateiname);
 // Shows MeldungDateiVerwendet.
 void DateiVerwendetMelden(std::string_view dateiname);

@@ -26,7 +26,8 @@ std::string MeldungAbrechnungenNichtGeloescht(const std::string& nr) {
 std::string MeldungNurAbrechnungenGeloescht(const std::string& nr) {
     return "Die Abrechnungsdaten des Dienstnehmers mit Personal Nr. " + nr +
            " sind bereits gelöscht, der Dienstnehmer selbst konnte aber nicht gelöscht werden! Löschen Sie den "
-           "Dienstnehmer bitte nochmals, sobald die Personaldatei wieder verfügbar ist.";
+           "Dienstnehmer bitte nochmals, sobald die Personaldatei \"" +
+           Satzdateiname(AktuellerDienstgeber, "PER") + "\" wieder verfügbar ist.";
 }
 
 const char* const kNichtGeloeschtNeuGeladen =

@@ -67,12 +67,18 @@ TAdresseForm::TAdresseForm() : Form("TAdresseForm") {
     // FormCreate: the cleared record with the proposed name, replaced by the
     // first record numbered 1 when there is one.
     for (const char* a : {"Frau", "Herr", "Dr.", "Mag.", "DI.", "Ing.", "Firma"}) AnredeComboBox.Items().Add(a);
+    Laden();
+}
+
+void TAdresseForm::Laden() {
     Dienstgebersatz gelesen;
     if (DienstgebersatzLesen(AktuellerDienstgeber, gelesen)) {
         satz_ = gelesen;
+        geladen_ = DienstgebersatzKodieren(gelesen);
     } else {
         DienstgebersatzLeeren(satz_);
         satz_.Name = Text80(AdresseNameVorgabe);
+        geladen_.clear();
     }
     Anzeigen();
 }
@@ -133,17 +139,19 @@ void TAdresseForm::Button1Click() {
     s.Gemeindekennziffer = Text80(BlzEdit.Text());
     s.UebermittlerSteuernummer = Text80(BankKontoEdit.Text());
     satz_ = s;
+    bool geaendert = false;
     {
         SperrenSatz sperren(AktuellerDienstgeber);
-        if (AdressSperreNehmen(sperren)) {
-            bool vorhanden = false;
-            AdresseNummerVorhanden(AktuellerDienstgeber, 1, vorhanden);
-            if (vorhanden) {
-                AdresseAendern(AktuellerDienstgeber, s);
-            } else {
-                AdresseAnlegen(AktuellerDienstgeber, s);
-            }
-        }
+        // Never over what another program stored since the window read it.
+        if (AdressSperreNehmen(sperren))
+            geaendert = AdresseSichern(AktuellerDienstgeber, s, geladen_) == Adressspeicherung::Geaendert;
+    }
+    if (geaendert) {
+        Dialog().Meldung("Die Dienstgeber-Daten in der Datei \"" + AdressDateiName(AktuellerDienstgeber) +
+                         "\" wurden inzwischen von einem anderen Programm gespeichert. Ihre Eingaben wurden nicht "
+                         "gespeichert; die gespeicherten Daten werden neu geladen.");
+        Laden();
+        return;
     }
     SetModalResult(ui::mrOk);
     DienstgeberDatenLaden();

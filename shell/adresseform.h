@@ -77,6 +77,9 @@ public:
     void SpeedButton3Click();
 
 private:
+    // Fills the window from the file's record 1 (or the cleared record with
+    // the proposed name when there is none) and notes what it read.
+    void Laden();
     void Anzeigen();
     // "Hinweis: " + the control's hint in the status line when it is entered.
     void HinweisBeimBetreten(ui::Control& c, const std::string& hinweis);
@@ -84,6 +87,9 @@ private:
     void LaengePruefen(ui::Edit& e, std::size_t laenge, const std::string& warnung);
 
     Dienstgebersatz satz_;
+    // Record 1 as read when the window was filled (DienstgebersatzKodieren);
+    // empty when the file held none. The save compares with it.
+    Bytes geladen_;
 };
 
 // Opens a new master-data window modally for the current employer.

@@ -10,6 +10,8 @@
 #include "data/dienstgebersatz.h"
 #include "data/adressdatei_inhalt.h"
 #include "data/arbeitsordner_fixture.h"
+#include "data/satzdatei.h"
+#include "data/satzdatei_hilfen.h"
 
 namespace qz {
 namespace {
@@ -142,6 +144,19 @@ TEST_F(AdressDatei, FehlendeDatei) {
     EXPECT_THROW(DienstgeberDatenLaden(), EInOutError);
     EXPECT_EQ(Dienstgeberdaten.DGName, "");
     EXPECT_EQ(Dienstgeberdaten.DGPlz, "0");
+}
+
+// Held by another program's writer: nothing changes, and the message names
+// the file.
+TEST_F(AdressDatei, GehalteneDateiWirdGenannt) {
+    DateiMit({Satz(0, ""), Satz(1, "eins")});
+    {
+        testing::FremdGehalten halter("FIRMA.ADR");
+        EXPECT_FALSE(AdresseAendern("FIRMA", Satz(1, "neu")));
+        EXPECT_FALSE(AdresseAnlegen("FIRMA", Satz(2, "zwei")));
+    }
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>(2, MeldungDateiVerwendet("FIRMA.ADR")));
+    EXPECT_EQ(Inhalt(), (Liste{{0, ""}, {1, "eins"}}));
 }
 
 TEST_F(AdressDatei, LaderNimmtErstenSatzNummerEins) {

@@ -338,7 +338,7 @@ TEST_F(PersonaldateiTest, KonvertierenVerweigert) {
              PersonalDateiSchreiben("FIRMA.PER", s);
          },
          {schonNeu}},
-        {"gehalten", [] { DateiErsetzen("FIRMA.PER", AlterSatz(1)); }, {kMeldungDateiVerwendet}},
+        {"gehalten", [] { DateiErsetzen("FIRMA.PER", AlterSatz(1)); }, {MeldungDateiVerwendet("FIRMA.PER")}},
     };
     for (auto& f : faelle) {
         SCOPED_TRACE(f.was);

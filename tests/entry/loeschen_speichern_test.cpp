@@ -168,7 +168,7 @@ TEST_F(LoeschenTest, ScheitertEinSchrittErfaehrtEsDerBenutzer) {
          {kFrage1, kFrage2, kAbrGeloescht,
           "Die Abrechnungsdaten des Dienstnehmers mit Personal Nr. 1 sind bereits gelöscht, der Dienstnehmer selbst "
           "konnte aber nicht gelöscht werden! Löschen Sie den Dienstnehmer bitte nochmals, sobald die Personaldatei "
-          "wieder verfügbar ist."},
+          "\"FIRMA.PER\" wieder verfügbar ist."},
          {1, 2},
          1},
         {kFrage2.c_str(),

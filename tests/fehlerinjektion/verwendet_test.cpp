@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "core/numconv.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/dsgvo_loeschen.h"
 #include "data/personaldatei.h"
 #include "data/programmstatus.h"
 #include "elda/beitragsnachweisung.h"
@@ -231,6 +233,41 @@ TEST_F(DateiInVerwendung, EinVerweigertesOeffnenHeisstInVerwendung) {
                       "verwendet.");
         }
         EXPECT_GT(NichtMehrVerweigern(), 0);
+    }
+}
+
+// "DSGVO Daten löschen" with the payroll file refused from its first, its
+// second, ... call on: the refusal is told once and ends the command; it is
+// never taken for a file without payrolls to delete, and nothing is deleted.
+TEST_F(DateiInVerwendung, DsgvoLoeschenEndetBeiVerwendeterDatei) {
+    const Stand alt = StandLesen(".");
+    for (const Verweigerungsart& art : kArten) {
+        for (int anzahl : kDauern) {
+            for (int ab = 0;; ++ab) {
+                SCOPED_TRACE(Fall(art, anzahl) + ", ab Aufruf " + std::to_string(ab + 1));
+                StandHerstellen(".", alt);
+                Lauf s;
+                s.dialoge.Antworten({Antwort::Ja});
+                Verweigern({"FIRMA.ABR", art.aufruf, art.fehler, anzahl, ab});
+                // Without a result when an error ended it.
+                std::optional<DsgvoLoeschung> r;
+                ui::UserEvent([&] { r = DsgvoDatenLoeschen("FIRMA", Datum{2018, 12, 31}); });
+                if (NichtMehrVerweigern() == 0) {
+                    EXPECT_GT(ab, 2);
+                    break;
+                }
+                std::vector<std::string> meldungen;
+                for (const Eintrag& e : s.dialoge.log)
+                    if (e.art != Eintrag::Art::Frage) meldungen.push_back(e.text);
+                ASSERT_EQ(meldungen.size(), 1u) << Liste(s.dialoge.log);
+                // The first probe's own message, or one naming the file.
+                EXPECT_TRUE(meldungen[0] == kAbrechnungsdateiVerwendet ||
+                            meldungen[0].find("FIRMA.ABR") != std::string::npos)
+                    << meldungen[0];
+                if (r) EXPECT_EQ(r->ergebnis, DsgvoLoeschErgebnis::DateiBelegt);
+                EXPECT_EQ(StandLesen(".").at("FIRMA.ABR"), alt.at("FIRMA.ABR"));
+            }
+        }
     }
 }
 

@@ -223,5 +223,24 @@ TEST_F(Zuruecknahme, EineSicherungWirdNurMitGenauIhrenKopienFertig) {
     EXPECT_TRUE(draussen.Unveraendert());
 }
 
+// The copies are flushed, and so are their names in the working folder
+// before it takes its final name: when that flush fails, the backup stays
+// incomplete, since after a crash its final name could hold fewer copies.
+TEST_F(Zuruecknahme, EineSicherungIstErstMitDenNamenIhrerKopienFertig) {
+    InhaltSchreiben("FIRMA.PER", "personal");
+    InhaltSchreiben("Lohnver.LOA", "sitzung");
+    const long n = AufrufNr([] { AutoBackup("FIRMA"); }, "fsync(QZ-FIRMA-20180305-0907-4512-unvollstaendig");
+    ASSERT_GT(n, 0) << "der Arbeitsordner der Sicherung wird nicht auf die Platte gebracht";
+    fs::remove_all("AutoBackup");
+    dialoge.log.clear();
+    Scharf({Modus::Einmal, n, EIO});
+    const AutoBackupErgebnis e = AutoBackup("FIRMA");
+    Entschaerfen();
+    EXPECT_FALSE(e.gesichert);
+    ASSERT_EQ(dialoge.Texte().size(), 1u);
+    EXPECT_EQ(dialoge.Texte()[0].rfind("Autobackup konnte keine Sicherungskopien erstellen!", 0), 0u);
+    EXPECT_EQ(Eintraege("AutoBackup"), std::vector<std::string>{"QZ-FIRMA-20180305-0907-4512-unvollstaendig"});
+}
+
 }  // namespace
 }  // namespace qz::fi

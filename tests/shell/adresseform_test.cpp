@@ -1,6 +1,8 @@
 // The employer master-data window: showing, checks, saving under the lock.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/files.h"
 #include "data/adressdatei_inhalt.h"
 #include "shell/adresseform.h"
@@ -77,6 +79,44 @@ TEST_F(AdresseForm, ZweiSaetzeEinsZeigtUndSpeichertDenErsten) {
     AdresseBearbeiten();
     EXPECT_EQ(Saetze(), (Liste{{0, ""}, {1, "geändert"}, {1, "zweiter"}}));
     EXPECT_EQ(Dienstgeberdaten.DGName, "geändert");
+}
+
+// Another program stores the master data while the window is open (record
+// 1 changed, or created where the window found none): the save does not
+// replace it; the clerk is told, naming the file, and the window shows the
+// stored data again and stays open.
+TEST_F(AdresseForm, SpeichernUeberschreibtNieWasEinAnderesProgrammInzwischenGespeichertHat) {
+    const std::string meldung =
+        "Die Dienstgeber-Daten in der Datei \"FIRMA.ADR\" wurden inzwischen von einem anderen Programm gespeichert. "
+        "Ihre Eingaben wurden nicht gespeichert; die gespeicherten Daten werden neu geladen.";
+    for (const bool vorhanden : {true, false}) {
+        SCOPED_TRACE(vorhanden ? "Satz 1 geaendert" : "Satz 1 angelegt");
+        std::filesystem::remove("FIRMA.ADR");
+        DienstgeberDateien("FIRMA", vorhanden ? "X" : "");
+        if (!vorhanden) EXPECT_EQ(Saetze(), (Liste{{0, ""}}));
+        dialoge.log.clear();
+        ablauf.BeiModal("TAdresseForm", [&](ui::Form& form) {
+            auto& f = F(form);
+            f.NameEdit.UserInput("meins");
+            Dienstgebersatz anderer;
+            anderer.AdressNummer = 1;
+            anderer.Name = "anderes Programm";
+            if (vorhanden)
+                AdresseAendern("FIRMA", anderer);
+            else
+                AdresseAnlegen("FIRMA", anderer);
+            f.Button1.UserClick();
+            EXPECT_EQ(form.ModalResult(), ui::mrNone);
+            EXPECT_EQ(f.NameEdit.Text(), "anderes Programm");
+            // Saved again, now over what it shows.
+            f.NameEdit.UserInput("meins");
+            f.Button1.UserClick();
+        });
+        AdresseBearbeiten();
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{meldung});
+        EXPECT_EQ(Saetze(), (Liste{{0, ""}, {1, "meins"}}));
+        EXPECT_FALSE(Existiert("FIRMA.SAD"));
+    }
 }
 
 TEST_F(AdresseForm, LaengenpruefungenWarnenNur) {
