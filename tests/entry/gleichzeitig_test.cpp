@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "anderer_prozess.h"
 #include "entry/berechnen.h"
 #include "persform_umgebung.h"
 #include "satzdateien_schreiben.h"
@@ -35,43 +36,7 @@ ino_t Inode(const char* name) {
     return st.st_ino;
 }
 
-// Another process holds the exclusive lock of a file, as a writer of
-// another program does, until the object goes.
-class AndererProzessHaelt {
-public:
-    explicit AndererProzessHaelt(const char* name) {
-        int bereit[2], ende[2];
-        if (::pipe(bereit) != 0 || ::pipe(ende) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(bereit[0]);
-            ::close(ende[1]);
-            const int fd = ::open(name, O_RDWR);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
-            if (::write(bereit[1], &ok, 1) != 1) ::_exit(1);
-            char c;
-            while (::read(ende[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        ::close(bereit[1]);
-        ::close(ende[0]);
-        ende_ = ende[1];
-        char ok = '0';
-        gehalten_ = ::read(bereit[0], &ok, 1) == 1 && ok == '1';
-        ::close(bereit[0]);
-    }
-    ~AndererProzessHaelt() {
-        if (ende_ >= 0) ::close(ende_);
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-    }
-    bool Gehalten() const { return gehalten_; }
-
-private:
-    pid_t pid_ = -1;
-    int ende_ = -1;
-    bool gehalten_ = false;
-};
+using testing::AndererProzessHaelt;
 
 // A second program: a child process that runs `befehl` on the same files
 // and ends; true when it ran through.

@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "anderer_prozess.h"
 #include "beispiel_dienstnehmer.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
@@ -261,47 +262,7 @@ TEST_F(EldaNachVerweigerung, KeineDateiKeinAngebotEineMeldung) {
     std::cout << laeufe << " Laeufe mit einer Verweigerung, " << fehlerhaft << " fehlerhaft\n";
 }
 
-// Another process holds the exclusive lock of a file, as a writer of
-// another program does, until Freigeben or the object goes.
-class AndererProzessHaelt {
-public:
-    explicit AndererProzessHaelt(const char* name) {
-        int bereit[2], ende[2];
-        if (::pipe(bereit) != 0 || ::pipe(ende) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::close(bereit[0]);
-            ::close(ende[1]);
-            const int fd = ::open(name, O_RDWR);
-            const char ok = fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? '1' : '0';
-            if (::write(bereit[1], &ok, 1) != 1) ::_exit(1);
-            char c;
-            while (::read(ende[0], &c, 1) > 0) {
-            }
-            ::_exit(0);
-        }
-        ::close(bereit[1]);
-        ::close(ende[0]);
-        ende_ = ende[1];
-        char ok = '0';
-        gehalten_ = ::read(bereit[0], &ok, 1) == 1 && ok == '1';
-        ::close(bereit[0]);
-    }
-    ~AndererProzessHaelt() { Freigeben(); }
-    // The other program lets go: its process has ended.
-    void Freigeben() {
-        if (ende_ >= 0) ::close(ende_);
-        ende_ = -1;
-        if (pid_ > 0) ::waitpid(pid_, nullptr, 0);
-        pid_ = -1;
-    }
-    bool Gehalten() const { return gehalten_; }
-
-private:
-    pid_t pid_ = -1;
-    int ende_ = -1;
-    bool gehalten_ = false;
-};
+using testing::AndererProzessHaelt;
 
 // Dialogs whose first message lets the other program go (when one is given).
 class FreigebendeDialoge : public ScriptedDialogs {

@@ -12,10 +12,10 @@
 
 #include "calc/abrechnung.h"
 #include "data/aktueller_dienstgeber.h"
-#include "data/arbeitsordner_fixture.h"
 #include "editions/edition.h"
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
+#include "lohnschirm_umgebung.h"
 #include "qt/ablauf.h"
 #include "qt/fenster.h"
 #include "qt/umwandlung.h"
@@ -25,24 +25,10 @@
 namespace qz {
 namespace {
 
-qt::QtAblauf& Ablauf() { return dynamic_cast<qt::QtAblauf&>(ui::Anwendung().GetRunner()); }
+qt::QtAblauf& Ablauf() { return testing::QtLauf(); }
 
-class Tippen : public testing::ArbeitsordnerTest {
+class Tippen : public testing::LohnschirmOrdner {
 protected:
-    void SetUp() override {
-        ArbeitsordnerTest::SetUp();
-        EditionWaehlen(2018);
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        Schreiben("FIRMA.PER", "");
-        Schreiben("FIRMA.ABR", "");
-    }
-    void TearDown() override {
-        ui::Anwendung().FreeAll();
-        QApplication::processEvents();
-        AktuellerDienstgeber = vorherDG_;
-        ArbeitsordnerTest::TearDown();
-    }
 
     // Shows the form's window, active, as a clerk has it in front of him.
     static qt::FormFenster& Zeigen(ui::Form& form) {
@@ -66,9 +52,6 @@ protected:
             EXPECT_EQ(feld->cursorPosition(), i + 1) << "nach Taste " << i + 1 << " von " << text.toStdString();
         }
     }
-
-private:
-    std::string vorherDG_;
 };
 
 TEST_F(Tippen, YearAndMonthOfThePayrollScreen) {

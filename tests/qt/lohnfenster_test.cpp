@@ -15,10 +15,10 @@
 
 #include "calc/abrechnung.h"
 #include "data/aktueller_dienstgeber.h"
-#include "data/arbeitsordner_fixture.h"
 #include "editions/edition.h"
 #include "entry/lohnarten.h"
 #include "entry/persform.h"
+#include "lohnschirm_umgebung.h"
 #include "qt/ablauf.h"
 #include "qt/fenster.h"
 #include "ui/application.h"
@@ -26,28 +26,9 @@
 namespace qz {
 namespace {
 
-qt::QtAblauf& Ablauf() { return dynamic_cast<qt::QtAblauf&>(ui::Anwendung().GetRunner()); }
+qt::QtAblauf& Ablauf() { return testing::QtLauf(); }
 
-class Lohnfenster : public testing::ArbeitsordnerTest {
-protected:
-    void SetUp() override {
-        ArbeitsordnerTest::SetUp();
-        EditionWaehlen(2018);
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        Schreiben("FIRMA.PER", "");
-        Schreiben("FIRMA.ABR", "");
-    }
-    void TearDown() override {
-        ui::Anwendung().FreeAll();
-        QApplication::processEvents();
-        AktuellerDienstgeber = vorherDG_;
-        ArbeitsordnerTest::TearDown();
-    }
-
-private:
-    std::string vorherDG_;
-};
+class Lohnfenster : public testing::LohnschirmOrdner {};
 
 // "Weihnachtsgeld" is wider than the box. Chosen from the list with the
 // mouse, then left with Tab, the box shows "Weihnach...", not "...achtsgeld".
