@@ -87,9 +87,11 @@ std::string OrdnerGrund(int fehler) {
     }
 }
 
-[[noreturn]] void LeseFehler(std::string_view name, int fehler) {
-    throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: " + Grund(fehler) + ".");
+std::string LeseFehlerText(std::string_view name, int fehler) {
+    return "Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: " + Grund(fehler) + ".";
 }
+
+[[noreturn]] void LeseFehler(std::string_view name, int fehler) { throw EInOutError(LeseFehlerText(name, fehler)); }
 
 std::string SchreibFehlerText(std::string_view name, int fehler) {
     return "Die Datei \"" + std::string(name) + "\" kann nicht geschrieben werden: " + Grund(fehler) + ".";
@@ -105,11 +107,6 @@ std::string SchreibFehlerText(std::string_view name, int fehler) {
     throw EInOutError(text);
 }
 
-// The note on a temporary that could not be removed.
-std::string TemporaereBleibt(std::string_view anzeige) {
-    return " Die temporäre Datei \"" + std::string(anzeige) + "\" konnte nicht gelöscht werden.";
-}
-
 // The same error with more text, of the same kind.
 [[noreturn]] void MitZusatz(const EInOutError& e, const std::string& zusatz) {
     if (dynamic_cast<const EOrdnerVerweigert*>(&e)) throw EOrdnerVerweigert(e.what() + zusatz);
@@ -117,6 +114,10 @@ std::string TemporaereBleibt(std::string_view anzeige) {
 }
 
 }  // namespace
+
+std::string TemporaereBleibt(std::string_view anzeige) {
+    return " Die temporäre Datei \"" + std::string(anzeige) + "\" konnte nicht gelöscht werden.";
+}
 
 bool AllesSchreiben(int fd, const void* daten, std::size_t laenge) {
     const auto* p = static_cast<const std::uint8_t*>(daten);
@@ -337,25 +338,35 @@ Ort OrtSuchen(std::string_view name) {
     return ort;
 }
 
+// The name walked for writing: its folder open, its own name not empty. A
+// refused folder raises EOrdnerVerweigert naming it, any other failure the
+// write error of the name (a name that ends with a separator names a folder).
+Ort SchreibOrt(std::string_view name) {
+    Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) SchreibFehler(name, ort.fehler);
+    if (ort.blatt.empty()) SchreibFehler(name, EISDIR);
+    return ort;
+}
+
 // The walk of a whole name as a folder.
 int GanzerOrdner(std::string_view name, bool anlegen, OffenerOrdner& ordner, std::string& wo) {
     const std::vector<Teil> teile = Teile(name);
     return OrdnerGehen(name, teile, teile.size(), anlegen, ordner, wo);
 }
 
-// Makes the renames in the folder durable; a failure here leaves the new
-// content in place.
-void OrdnerFlushen(const OffenerOrdner& ordner) {
-    const int dfd = ordner.Fd();
-    if (dfd != AT_FDCWD) {
-        ::fsync(dfd);
-        return;
-    }
+// Makes the names created, renamed and removed in the folder durable;
+// false with errno set when that failed. The write path does not ask: a
+// failure there leaves the new content in place.
+bool OrdnerFlushen(const OffenerOrdner& ordner) {
+    if (ordner.Fd() != AT_FDCWD) return ::fsync(ordner.Fd()) == 0;
     const int fd = ::openat(AT_FDCWD, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0;
+    const int fehler = errno;
+    ::close(fd);
+    errno = fehler;
+    return ok;
 }
 
 // The folder's device and inode, to tell two open folders apart.
@@ -367,6 +378,7 @@ std::pair<dev_t, ino_t> Kennung(const OffenerOrdner& ordner) {
 
 // Every entry of an open folder (without "." and ".."), as the system spells
 // it; false with errno set when it cannot be read.
+
 bool Eintraege(const OffenerOrdner& ordner, std::vector<std::string>& namen) {
     const int fd = ::openat(ordner.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return false;
@@ -387,6 +399,13 @@ bool Eintraege(const OffenerOrdner& ordner, std::vector<std::string>& namen) {
     ::closedir(d);
     errno = fehler;
     return fehler == 0;
+}
+
+// The folder `ordner` ("" for the working folder) walked and opened, and its
+// entries; false when it is refused, missing or cannot be read.
+bool OrdnerLesen(std::string_view ordner, OffenerOrdner& o, std::vector<std::string>& eintraege) {
+    std::string wo;
+    return GanzerOrdner(ordner.empty() ? std::string_view(".") : ordner, false, o, wo) == 0 && Eintraege(o, eintraege);
 }
 
 }  // namespace
@@ -455,12 +474,7 @@ std::vector<std::string> OrdnerInhalt(const OffenerOrdner& ordner) {
 }
 
 void OrdnerEintraegeSichern(const OffenerOrdner& ordner) {
-    const bool eigen = ordner.Fd() != AT_FDCWD;
-    const int fd = eigen ? ordner.Fd() : ::openat(AT_FDCWD, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const bool ok = fd >= 0 && ::fsync(fd) == 0;
-    const int fehler = errno;
-    if (!eigen && fd >= 0) ::close(fd);
-    if (!ok) OrdnerFehler(ordner.Name(), fehler, "gesichert");
+    if (!OrdnerFlushen(ordner)) OrdnerFehler(ordner.Name(), errno, "gesichert");
 }
 
 bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::string_view neu, int& fehler) {
@@ -492,11 +506,21 @@ Dateiort DateiortVon(std::string_view name) {
     return Dateiort{std::move(ort.ordner), std::move(ort.blatt)};
 }
 
-bool GleicheDatei(int fd, const OffenerOrdner& in, const std::string& name) {
+namespace {
+
+// Whether `name` in the folder `dfd` is the file open at `fd` (a link at the
+// name is not).
+bool GleicheDateiIn(int fd, int dfd, const char* name) {
     struct stat offen {};
     struct stat benannt {};
-    return ::fstat(fd, &offen) == 0 && ::fstatat(in.Fd(), name.c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
+    return ::fstat(fd, &offen) == 0 && ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
            offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
+}  // namespace
+
+bool GleicheDatei(int fd, const OffenerOrdner& in, const std::string& name) {
+    return GleicheDateiIn(fd, in.Fd(), name.c_str());
 }
 
 bool GleicheDatei(int fd, std::string_view name) {
@@ -522,10 +546,8 @@ Dateiart DateiartVon(std::string_view name) {
 std::vector<std::string> DateienSuchen(std::string_view ordner, std::string_view maske) {
     std::vector<std::string> namen;
     OffenerOrdner o;
-    std::string wo;
     std::vector<std::string> eintraege;
-    if (GanzerOrdner(ordner.empty() ? std::string_view(".") : ordner, false, o, wo) != 0 || !Eintraege(o, eintraege))
-        return namen;
+    if (!OrdnerLesen(ordner, o, eintraege)) return namen;
     const std::string m = maske == "*.*" ? std::string("*") : GrossText(maske);
     for (const std::string& eintrag : eintraege) {
         struct stat st {};
@@ -672,10 +694,7 @@ Bytes DateiLesen(std::string_view name) {
 Bytes DateiLesen(std::string_view name, std::size_t grenze) {
     const OffeneDatei datei = DateiOeffnenLesen(name);
     struct stat st {};
-    const bool zuGross = [&] {
-        if (::fstat(datei.Fd(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze) return true;
-        return false;
-    }();
+    const bool zuGross = ::fstat(datei.Fd(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze;
     // A file that grows while it is read counts as well: one byte more than
     // the limit is read to tell.
     Bytes inhalt = zuGross ? Bytes{} : Lesen(name, datei.Fd(), grenze + 1);
@@ -695,10 +714,7 @@ void DateiLesefehler(std::string_view name, int fehler) { LeseFehler(name, fehle
 // Writing -------------------------------------------------------------------------
 
 NeueDatei::NeueDatei(std::string_view name) : name_(name) {
-    Ort ort = OrtSuchen(name);
-    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
-    if (ort.fehler != 0) SchreibFehler(name_, ort.fehler);
-    if (ort.blatt.empty()) SchreibFehler(name_, EISDIR);
+    Ort ort = SchreibOrt(name);
     ordner_ = std::move(ort.ordner);
     ziel_ = std::move(ort.blatt);
     FrischeDatei frisch = FrischeDateiAnlegen(ordner_, ziel_, kTempMarke, kTempZufall);
@@ -935,11 +951,8 @@ bool UebrigeEntfernen(int dfd, const char* name) {
     const int fd = RegulaerOeffnen(dfd, name, O_RDONLY, fehler);
     if (fd < 0) return false;
     // Held: the program creating it is running. Free: nobody finishes it.
-    struct stat offen {};
-    struct stat benannt {};
-    const bool entfernt = ::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &offen) == 0 &&
-                          ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0 && offen.st_dev == benannt.st_dev &&
-                          offen.st_ino == benannt.st_ino && ::unlinkat(dfd, name, 0) == 0;
+    const bool entfernt =
+        ::flock(fd, LOCK_EX | LOCK_NB) == 0 && GleicheDateiIn(fd, dfd, name) && ::unlinkat(dfd, name, 0) == 0;
     ::close(fd);
     return entfernt;
 }
@@ -955,10 +968,8 @@ bool UebrigeDateiEntfernen(std::string_view name) {
 int UebrigeTemporaereEntfernen(std::string_view ordner) {
     int entfernt = 0;
     OffenerOrdner o;
-    std::string wo;
     std::vector<std::string> eintraege;
-    if (GanzerOrdner(ordner.empty() ? std::string_view(".") : ordner, false, o, wo) != 0 || !Eintraege(o, eintraege))
-        return 0;
+    if (!OrdnerLesen(ordner, o, eintraege)) return 0;
     for (const std::string& eintrag : eintraege)
         if (IstTemporaere(eintrag) && UebrigeEntfernen(o.Fd(), eintrag.c_str())) ++entfernt;
     return entfernt;
@@ -967,10 +978,7 @@ int UebrigeTemporaereEntfernen(std::string_view ordner) {
 // Appending, creating, deleting, copying -----------------------------------------
 
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
-    const Ort ort = OrtSuchen(name);
-    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
-    if (ort.fehler != 0) SchreibFehler(name, ort.fehler);
-    if (ort.blatt.empty()) SchreibFehler(name, kKeineDatei);
+    const Ort ort = SchreibOrt(name);
     int fd = -1;
     int fehler = 0;
     for (int versuch = 0; versuch < 3 && fd < 0; ++versuch) {
@@ -1004,10 +1012,7 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
 }
 
 bool DateiAnlegen(std::string_view name) {
-    const Ort ort = OrtSuchen(name);
-    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
-    if (ort.fehler != 0) SchreibFehler(name, ort.fehler);
-    if (ort.blatt.empty()) SchreibFehler(name, EISDIR);
+    const Ort ort = SchreibOrt(name);
     const int fd = ::openat(ort.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd >= 0) {
         ::close(fd);
@@ -1081,9 +1086,7 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
     auto scheitern = [&](int fehler, bool lesen) {
         if (aus >= 0) ::close(aus);
         const bool weg = ::unlinkat(ziel.Fd(), ort.B(), 0) == 0 || errno == ENOENT;
-        const std::string text = lesen ? "Die Datei \"" + std::string(quelle) +
-                                             "\" kann nicht gelesen werden: " + Grund(fehler) + "."
-                                       : SchreibFehlerText(kopie, fehler);
+        const std::string text = lesen ? LeseFehlerText(quelle, fehler) : SchreibFehlerText(kopie, fehler);
         throw EInOutError(text + (weg ? "" : " Die unvollständige Kopie \"" + kopie + "\" konnte nicht gelöscht werden."));
     };
     std::uint8_t puffer[65536];

@@ -273,6 +273,11 @@ private:
     bool beschrieben_ = false;
 };
 
+// The note added to an error when a temporary file (shown as `anzeige`)
+// could not be removed again: " Die temporäre Datei "..." konnte nicht
+// gelöscht werden."
+std::string TemporaereBleibt(std::string_view anzeige);
+
 // Removes the temporaries of the write path ("<name>.neu-XXXXXX", regular
 // files only) in `ordner` that no running program holds, as
 // UebrigeDateiEntfernen does. Returns how many were removed; never raises.

@@ -63,10 +63,6 @@ bool OhneLinks(int fehler) {
     return fehler == EPERM || fehler == EOPNOTSUPP || fehler == ENOSYS || fehler == EMLINK;
 }
 
-std::string NichtGeloescht(const std::string& anzeige) {
-    return " Die temporäre Datei \"" + anzeige + "\" konnte nicht gelöscht werden.";
-}
-
 }  // namespace
 
 SperrdateiLage SperrdateiPruefen(std::string_view name) { return Pruefen(name, nullptr); }
@@ -115,14 +111,14 @@ SperrdateiLage Sperrdatei::Anlegen(std::string_view name, std::string_view text)
     auto tempAnzeige = [&](const std::string& temp) { return anzeige + temp.substr(ort.name.size()); };
     if (frisch.fd < 0)
         throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht angelegt werden." +
-                          (frisch.liegenGeblieben.empty() ? "" : NichtGeloescht(tempAnzeige(frisch.liegenGeblieben))));
+                          (frisch.liegenGeblieben.empty() ? "" : TemporaereBleibt(tempAnzeige(frisch.liegenGeblieben))));
     const int fd = frisch.fd;
     const std::string& temp = frisch.name;
     // Removes the temporary and closes it; the note on a temporary that stays.
     auto aufgeben = [&]() -> std::string {
         const bool weg = ::unlinkat(dfd, temp.c_str(), 0) == 0 || errno == ENOENT;
         ::close(fd);
-        return weg ? "" : NichtGeloescht(tempAnzeige(temp));
+        return weg ? "" : TemporaereBleibt(tempAnzeige(temp));
     };
     if (!frisch.gesperrt) {
         const std::string zusatz = aufgeben();
@@ -141,7 +137,7 @@ SperrdateiLage Sperrdatei::Anlegen(std::string_view name, std::string_view text)
                 const bool sperreWeg = GleicheDatei(fd, ort.ordner, ort.name) && ::unlinkat(dfd, ort.name.c_str(), 0) == 0;
                 ::close(fd);
                 throw EInOutError("Die Sperrdatei " + anzeige + " kann nicht angelegt werden." +
-                                  NichtGeloescht(tempAnzeige(temp)) +
+                                  TemporaereBleibt(tempAnzeige(temp)) +
                                   (sperreWeg ? "" : " Die Sperrdatei " + anzeige + " bleibt zurück."));
             }
             name_ = anzeige;
