@@ -42,7 +42,7 @@ bool VollerSchluessel(const std::uint8_t* b, std::int32_t nr, std::int32_t monat
 // key count as empty): the same when decoded.
 bool WieGeladen(const std::uint8_t* imFile, const Bytes& geladen, std::int32_t nr, std::int32_t monat,
                 std::int32_t jahr, std::int32_t teilNr) {
-    const bool gesehen = geladen.size() == kGroesse && VollerSchluessel(geladen.data(), nr, monat, jahr, teilNr);
+    const bool gesehen = AbrechnungDesSchluessels(geladen, nr, monat, jahr, teilNr);
     if (imFile == nullptr) return !gesehen;
     return gesehen && Normalform(imFile) == Normalform(geladen.data());
 }
@@ -260,6 +260,11 @@ Loeschergebnis AbrechnungLoeschenWieGeladen(std::string_view base, std::string_v
         Dialog().Meldung("Keine Datensätze mit diesem Schlüssel gefunden!");
     if (l == Loeschergebnis::Geloescht && meldung) Dialog().Meldung("Datensatz(sätze) wurde(n) gelöscht!");
     return l;
+}
+
+bool AbrechnungDesSchluessels(const Bytes& satz, std::int32_t personalNr, std::int32_t monat, std::int32_t jahr,
+                              std::int32_t teilNr) {
+    return satz.size() == kGroesse && VollerSchluessel(satz.data(), personalNr, monat, jahr, teilNr);
 }
 
 bool AbrechnungWieGeladen(const Bytes& saetze, std::int32_t personalNr, std::int32_t monat, std::int32_t jahr,

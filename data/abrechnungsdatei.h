@@ -82,6 +82,10 @@ void AbrechnungLoeschen(std::string_view base, std::string_view suffix, std::int
 Loeschergebnis AbrechnungLoeschenWieGeladen(std::string_view base, std::string_view suffix, std::int32_t personalNr,
                                             std::int32_t monat, std::int32_t jahr, std::int32_t teilNr,
                                             const Bytes* geladen, bool loeschen, std::int32_t& anzahl, bool meldung);
+// Whether `satz` (one record, AbrechnungssatzKodieren) is a payroll record
+// of the full key; false for empty bytes.
+bool AbrechnungDesSchluessels(const Bytes& satz, std::int32_t personalNr, std::int32_t monat, std::int32_t jahr,
+                              std::int32_t teilNr);
 // Whether the payroll records `saetze` (whole records, as
 // AbrechnungenDienstnehmerLoeschenWieGezaehlt notes them) hold under the full
 // key the record `geladen` a screen loaded or stored, compared as

@@ -114,11 +114,9 @@ void TPersForm::Button5Click() {
         const Loeschergebnis l = AbrechnungenDienstnehmerLoeschenWieGezaehlt(AktuellerDienstgeber, "ABR", nr, gezaehlt,
                                                                             true, abrechnungen, true);
         if (l == Loeschergebnis::Geaendert) {
-            const std::string& vorname = E("VornameEdit").Text();
             Dialog().Meldung("Die Abrechnungsdaten des Dienstnehmers " +
-                             (vorname.empty() ? FamNameEdit.Text() : vorname + " " + FamNameEdit.Text()) +
-                             " (Personal Nr. " + nrText +
-                             ") wurden inzwischen von einem anderen Programm geändert; der Dienstnehmer und seine "
+                             DienstnehmerNameNr(E("VornameEdit").Text(), FamNameEdit.Text(), nr) +
+                             " wurden inzwischen von einem anderen Programm geändert; der Dienstnehmer und seine "
                              "Abrechnungsdaten wurden nicht gelöscht. Die gespeicherten Daten werden neu geladen.");
             DienstnehmerLaden(nr);
             return;
@@ -182,7 +180,7 @@ void TPersForm::Button6Click() {
         neuLaden();
     };
     // Whether the screen shows a payroll of this key that it loaded.
-    const bool geladen = !AbrechnungWieGeladen({}, nr, monat, jahr, teil, GeladeneAbrechnung);
+    const bool geladen = AbrechnungDesSchluessels(GeladeneAbrechnung, nr, monat, jahr, teil);
     std::int32_t anzahl = 0;
     Loeschergebnis l = AbrechnungLoeschenWieGeladen(AktuellerDienstgeber, "ABR", nr, monat, jahr, teil,
                                                     &GeladeneAbrechnung, false, anzahl, false);

@@ -83,11 +83,12 @@ inline constexpr const char* kMeldungNovember =
 inline constexpr const char* kMeldungMeldungLesen = "Die Versichertenmeldungsdaten konnten nicht gelesen werden.";
 inline constexpr const char* kMeldungVorherAuswaehlen = "Wählen Sie bitte vorher einen Dienstnehmer und Zeitraum aus!";
 
-// How the screen's messages name an employee and a payroll: "Der
-// Dienstnehmer Anna Auer (Personal Nr. 1)", "Die Abrechnung 5/2018 des
-// Dienstnehmers Anna Auer (Personal Nr. 1)" (a partial payroll adds
-// " (Teilabrechnung 1)" after the period); without a first name the family
-// name alone.
+// How the screen's messages name an employee and a payroll: "Anna Auer
+// (Personal Nr. 1)", "Der Dienstnehmer Anna Auer (Personal Nr. 1)", "Die
+// Abrechnung 5/2018 des Dienstnehmers Anna Auer (Personal Nr. 1)" (a
+// partial payroll adds " (Teilabrechnung 1)" after the period); without a
+// first name the family name alone.
+std::string DienstnehmerNameNr(const std::string& vorname, const std::string& famName, std::int32_t personalNr);
 std::string DienstnehmerBenannt(const std::string& vorname, const std::string& famName, std::int32_t personalNr);
 std::string AbrechnungBenannt(std::int32_t monat, std::int32_t jahr, std::int32_t teilNr, const std::string& vorname,
                               const std::string& famName, std::int32_t personalNr);

@@ -259,16 +259,19 @@ void TPersForm::DienstnehmerAusFormular() {
     for (std::string& r : s.Reserve80E) r.clear();
 }
 
+std::string DienstnehmerNameNr(const std::string& vorname, const std::string& famName, std::int32_t personalNr) {
+    return (vorname.empty() ? famName : vorname + " " + famName) + " (Personal Nr. " + IntToStr(personalNr) + ")";
+}
+
 std::string DienstnehmerBenannt(const std::string& vorname, const std::string& famName, std::int32_t personalNr) {
-    return "Der Dienstnehmer " + (vorname.empty() ? famName : vorname + " " + famName) + " (Personal Nr. " +
-           IntToStr(personalNr) + ")";
+    return "Der Dienstnehmer " + DienstnehmerNameNr(vorname, famName, personalNr);
 }
 
 std::string AbrechnungBenannt(std::int32_t monat, std::int32_t jahr, std::int32_t teilNr, const std::string& vorname,
                               const std::string& famName, std::int32_t personalNr) {
     return "Die Abrechnung " + IntToStr(monat) + "/" + IntToStr(jahr) +
            (teilNr > 0 ? " (Teilabrechnung " + IntToStr(teilNr) + ")" : std::string()) + " des Dienstnehmers " +
-           (vorname.empty() ? famName : vorname + " " + famName) + " (Personal Nr. " + IntToStr(personalNr) + ")";
+           DienstnehmerNameNr(vorname, famName, personalNr);
 }
 
 Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
