@@ -52,6 +52,16 @@ std::size_t ErsterTreffer(const Satzbytes& s, std::uint16_t nummer) {
     return s.Anzahl();
 }
 
+// The records are kept in ascending number: a new one goes after the last
+// record (in file order) with a smaller number.
+void Einsortieren(const Satzbytes& s, const Bytes& satz, std::uint16_t nummer, Bytes& neu) {
+    std::size_t position = 0;
+    for (std::size_t i = 0; i < s.Anzahl(); ++i)
+        if (Nummer(s, i) < nummer) position = i + 1;
+    neu = s.daten;
+    neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), satz.begin(), satz.end());
+}
+
 }  // namespace
 
 Bytes DienstgebersatzKodieren(const Dienstgebersatz& satz) {
@@ -108,15 +118,8 @@ bool AdresseAnlegen(std::string_view basis, const Dienstgebersatz& satz) {
         return false;
     }
     return Umschreiben(name, [&](const Satzbytes& s, Bytes& neu) {
-        std::size_t position = 0;
-        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-            const std::uint16_t nr = Nummer(s, i);
-            if (nr == satz.AdressNummer) return false;
-            if (nr < satz.AdressNummer) position = i + 1;
-        }
-        const Bytes b = DienstgebersatzKodieren(satz);
-        neu = s.daten;
-        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), b.begin(), b.end());
+        if (ErsterTreffer(s, satz.AdressNummer) < s.Anzahl()) return false;
+        Einsortieren(s, DienstgebersatzKodieren(satz), satz.AdressNummer, neu);
         return true;
     });
 }
@@ -145,15 +148,12 @@ Adressspeicherung AdresseSichern(std::string_view basis, const Dienstgebersatz& 
             geaendert = true;
             return false;
         }
-        neu = s.daten;
-        if (da) {
-            std::copy(neuerSatz.begin(), neuerSatz.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
+        if (!da) {
+            Einsortieren(s, neuerSatz, satz.AdressNummer, neu);
             return true;
         }
-        std::size_t position = 0;
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (Nummer(s, i) < satz.AdressNummer) position = i + 1;
-        neu.insert(neu.begin() + static_cast<std::ptrdiff_t>(position * kGroesse), neuerSatz.begin(), neuerSatz.end());
+        neu = s.daten;
+        std::copy(neuerSatz.begin(), neuerSatz.end(), neu.begin() + static_cast<std::ptrdiff_t>(treffer * kGroesse));
         return true;
     });
     if (geaendert) return Adressspeicherung::Geaendert;
