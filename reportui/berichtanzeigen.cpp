@@ -27,12 +27,6 @@ void BerichtKopienSchreiben(const std::string& bericht, bool excel) {
     if (excel) DateiErsetzen(kBerichtCsvKopie, BerichtAlsCsv(bericht));
 }
 
-std::string BerichtKopienSchreiben(bool excel) {
-    std::string bericht = BerichtLesen();
-    BerichtKopienSchreiben(bericht, excel);
-    return bericht;
-}
-
 void KopieAbgleichen(const std::string& name, const std::string& inhalt) {
     // One byte more than the content tells a longer copy without reading it.
     if (DateiExistiert(name) && AlsText(DateiAnfangLesen(name, inhalt.size() + 1)) == inhalt) return;

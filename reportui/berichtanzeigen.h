@@ -35,8 +35,6 @@ std::string BerichtLesen();
 // "brelixon.csv" when `excel` is set (else that file is left as it is).
 // Raises EInOutError; copies already written stay.
 void BerichtKopienSchreiben(const std::string& bericht, bool excel);
-// Both: reads the report file and rewrites the copies; returns the text.
-std::string BerichtKopienSchreiben(bool excel);
 
 // Rewrites the copy `name` with `inhalt` unless it holds exactly that
 // already (read no further than that). Raises EInOutError.

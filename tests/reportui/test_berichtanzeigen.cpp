@@ -12,19 +12,23 @@ class BerichtKopienDateien : public testing::Arbeitsordner {};
 TEST_F(BerichtKopienDateien, FixtureGivesByteExactCopies) {
     Schreiben("vamo.doc", Fixture("bericht.doc"));
     Schreiben("brelixon.csv", "alt");
-    EXPECT_EQ(BerichtKopienSchreiben(false), Fixture("bericht.doc"));
+    const std::string bericht = BerichtLesen();
+    BerichtKopienSchreiben(bericht, false);
+    EXPECT_EQ(bericht, Fixture("bericht.doc"));
     EXPECT_EQ(Lesen("VAMO.TXT"), Fixture("bericht.doc"));
     EXPECT_EQ(Lesen("VAMO.HTM"), Fixture("bericht.htm"));
     // outside Excel mode the CSV copy stays as it was
     EXPECT_EQ(Lesen("brelixon.csv"), "alt");
 
-    BerichtKopienSchreiben(true);
+    BerichtKopienSchreiben(BerichtLesen(), true);
     EXPECT_EQ(Lesen("brelixon.csv"), Fixture("bericht.csv"));
 }
 
 TEST_F(BerichtKopienDateien, MissingReportFileLeavesEmptyCopies) {
     Schreiben("VAMO.TXT", "alter Bericht");
-    EXPECT_EQ(BerichtKopienSchreiben(true), "");
+    const std::string bericht = BerichtLesen();
+    BerichtKopienSchreiben(bericht, true);
+    EXPECT_EQ(bericht, "");
     EXPECT_EQ(Lesen("VAMO.TXT"), "");
     EXPECT_EQ(Lesen("VAMO.HTM"), kHtmlKopf);
     EXPECT_EQ(Lesen("brelixon.csv"), "");
