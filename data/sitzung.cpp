@@ -32,11 +32,14 @@ Bytes ErsterSatz(const char* name, std::size_t groesse) {
     return b;
 }
 
+// The session record as the file holds it now.
+Sitzungssatz SitzungsdateiLesen() { return SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse)); }
+
 // The password form the session file holds now; nothing when it cannot be
 // read.
 std::optional<std::string> KennwortDerDatei() {
     try {
-        return SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse)).Kennwort;
+        return SitzungsdateiLesen().Kennwort;
     } catch (const Fehler&) {
         return std::nullopt;
     }
@@ -94,7 +97,7 @@ Globalsatz StartwerteGlob() {
 
 void SitzungLaden() {
     if (!DateiExistiert(kSitzungsDatei)) DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(StartwerteSitzung()));
-    Sitzung = SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse));
+    Sitzung = SitzungsdateiLesen();
     AktuellerDienstgeber = Sitzung.LetzterDienstgeber;
     LogoDrucken = Sitzung.DruckLogo;
     ProgrammKennwort = Sitzung.Kennwort;
@@ -170,7 +173,7 @@ void KennwortNachAnmeldungErneuern(std::string_view eingegeben) {
         // Another program may have saved the session since it was loaded:
         // its other fields stay, and a password changed there is not
         // overwritten.
-        Sitzungssatz jetzt = SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse));
+        Sitzungssatz jetzt = SitzungsdateiLesen();
         if (jetzt.Kennwort != alt) return;
         jetzt.Kennwort = ProgrammKennwort;
         DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(jetzt));
