@@ -7,6 +7,7 @@
 #include "entry/seitenbefehle.h"
 #include "persform_umgebung.h"
 #include "data/dienstgebersatz.h"
+#include "draussen.h"
 #include "reportui/dispatch.h"
 #include "reportui/druoptform.h"
 #include "seite_zeigen.h"
@@ -317,6 +318,25 @@ TEST_F(SeitenbefehleTest, DieLohnTageGehenInDenTeilgehaltsrechner) {
     EXPECT_EQ(T("SV_Lohn_TageEdit"), "12");
     ASSERT_FALSE(tage.empty());
     EXPECT_EQ(tage.back(), "12");
+}
+
+// A link planted at the name of an employee's documents folder: the label
+// does not show it as the folder, and a click refuses it naming it, opens
+// nothing and writes nothing through the link.
+TEST_F(SeitenbefehleTest, VerknuepfungStattDokumentenordner) {
+    testing::Draussen draussen;
+    std::filesystem::create_directory_symlink(draussen.Pfad(), "FIRMA_PersNr_7");
+    Oeffnen();
+    form->PersNrEdit.SetText("7");
+    EXPECT_EQ(form->LabelOrdner.GetFont().color, ui::Rgb(128, 128, 128));
+    Seite<ui::Control>(*form, "LabelOrdner").UserClick();
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);
+    EXPECT_EQ(dialoge.log[0].text, "Der Ordner \"FIRMA_PersNr_7\" kann nicht angelegt werden. An seiner Stelle liegt "
+                                   "eine Verkn\xFCpfung; ihr wird nicht gefolgt.");
+    EXPECT_TRUE(shell.aufrufe.empty());
+    EXPECT_TRUE(std::filesystem::is_symlink("FIRMA_PersNr_7"));
+    EXPECT_TRUE(draussen.Unveraendert());
 }
 
 }  // namespace
