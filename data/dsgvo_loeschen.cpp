@@ -17,10 +17,11 @@ std::int32_t DsgvoLoeschGrenze(const Datum& bis) { return bis.jahr * 100 + bis.m
 
 namespace {
 
-// The payroll file exists but another program is rewriting it.
+// The payroll file exists but another program is rewriting it: told,
+// naming the file.
 bool Belegt(const std::string& datei) {
     if (!DateiExistiert(datei) || DateiVerfuegbar(datei)) return false;
-    Dialog().Meldung("Abrechnungsdatei wird gerade verwendet");
+    DateiVerwendetMelden(datei);
     return true;
 }
 

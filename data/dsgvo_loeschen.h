@@ -15,7 +15,7 @@ std::int32_t DsgvoLoeschGrenze(const Datum& bis);
 
 enum class DsgvoLoeschErgebnis {
     Gesperrt,     // the lock pair ".SAB"/".SPE" is held: the lock message was shown
-    DateiBelegt,  // the payroll file is held by another program: "Abrechnungsdatei wird gerade verwendet"
+    DateiBelegt,  // the payroll file is held by another program: MeldungDateiVerwendet, naming it
     KeineDaten,   // "Keine zu löschenden Daten gefunden."
     Abgebrochen,  // the user answered No
     Geloescht,    // the records were deleted and the payroll file's message shown

@@ -308,9 +308,10 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     const bool stornoWahl = o.ELDASatzartComboBox.Text() == e.mbgmStornoText;
     const std::string name = ELDADateiname(AktuellerDienstgeber + ELDAPersNrTeilAusOptionen() +
                                            ELDAPeriodenteilAusOptionen() + (stornoWahl ? "_STO" : "") + ".mBGM");
-    // The file of an earlier run or pass goes before anything is read; the
-    // new one goes to disk whole when the pass is complete, so a pass that
-    // stops leaves none.
+    // The file of an earlier run goes before anything is read. Only the
+    // second pass puts its file under this name, and only as its last step,
+    // after the report: a command that stops anywhere before leaves no file
+    // of this run that could be taken for a complete one.
     ELDAFruehereDateiEntfernen(name);
 
     // A pass that stops ends the command with its reason: no file, no
@@ -355,6 +356,8 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
     ELDADatei* const datei = eldaDatei ? &*eldaDatei : nullptr;
     lauf.Titel();
     if (erster) {
+        // (The first pass's ELDA records are gathered for the count only;
+        // they never reach the disk.)
         if (datei) datei->Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
         aus.Zeile("TESTAUSGABE INITARRAY 1. Durchlauf");
     }
@@ -383,16 +386,17 @@ void Erstellen(const std::string& baseName, const std::string& suffix, int vonMo
         if (storno) continue;
         for (const Abrechnungssatz& r : eigene) mBGMBeitragssummen[i] += lauf.Abrechnung(datei, r);
     }
-    if (datei) {
-        lauf.Paketende(datei, paketSumme, mBGMAnzahl);
-        datei->Abschliessen();
-    } else {
-        // No electronic transmission yet: the file holds only the notice.
-        DateiErsetzen(name, (erster ? "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" : "") + kHinweisOhneEldaDatei + "\r\n");
-    }
+    if (datei) lauf.Paketende(datei, paketSumme, mBGMAnzahl);
 
     Kontierungsvorschlag(aus, e.bnKontierungLegende);
     aus.Schliessen();
+    if (!erster) {
+        // The file under its name last, when nothing else can fail.
+        if (datei)
+            datei->Abschliessen();
+        else  // no electronic transmission yet: the file holds only the notice
+            DateiErsetzen(name, kHinweisOhneEldaDatei + "\r\n");
+    }
     ersterDurchlaufVollstaendig = erster;
     if (!erster && o.ELDADateiCheckBox.Checked()) ELDAOrdnerAnbieten(kELDAFragemBGM, name);
 }

@@ -25,8 +25,10 @@ extern const std::string kmBGMOhneErstenDurchlauf;
 // (base name, "ABR", from month, to month, year, personnel filter (0 = all),
 // first pass 1 / second pass 0). The report covers `vonMonat` alone; the
 // file name takes its period from the print options. Each pass removes an
-// earlier file of its name before it reads anything and writes its own
-// only when it is complete. A pass that stops (a file that cannot be read,
+// earlier file of its name before it reads anything; the first pass writes
+// no file, and the second puts its file under the name as its very last
+// step, after the report, so that a command that stops anywhere leaves no
+// ".mBGM" file of its own. A pass that stops (a file that cannot be read,
 // too many employees, a second pass without a complete first pass right
 // before it) shows its reason once, with the note that no ELDA file was
 // made (not in an edition without ELDA records), and ends the command

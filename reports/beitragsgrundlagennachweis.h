@@ -13,8 +13,8 @@ namespace qz {
 // partial payrolls alike) and the employee file "<AktuellerDienstgeber>.PER",
 // employees in file order. An employee whose two sums add up to 0 gets no
 // line, but his sums still go into the grand totals. A payroll or employee
-// file that is not available is reported (kAbrechnungsdateiVerwendet,
-// kPersonaldateiVerwendet) and the report holds the head and totals of 0.
+// file that is not available is reported, naming it (DateipruefungMelden),
+// and the report holds the head and totals of 0.
 // The employer lines come from Dienstgeberdaten.
 void BeitragsgrundlagennachweisBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                                        std::int32_t bisMonat, std::int32_t jahr);

@@ -1,6 +1,7 @@
 #include "reports/berichtsrahmen.h"
 
 #include <charconv>
+#include <utility>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -106,15 +107,16 @@ void Berichtsdatei::Schliessen() {
 std::string BerichtsPersonaldatei() { return AktuellerDienstgeber + ".PER"; }
 
 Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suffix) {
-    if (!DateiVerfuegbar(Satzdateiname(base, suffix))) return Dateipruefung::AbrechnungsdateiFehlt;
-    if (!DateiVerfuegbar(BerichtsPersonaldatei())) return Dateipruefung::PersonaldateiFehlt;
-    return Dateipruefung::Verfuegbar;
+    std::string datei = Satzdateiname(base, suffix);
+    if (!DateiVerfuegbar(datei)) return {Dateipruefung::AbrechnungsdateiFehlt, std::move(datei)};
+    datei = BerichtsPersonaldatei();
+    if (!DateiVerfuegbar(datei)) return {Dateipruefung::PersonaldateiFehlt, std::move(datei)};
+    return {};
 }
 
-void DateipruefungMelden(Dateipruefung ergebnis) {
+void DateipruefungMelden(const Dateipruefung& ergebnis) {
     if (ergebnis == Dateipruefung::Verfuegbar) return;
-    Dialog().Meldung(ergebnis == Dateipruefung::AbrechnungsdateiFehlt ? kAbrechnungsdateiVerwendet
-                                                                     : kPersonaldateiVerwendet);
+    DateiVerwendetMelden(ergebnis.datei);
     // The report is not shown: what it holds would look like the data.
     throw ui::StillerAbbruch();
 }

@@ -16,10 +16,6 @@ namespace qz {
 
 class NeueDatei;
 
-// Messages of a failed probe.
-inline constexpr const char* kAbrechnungsdateiVerwendet = "Abrechnungsdatei wird gerade verwendet";
-inline constexpr const char* kPersonaldateiVerwendet = "Personaldatei wird gerade verwendet";
-
 // (w, d): "1234567.89" for (1234567.891, 12, 2) with two blanks in front.
 std::string BetragSpalte(long double wert, int breite, int stellen);
 // The same appended to `zeile`.
@@ -70,18 +66,25 @@ private:
 // "<AktuellerDienstgeber>.PER": the employee file every report reads.
 std::string BerichtsPersonaldatei();
 
-enum class Dateipruefung { Verfuegbar, AbrechnungsdateiFehlt, PersonaldateiFehlt };
+// The outcome of the probes: which file cannot be read now, and its name.
+struct Dateipruefung {
+    enum Ergebnis { Verfuegbar, AbrechnungsdateiFehlt, PersonaldateiFehlt };
+    Ergebnis ergebnis = Verfuegbar;
+    std::string datei;  // the file that cannot be read; empty when Verfuegbar
+
+    friend bool operator==(const Dateipruefung& p, Ergebnis e) { return p.ergebnis == e; }
+};
 // Probes the payroll file "<base>.<suffix>", then the employee file, with
 // DateiVerfuegbar (missing and held files both fail); shows nothing.
 Dateipruefung BerichtsdateienPruefen(std::string_view base, std::string_view suffix);
 // The same probes; a failed one is shown as DateipruefungMelden shows it.
 // True when both files are available.
 bool BerichtsdateienVerfuegbar(std::string_view base, std::string_view suffix);
-// A failed probe ends the report: its message (kAbrechnungsdateiVerwendet
-// or kPersonaldateiVerwendet), then ui::StillerAbbruch, so that no report
-// is shown or offered after it and nothing is computed without the file.
-// Nothing for Verfuegbar.
-void DateipruefungMelden(Dateipruefung ergebnis);
+// A failed probe ends the report: its message naming the file
+// (MeldungDateiVerwendet, as every in-use message), then ui::StillerAbbruch,
+// so that no report is shown or offered after it and nothing is computed
+// without the file. Nothing for Verfuegbar.
+void DateipruefungMelden(const Dateipruefung& ergebnis);
 
 // mBGM mode of the reports: MbgmModusAktiv() (editions/edition.h).
 bool MbgmModus();

@@ -65,9 +65,9 @@ void BetriebssummenblattSchreiben(Berichtsdatei& aus, const Betriebssummen& summ
 // the company totals sheet of the payrolls in "<base>.<suffix>" of the
 // employees of "<AktuellerDienstgeber>.PER" (all with personnel filter 0)
 // with vonMonat <= Monat <= bisMonat and Jahr = jahr, main and partial
-// payrolls. A payroll or employee file that is not available is reported
-// (kAbrechnungsdateiVerwendet, kPersonaldateiVerwendet) and leaves the
-// report empty. Employer lines from Dienstgeberdaten, layout by ExcelExport.
+// payrolls. A payroll or employee file that is not available is reported,
+// naming it (DateipruefungMelden), and leaves the report empty. Employer
+// lines from Dienstgeberdaten, layout by ExcelExport.
 void BetriebssummenblattBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,
                                 std::int32_t bisMonat, std::int32_t jahr, std::int32_t personalNrFilter);
 

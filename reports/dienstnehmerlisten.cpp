@@ -32,10 +32,10 @@ void BemerkungSchreiben(Berichtsdatei& aus, std::string_view label, std::string_
 // (ui::StillerAbbruch).
 std::optional<std::vector<Personalsatz>> PersonalLesen(Berichtsdatei& aus, std::string_view base,
                                                        std::string_view suffix, bool leerzeile = false) {
-    if (!DateiVerfuegbar(Satzdateiname(base, suffix)) || !DateiVerfuegbar(BerichtsPersonaldatei())) {
+    if (const Dateipruefung pruefung = BerichtsdateienPruefen(base, suffix); pruefung != Dateipruefung::Verfuegbar) {
         if (leerzeile) aus.Zeile();
         aus.Schliessen();
-        DateipruefungMelden(Dateipruefung::PersonaldateiFehlt);
+        DateipruefungMelden(pruefung);
     }
     return PersonalsaetzeLesen(Satzdateiname(base, suffix));
 }

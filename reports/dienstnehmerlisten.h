@@ -6,9 +6,9 @@
 // (continuous, title once). Excel mode does not change them.
 //
 // Each rewrites the report text file. When "<base>.<suffix>" or
-// "<AktuellerDienstgeber>.PER" is not available it shows
-// kPersonaldateiVerwendet and leaves the report empty (the birth-date list
-// holds one empty line).
+// "<AktuellerDienstgeber>.PER" is not available it says so, naming the
+// file (DateipruefungMelden), and leaves the report empty (the birth-date
+// list holds one empty line).
 #include <cstdint>
 #include <string>
 #include <string_view>

@@ -20,8 +20,8 @@ inline constexpr const char* kMeldungNurEinMonat =
 // "<AktuellerDienstgeber>.PER", for every employee or, with a personnel
 // number, for that one. A period of several months gives
 // kMeldungNurEinMonat and the slips of `vonMonat`. A payroll or employee
-// file that is not available is reported (kAbrechnungsdateiVerwendet,
-// kPersonaldateiVerwendet) and leaves the report empty. The number of empty
+// file that is not available is reported, naming it (DateipruefungMelden),
+// and leaves the report empty. The number of empty
 // lines around the address is Adressabstand of the options dialog's
 // ZeilenEdit. The employer lines come from Dienstgeberdaten.
 void GehaltsabrechnungBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat,

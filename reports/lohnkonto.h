@@ -22,8 +22,8 @@ inline constexpr std::int32_t kBetriebssummenblattArt = 1;
 // Kind 0 writes one wage account per taken employee, kind 1 only the
 // company totals sheet (BetriebssummenblattBericht). Both follow "Export
 // für Excel" (ExcelExport). A payroll or employee file that is not
-// available is reported (kAbrechnungsdateiVerwendet,
-// kPersonaldateiVerwendet) and leaves the report empty.
+// available is reported, naming it (DateipruefungMelden), and leaves the
+// report empty.
 void LohnkontoBericht(std::string_view base, std::string_view suffix, std::int32_t vonMonat, std::int32_t bisMonat,
                       std::int32_t jahr, std::int32_t personalNrFilter, std::int32_t art);
 

@@ -5,8 +5,7 @@
 //
 // Both rewrite the report text file. A payroll file "<base>.<suffix>" or
 // employee file "<AktuellerDienstgeber>.PER" that is not available is
-// reported (kAbrechnungsdateiVerwendet, kPersonaldateiVerwendet) and leaves
-// the report empty. Excel mode does not change them.
+// reported, naming it (DateipruefungMelden), and leaves the report empty. Excel mode does not change them.
 #include <cstdint>
 #include <string_view>
 

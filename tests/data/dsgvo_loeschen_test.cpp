@@ -117,7 +117,7 @@ TEST_F(DsgvoLoeschenTest, HeldPayrollFileIsReportedAsSuch) {
         const auto r = DsgvoDatenLoeschen("FIRMA", Datum{2011, 6, 15});
         EXPECT_EQ(r.ergebnis, DsgvoLoeschErgebnis::DateiBelegt);
     }
-    EXPECT_EQ(pruefend.Texte(), std::vector<std::string>{"Abrechnungsdatei wird gerade verwendet"});
+    EXPECT_EQ(pruefend.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.ABR")});
     EXPECT_EQ(Perioden().size(), 6u);
     KeineSperren();
 }

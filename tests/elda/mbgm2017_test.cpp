@@ -214,7 +214,8 @@ TEST_F(mBGM2017Test, GanzerBerichtUndHinweisdatei) {
     r.KEUE = true;
     Abrechnungen({r});
     mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1);
-    EXPECT_EQ(Lesen(Pfad(kDatei).string()), "TESTAUSGABE INITARRAY 1. Durchlauf\r\n" + kHinweis);
+    // The first pass only gathers: the file comes with the second.
+    EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
     EXPECT_NEAR(static_cast<double>(mBGMBeitragssummen[1]), 424.50, 1e-9);
     EXPECT_EQ(mBGMAnzahl, 1);
     EXPECT_NE(Bericht().find("verfügbar sein.\r\nTESTAUSGABE INITARRAY 1. Durchlauf\r\n\r\n"), std::string::npos);

@@ -166,6 +166,8 @@ TEST_F(mBGMTest, ErsterDurchlaufAlleinMarkiertSeineAusgabe) {
     Abrechnungen({Lohn(1, 3, 1000, 12)});
     mBGMErstellen("FIRMA", "ABR", 3, 3, 2018, 0, 1);
     EXPECT_NE(Bericht().find("\r\nTESTAUSGABE INITARRAY 1. Durchlauf\r\n"), std::string::npos);
+    // Its records are only counted: the file comes with the second pass.
+    EXPECT_FALSE(std::filesystem::exists(Pfad(kDatei)));
     EXPECT_NEAR(static_cast<double>(mBGMBeitragssummen[1]), 120.0, 1e-9);
     EXPECT_EQ(mBGMBeitragssummen[0], 0);
     // A fresh first pass starts the table anew.

@@ -260,10 +260,8 @@ TEST_F(DateiInVerwendung, DsgvoLoeschenEndetBeiVerwendeterDatei) {
                 for (const Eintrag& e : s.dialoge.log)
                     if (e.art != Eintrag::Art::Frage) meldungen.push_back(e.text);
                 ASSERT_EQ(meldungen.size(), 1u) << Liste(s.dialoge.log);
-                // The first probe's own message, or one naming the file.
-                EXPECT_TRUE(meldungen[0] == kAbrechnungsdateiVerwendet ||
-                            meldungen[0].find("FIRMA.ABR") != std::string::npos)
-                    << meldungen[0];
+                // Whichever call it hits, the message names the file.
+                EXPECT_NE(meldungen[0].find("FIRMA.ABR"), std::string::npos) << meldungen[0];
                 if (r) EXPECT_EQ(r->ergebnis, DsgvoLoeschErgebnis::DateiBelegt);
                 EXPECT_EQ(StandLesen(".").at("FIRMA.ABR"), alt.at("FIRMA.ABR"));
             }

@@ -67,7 +67,7 @@ struct DateiFall {
     const char* name;
     bool abrechnungen;
     bool personal;
-    const char* meldung;
+    const char* fehlt;
 };
 
 class BeitragsgrundlagennachweisDateien : public Beitragsgrundlagennachweis,
@@ -81,7 +81,7 @@ TEST_P(BeitragsgrundlagennachweisDateien, FehlendeDateiBeendetDenBerichtNachDemK
     if (f.abrechnungen) Abrechnungen({Grundlagen(1, 3, 2018, 100, 0)});
     Schreiben("vamo.doc", "alter Bericht");
     EXPECT_THROW(BeitragsgrundlagennachweisBericht("FIRMA", "ABR", 3, 3, 2018), ui::StillerAbbruch);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet(f.fehlt)});
     const auto z = Zeilen();
     ASSERT_EQ(z.size(), 13u);
     EXPECT_EQ(z[0], "BEITRAGSGRUNDLAGENNACHWEIS");
@@ -89,8 +89,8 @@ TEST_P(BeitragsgrundlagennachweisDateien, FehlendeDateiBeendetDenBerichtNachDemK
 }
 
 INSTANTIATE_TEST_SUITE_P(Dateien, BeitragsgrundlagennachweisDateien,
-                         ::testing::Values(DateiFall{"OhneAbrechnungen", false, true, kAbrechnungsdateiVerwendet},
-                                           DateiFall{"OhnePersonal", true, false, kPersonaldateiVerwendet}),
+                         ::testing::Values(DateiFall{"OhneAbrechnungen", false, true, "FIRMA.ABR"},
+                                           DateiFall{"OhnePersonal", true, false, "FIRMA.PER"}),
                          [](const ::testing::TestParamInfo<DateiFall>& i) { return std::string(i.param.name); });
 
 // The address line starts one place further right without a salutation.

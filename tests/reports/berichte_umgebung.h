@@ -19,6 +19,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/dienstgebersatz.h"
 #include "data/personalsatz.h"
+#include "data/satzdatei.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/gehaltsabrechnung.h"
 #include "reportui/berichtanzeigen.h"

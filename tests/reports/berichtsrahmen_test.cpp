@@ -127,13 +127,15 @@ TEST_F(Rahmen, LinkAtTheReportFileIsReplacedNotWrittenThrough) {
 
 TEST_F(Rahmen, ProbesAndTheirMessages) {
     Personal({});
-    EXPECT_EQ(BerichtsdateienPruefen("FIRMA", "ABR"), Dateipruefung::AbrechnungsdateiFehlt);
+    const Dateipruefung ohneAbrechnungen = BerichtsdateienPruefen("FIRMA", "ABR");
+    EXPECT_EQ(ohneAbrechnungen, Dateipruefung::AbrechnungsdateiFehlt);
+    EXPECT_EQ(ohneAbrechnungen.datei, "FIRMA.ABR");
     Abrechnungen({});
     EXPECT_EQ(BerichtsdateienPruefen("FIRMA", "ABR"), Dateipruefung::Verfuegbar);
     std::filesystem::remove("FIRMA.PER");
     // A failed probe ends the report after its message.
     EXPECT_THROW(BerichtsdateienVerfuegbar("FIRMA", "ABR"), ui::StillerAbbruch);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.PER")});
     // the employee file always belongs to the current employer
     Personal({});
     Abrechnungen({});

@@ -203,20 +203,16 @@ TEST_F(Betriebssummenblatt, RateThatIsNoNumberEndsTheSheetAfterTheBasisRow) {
 }
 
 TEST_F(Betriebssummenblatt, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
-    const struct {
-        const char* fehlt;
-        const char* meldung;
-    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
-    for (const auto& f : faelle) {
+    for (const char* fehlt : {"FIRMA.ABR", "FIRMA.PER"}) {
         Personal({Dn(1, "Maier")});
         Abrechnungen({JaennerVoll()});
         dialoge.log.clear();
-        std::filesystem::remove(f.fehlt);
+        std::filesystem::remove(fehlt);
         // The message ends the report: nothing is shown after it.
         EXPECT_THROW(BetriebssummenblattBericht("FIRMA", "ABR", 1, 3, 2018, 0), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), "");
         ASSERT_EQ(dialoge.log.size(), 1u);
-        EXPECT_EQ(dialoge.log[0].text, f.meldung);
+        EXPECT_EQ(dialoge.log[0].text, MeldungDateiVerwendet(fehlt));
     }
 }
 

@@ -175,7 +175,7 @@ TEST_F(Dienstnehmerlisten, UnavailableEmployeeFile) {
         // The message ends the report: nothing is shown after it.
         EXPECT_THROW(f.bericht("FIRMA", "PER"), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), f.inhalt);
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.PER")});
     }
 }
 

@@ -166,11 +166,11 @@ TEST_F(FehlendeAbrechnungen, UnavailableFileEndsTheCheckInBothModes) {
         const char* was;
         const char* abrSuffix;
         const char* gehalten;
-        const char* meldung;
+        const char* genannt;  // the file the message names
     } faelle[] = {
-        {"payroll file missing", "XYZ", "", kAbrechnungsdateiVerwendet},
-        {"payroll file held", "ABR", "FIRMA.ABR", kAbrechnungsdateiVerwendet},
-        {"employee file held", "ABR", "FIRMA.PER", kPersonaldateiVerwendet},
+        {"payroll file missing", "XYZ", "", "FIRMA.XYZ"},
+        {"payroll file held", "ABR", "FIRMA.ABR", "FIRMA.ABR"},
+        {"employee file held", "ABR", "FIRMA.PER", "FIRMA.PER"},
     };
     for (const auto& f : faelle) {
         for (int modus : {0, 1}) {
@@ -179,7 +179,7 @@ TEST_F(FehlendeAbrechnungen, UnavailableFileEndsTheCheckInBothModes) {
             Schreiben("vamo.doc", "vorher");
             DateiSperre sperre(f.gehalten);
             EXPECT_THROW(FehlendeAbrechnungenPruefen("FIRMA", f.abrSuffix, 3, 3, 2018, 0, modus), ui::StillerAbbruch);
-            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet(f.genannt)});
             EXPECT_EQ(Bericht(), "vorher");
             EXPECT_EQ(Liste(), nullptr);
         }

@@ -376,7 +376,7 @@ TEST_F(EinZettel, TwoRecordsWithTheSameKeyBothAppear) {
 TEST_F(EinZettel, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
     Schreiben("vamo.doc", "alter Bericht");
     EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "XYZ", 3, 3, 2018, 0), ui::StillerAbbruch);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.XYZ")});
     EXPECT_EQ(Bericht(), "");
 
     dialoge.log.clear();
@@ -386,7 +386,7 @@ TEST_F(EinZettel, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
         ASSERT_TRUE(gehalten.Gehalten());
         EXPECT_THROW(GehaltsabrechnungBericht("FIRMA", "ABR", 3, 3, 2018, 0), ui::StillerAbbruch);
     }
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kPersonaldateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.PER")});
     EXPECT_EQ(Bericht(), "");
 }
 

@@ -139,7 +139,7 @@ TEST_F(Kommunalsteuer, SatzNullSchreibtNichts) {
 TEST_F(Kommunalsteuer, FehlendeAbrechnungsdateiBeendetDieErklaerung) {
     Personal({Standort(1, 0)});
     EXPECT_THROW(KommunalsteuerErklaerungBericht("FIRMA", "ABR", 2018, 3, false, DGAWerte{}, 0), ui::StillerAbbruch);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.ABR")});
     for (const auto& z : Zeilen()) EXPECT_EQ(z.find("Jänner"), std::string::npos) << z;
 }
 

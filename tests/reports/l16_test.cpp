@@ -238,7 +238,7 @@ TEST_F(L16Test, NeinBeendetDenLaufUndAbgemeldeteStehenNurImBericht) {
 TEST_F(L16Test, DateiInVerwendungOhneFrage) {
     Personal({Dn(1, "A", true)});
     EXPECT_THROW(Lauf(0), ui::StillerAbbruch);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.ABR")});
     EXPECT_TRUE(formulare.empty());
 }
 

@@ -96,18 +96,14 @@ TEST_F(LohnkontenDetails, FilterAndPeriod) {
 // A file in use ended the report silently after its head, and the head
 // was shown as the report; it is told, and nothing is shown.
 TEST_F(LohnkontenDetails, UnavailableFileEndsTheReportAfterTheHead) {
-    const struct {
-        const char* datei;
-        const char* meldung;
-    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
-    for (const auto& f : faelle) {
+    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
         dialoge.log.clear();
-        const std::string gerettet = Lesen(f.datei);
-        std::filesystem::remove(f.datei);
+        const std::string gerettet = Lesen(datei);
+        std::filesystem::remove(datei);
         EXPECT_THROW(LohnkontenDetailsBericht("FIRMA", "ABR", 1, 3, 2018, 0), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), Kopf() + "Für den Zeitraum von:  1 bis  3/2018\r\n");
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
-        Schreiben(f.datei, gerettet);
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet(datei)});
+        Schreiben(datei, gerettet);
     }
 }
 

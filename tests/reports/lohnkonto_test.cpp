@@ -273,10 +273,10 @@ TEST_F(Lohnkonto, AccountsThroughTheCommandAndTheDispatcher) {
 TEST_F(Lohnkonto, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
     const struct {
         bool personal, abrechnung;
-        const char* meldung;
+        const char* fehlt;
     } faelle[] = {
-        {true, false, kAbrechnungsdateiVerwendet},
-        {false, true, kPersonaldateiVerwendet},
+        {true, false, "FIRMA.ABR"},
+        {false, true, "FIRMA.PER"},
     };
     for (const auto& f : faelle) {
         std::filesystem::remove("FIRMA.PER");
@@ -289,7 +289,7 @@ TEST_F(Lohnkonto, UnavailableFilesAreReportedAndLeaveTheReportEmpty) {
         EXPECT_THROW(LohnkontoBericht("FIRMA", "ABR", 1, 3, 2018, 0, kLohnkontenArt), ui::StillerAbbruch);
         EXPECT_EQ(Bericht(), "");
         ASSERT_EQ(dialoge.log.size(), 1u);
-        EXPECT_EQ(dialoge.log[0].text, f.meldung);
+        EXPECT_EQ(dialoge.log[0].text, MeldungDateiVerwendet(f.fehlt));
     }
 }
 

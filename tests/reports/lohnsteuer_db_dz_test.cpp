@@ -172,7 +172,7 @@ TEST_F(LohnsteuerDBDZ, NegativerSatzUndFehlendeDateien) {
     Personal({Mitarbeiter(1, "Huber", "Jürgen", "A1")});
     EXPECT_THROW(Bericht3(false), ui::StillerAbbruch);
     ASSERT_EQ(dialoge.log.size(), 1u);
-    EXPECT_EQ(dialoge.log[0].text, kAbrechnungsdateiVerwendet);
+    EXPECT_EQ(dialoge.log[0].text, MeldungDateiVerwendet("FIRMA.ABR"));
     EXPECT_FALSE(Enthaelt(Zeilen(), "                Gesamt:                                             0.00"));
 }
 

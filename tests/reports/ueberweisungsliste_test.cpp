@@ -158,19 +158,15 @@ TEST_F(Ueberweisung, CostCentreAndPersonnelFilter) {
 // A file in use gave, without a word, a list of zero totals and a booking
 // list of zeros; it is told, and no list is made.
 TEST_F(Ueberweisung, UnavailableFileIsToldAndGivesNoList) {
-    const struct {
-        const char* datei;
-        const char* meldung;
-    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
-    for (const auto& f : faelle) {
+    for (const char* datei : {"FIRMA.ABR", "FIRMA.PER"}) {
         dialoge.log.clear();
-        const std::string gerettet = Lesen(f.datei);
-        std::filesystem::remove(f.datei);
+        const std::string gerettet = Lesen(datei);
+        std::filesystem::remove(datei);
         EXPECT_THROW(UeberweisungBestaetigungBericht("FIRMA", "ABR", 3, 3, 2018, 0, 0, false), ui::StillerAbbruch);
         const std::string b = Bericht();
-        EXPECT_FALSE(Enthaelt(b, "Gesamt:                                  0.00")) << f.datei;
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung});
-        Schreiben(f.datei, gerettet);
+        EXPECT_FALSE(Enthaelt(b, "Gesamt:                                  0.00")) << datei;
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet(datei)});
+        Schreiben(datei, gerettet);
     }
 }
 
@@ -324,7 +320,7 @@ TEST_F(Ueberweisung, ConfirmationCases) {
     EXPECT_THROW(UeberweisungBestaetigungBericht("FIRMA", "ABR", 8, 8, 2018, 7, 0, true), ui::StillerAbbruch);
     b = Bericht();
     EXPECT_EQ(b.find("Abrechnungsmonat:"), std::string::npos);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kAbrechnungsdateiVerwendet});
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet("FIRMA.ABR")});
 }
 
 // Both report keys run through the options dialog once registered: the

@@ -138,13 +138,9 @@ TEST_F(Zeitkonten, EmploymentGroupInMbgmMode) {
 }
 
 TEST_F(Zeitkonten, UnavailableFiles) {
-    const struct {
-        const char* fehlt;
-        const char* meldung;
-    } faelle[] = {{"FIRMA.ABR", kAbrechnungsdateiVerwendet}, {"FIRMA.PER", kPersonaldateiVerwendet}};
-    for (const auto& f : faelle) {
-        const std::string gerettet = Lesen(f.fehlt);
-        std::filesystem::remove(f.fehlt);
+    for (const char* fehlt : {"FIRMA.ABR", "FIRMA.PER"}) {
+        const std::string gerettet = Lesen(fehlt);
+        std::filesystem::remove(fehlt);
         for (int liste = 0; liste < 2; ++liste) {
             dialoge.log.clear();
             Schreiben("vamo.doc", "alt");
@@ -153,10 +149,10 @@ TEST_F(Zeitkonten, UnavailableFiles) {
                 EXPECT_THROW(DienstnehmerZeitenBericht("FIRMA", "ABR", 1, 12, 2018), ui::StillerAbbruch);
             else
                 EXPECT_THROW(UrlaubsZeitkontoBericht("FIRMA", "ABR", 2018, 0), ui::StillerAbbruch);
-            EXPECT_EQ(Bericht(), "") << f.fehlt;
-            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{f.meldung}) << f.fehlt;
+            EXPECT_EQ(Bericht(), "") << fehlt;
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{MeldungDateiVerwendet(fehlt)}) << fehlt;
         }
-        Schreiben(f.fehlt, gerettet);
+        Schreiben(fehlt, gerettet);
     }
 }
 
