@@ -169,5 +169,29 @@ TEST_F(QtBilder, AHeaderLargerThanAPageOrBytesThatDoNotDecodeGiveNoPicture) {
     EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(Qt::green));
 }
 
+std::string Le16(std::uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le32(std::uint32_t v) { return Le16(v) + Le16(v >> 16); }
+
+TEST_F(QtBilder, ABitmapWithTheOldTwelveByteHeaderDecodes) {
+    // 3 x 2 pixels, 24 bits: file header (14 bytes), the 12-byte header with
+    // 16-bit width and height, then the rows from the bottom up, each padded
+    // to four bytes; blue, green, red per pixel.
+    std::string bmp = "BM" + Le32(14 + 12 + 2 * 12) + Le32(0) + Le32(14 + 12);
+    bmp += Le32(12) + Le16(3) + Le16(2) + Le16(1) + Le16(24);
+    const std::string gruen("\x00\xFF\x00", 3), rot("\x00\x00\xFF", 3), fuell(3, '\0');
+    bmp += gruen + gruen + gruen + fuell;  // the bottom row
+    bmp += rot + rot + rot + fuell;        // the top row
+    ASSERT_EQ(bmp.size(), 50u);
+    testing::InhaltSchreiben("L16_Seite1.bmp", bmp);
+    ui::Picture seite;
+    seite.LoadFromFile("L16_Seite1.bmp");
+    EXPECT_EQ(seite.Width(), 3);
+    EXPECT_EQ(seite.Height(), 2);
+    const QImage bild = qt::BildRendern(seite);
+    ASSERT_EQ(bild.size(), QSize(3, 2));
+    EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(Qt::red));
+    EXPECT_EQ(QColor(bild.pixel(2, 1)), QColor(Qt::green));
+}
+
 }  // namespace
 }  // namespace qz
