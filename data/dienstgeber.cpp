@@ -56,14 +56,22 @@ bool DienstgeberAnlegen(std::string_view name, bool& vorhanden) {
     const std::string per = DienstgeberDateiName(name, "PER");
     const std::string abr = DienstgeberDateiName(name, "ABR");
     const std::string adr = DienstgeberDateiName(name, "ADR");
-    if (DateiExistiert(per) && DateiExistiert(abr)) {
+    auto existiertBereits = [&] {
         Dialog().Meldung("Ein Dienstgeber mit diesem Namen existiert bereits!");
         vorhanden = true;
         return false;
-    }
+    };
+    const bool abrDa = DateiExistiert(abr);
+    if (abrDa && DateiExistiert(per)) return existiertBereits();
+    // Each file is created only when nothing is at its name (an existing one
+    // stays as it is). Another program may create the same employer at the
+    // same moment: the one whose own create completes the pair has created
+    // the employer; the other is told that it exists. The ".PER" comes
+    // first, so whoever finds the ".ABR" there finds the ".PER" too.
+    const bool perNeu = LeereDateiErzeugen(per);
+    const bool abrNeu = LeereDateiErzeugen(abr);
+    if (!(abrDa ? perNeu : abrNeu)) return existiertBereits();
     AktuellerDienstgeber = std::string(name);
-    LeereDateiErzeugen(per);  // false: it exists and stays as it is
-    LeereDateiErzeugen(abr);
     if (!DateiExistiert(adr)) DateiErsetzen(adr, DienstgebersatzKodieren(Dienstgebersatz{}));
     Dialog().Meldung("Der Dienstgeber " + std::string(name) + ". wurde angelegt und zur Bearbeitung ausgewählt");
     return true;

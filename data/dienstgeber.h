@@ -48,12 +48,16 @@ std::string DienstgeberDateiName(std::string_view name, std::string_view suffix)
 // std::invalid_argument):
 // - when "<name>.PER" and "<name>.ABR" both exist: "Ein Dienstgeber mit
 //   diesem Namen existiert bereits!", vorhanden := true, nothing else;
-// - otherwise AktuellerDienstgeber := name and the missing ones of
-//   "<name>.PER" (empty), "<name>.ABR" (empty) and "<name>.ADR" (one cleared
-//   record) are created; an existing file is never rewritten. Then "Der
-//   Dienstgeber <name>. wurde angelegt und zur Bearbeitung ausgewählt".
-// Returns true when the employer was created. An I/O error raises
-// EInOutError; files already written stay.
+// - otherwise the missing ones of "<name>.PER" (empty) and "<name>.ABR"
+//   (empty) are created, each only when nothing is at its name; an existing
+//   file is never rewritten. When another program completed the pair
+//   meanwhile, this call did not create the employer: "existiert bereits"
+//   as above. Else AktuellerDienstgeber := name, "<name>.ADR" (one cleared
+//   record) is created when missing, and "Der Dienstgeber <name>. wurde
+//   angelegt und zur Bearbeitung ausgewählt".
+// Returns true when this call created the employer; of two programs that
+// create the same one at once, one does. An I/O error raises EInOutError;
+// files already written stay.
 bool DienstgeberAnlegen(std::string_view name, bool& vorhanden);
 
 // Erases "<name>.PER", "<name>.ABR", "<name>.ADR" and "<name>.STO", each

@@ -20,6 +20,7 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/errors.h"
 #include "qt/fenster.h"
@@ -73,6 +74,16 @@ void QtCanvas::FillRect(const ui::Rect& rect) {
     painter_->fillRect(QRect(rect.left, rect.top, rect.Width(), rect.Height()), FarbeZuQ(brush_, QPalette()));
 }
 
+namespace {
+
+// The memory in megabytes that an image reader may take for one picture: a
+// page-sized picture in the widest pixel format a reader gives (four 16-bit
+// channels), rounded up.
+constexpr int kBildSpeicherGrenzeMB =
+    static_cast<int>((std::int64_t{ui::kBildHoechstBreite} * ui::kBildHoechstHoehe * 8 + (1 << 20) - 1) >> 20);
+
+}  // namespace
+
 QImage BildDekodieren(const Bytes& daten) {
     if (daten.empty()) return {};
     const QByteArray roh =
@@ -80,13 +91,18 @@ QImage BildDekodieren(const Bytes& daten) {
     QBuffer puffer;
     puffer.setData(roh);
     if (!puffer.open(QIODevice::ReadOnly)) return {};
+    // Qt's limit holds for every reader of the process, also for the one a
+    // container starts for the picture inside it; nothing the program reads
+    // needs more than a page.
+    QImageReader::setAllocationLimit(kBildSpeicherGrenzeMB);
     QImageReader leser(&puffer);
-    // The size is known before anything is decoded: a picture larger than a
-    // printed page is not decoded at all.
-    const QSize groesse = leser.size();
-    if (!groesse.isValid() || !ui::BildGroesseZulaessig(groesse.width(), groesse.height())) return {};
+    // A header that says more than a page is not decoded at all.
+    const QSize angesagt = leser.size();
+    if (angesagt.isValid() && !ui::BildGroesseZulaessig(angesagt.width(), angesagt.height())) return {};
     QImage bild;
     if (!leser.read(&bild)) return {};
+    // What the header said is no promise: the decoded picture counts.
+    if (!ui::BildGroesseZulaessig(bild.width(), bild.height())) return {};
     return bild;
 }
 

@@ -43,7 +43,11 @@ private:
 // area of its size) with what was drawn on it. Nothing is opened by name.
 QImage BildRendern(const ui::Picture& picture);
 // The bytes of a picture file decoded; a null image when they do not decode
-// or describe a picture larger than a printed page (not decoded then).
+// or when the picture is larger than a printed page. That bound holds for the
+// decoded picture, whatever its container says (an icon file's directory
+// may announce 16 x 16 and hold a far larger picture): the decoders may
+// take no more memory than a page-sized picture needs, and a picture whose
+// header already says it is larger is not decoded at all.
 QImage BildDekodieren(const Bytes& daten);
 
 class QtDrucker : public Printer {

@@ -106,16 +106,20 @@ bool Zaehlt(const Abrechnungssatz& a, const Personalsatz& p, int vonMonat, int b
 
 void SeiteLaden(ui::Image& bild, const char* datei) {
     ui::Picture& p = bild.GetPicture();
-    bool geladen = false;
-    if (DateiExistiert(datei)) {
-        try {
-            p.LoadFromFile(datei);
-            geladen = true;
-        } catch (const std::exception&) {
-        }
+    std::string meldung;
+    try {
+        p.LoadFromFile(datei);
+    } catch (const std::exception& e) {
+        // Nothing at the name: not found. Something there that cannot be
+        // used (a link, too large, no picture): the refusal names the file
+        // and why.
+        if (DateiartVon(datei) == Dateiart::Fehlt)
+            meldung = std::string("Bilddatei: ") + datei + " nicht gefunden!";
+        else
+            meldung = "HINWEIS: " + std::string(e.what()) + " Die Seite wird daher ohne Formular angezeigt.";
     }
-    if (!geladen) {
-        Dialog().Meldung(std::string("Bilddatei: ") + datei + " nicht gefunden!");
+    if (!meldung.empty()) {
+        Dialog().Meldung(meldung);
         // The fields are drawn on a blank page of the form's size.
         p.SetSize(kL16SeiteBreite, kL16SeiteHoehe);
     }

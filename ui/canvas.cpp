@@ -126,6 +126,9 @@ namespace {
 enum class Bildkopf { Unbekannt, Gueltig, Unsinnig };
 
 constexpr std::size_t kKopfLaenge = 26;
+// The size of the oldest BMP info header, which follows the 14-byte file
+// header; every later one is larger.
+constexpr std::int32_t kBmpAlterKopf = 12;
 
 // The size from the first bytes of a BMP or PNG file.
 Bildkopf KopfLesen(const Bytes& kopf, int& width, int& height) {
@@ -139,12 +142,19 @@ Bildkopf KopfLesen(const Bytes& kopf, int& width, int& height) {
         return static_cast<std::int32_t>((static_cast<std::uint32_t>(kopf[o]) << 24) | (static_cast<std::uint32_t>(kopf[o + 1]) << 16) |
                                          (static_cast<std::uint32_t>(kopf[o + 2]) << 8) | static_cast<std::uint32_t>(kopf[o + 3]));
     };
+    auto le16 = [&](int o) { return static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8); };
     std::int64_t w = 0;
     std::int64_t h = 0;
     if (kopf[0] == 'B' && kopf[1] == 'M') {
-        w = le32(18);
-        h = le32(22);
-        if (h < 0) h = -h;  // negative: rows stored top-down (in 64 bits, so INT32_MIN is no overflow)
+        if (le32(14) == kBmpAlterKopf) {
+            // The oldest header: width and height are 16 bits without sign.
+            w = le16(18);
+            h = le16(20);
+        } else {
+            w = le32(18);
+            h = le32(22);
+            if (h < 0) h = -h;  // negative: rows stored top-down (in 64 bits, so INT32_MIN is no overflow)
+        }
     } else if (kopf[0] == 0x89 && kopf[1] == 'P' && kopf[2] == 'N' && kopf[3] == 'G') {
         w = be32(16);
         h = be32(20);

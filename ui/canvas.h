@@ -116,7 +116,10 @@ public:
     // Takes the file as the picture: it is read once, through the checked
     // open, and the bytes read are what is shown and printed (the front end
     // decodes them; nothing opens the file by name again). Its size comes
-    // from the file's header (BMP, PNG). A missing file, a link, pipe or
+    // from the file's header (BMP, PNG); a file of another format has size 0
+    // here and is a picture only when the front end decodes it to at most a
+    // printed page (the front end holds decoded pictures of every format to
+    // that bound, whatever a header says). A missing file, a link, pipe or
     // device at its name, a file larger than kBildDateiGrenze and a header
     // with impossible dimensions or larger than a printed page raise
     // EInOutError naming the file, and the picture is then cleared: it

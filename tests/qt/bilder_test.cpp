@@ -1,12 +1,14 @@
 // Pictures of the data folder on the Qt front end ("LOGO.bmp", the L16 page
 // images): shown and printed from the bytes that the checked open read, so a
 // pipe put in the picture's place after it was loaded makes nothing wait;
-// and a header announcing more than a printed page is never decoded.
+// a header announcing more than a printed page is never decoded, and a
+// container that announces less than it holds gives no picture either.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QBuffer>
 #include <QColor>
 #include <QImage>
 #include <QTest>
@@ -18,6 +20,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "core/errors.h"
 #include "qt/ablauf.h"
@@ -167,6 +170,98 @@ TEST_F(QtBilder, AHeaderLargerThanAPageOrBytesThatDoNotDecodeGiveNoPicture) {
     const QImage bild = qt::BildRendern(logo);
     ASSERT_EQ(bild.size(), QSize(3, 2));
     EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(Qt::green));
+}
+
+// Bytes of a picture as Qt writes it in a format.
+std::string Kodiert(const QImage& bild, const char* format) {
+    QByteArray bytes;
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::WriteOnly);
+    if (!bild.save(&puffer, format)) return {};
+    return bytes.toStdString();
+}
+
+std::string Le16(std::uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
+std::string Le32(std::uint32_t v) { return Le16(v) + Le16(v >> 16); }
+
+// An icon file of one entry whose directory announces 16 x 16 pixels and
+// whose data is the PNG `png`, of whatever size.
+std::string IconMitPng(const std::string& png) {
+    std::string ico = Le16(0) + Le16(1) + Le16(1);  // reserved, type icon, one entry
+    ico += std::string{16, 16, 0, 0};                // width, height, colours, reserved
+    ico += Le16(1) + Le16(32) + Le32(static_cast<std::uint32_t>(png.size())) + Le32(6 + 16);
+    return ico + png;
+}
+
+// A picture of one colour with a mark in a corner: compresses to little.
+QImage Einfarbig(int breite, int hoehe, QImage::Format format) {
+    QImage bild(breite, hoehe, format);
+    bild.fill(Qt::white);
+    bild.setPixelColor(0, 0, Qt::black);
+    return bild;
+}
+
+TEST_F(QtBilder, AnIconThatHidesAPictureLargerThanAPageGivesNoPicture) {
+    const struct {
+        const char* fall;
+        int breite, hoehe;
+        bool bild;
+    } faelle[] = {
+        {"16 x 16, wie angesagt", 16, 16, true},
+        {"eine Seite hoch", 2480, 3508, true},
+        {"eine Seite quer", 3508, 2480, true},
+        {"ein Bildpunkt breiter als die Seite", 2481, 3508, false},
+        {"4000 x 6000", 4000, 6000, false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        const std::string png = Kodiert(Einfarbig(f.breite, f.hoehe, QImage::Format_RGB32), "PNG");
+        ASSERT_FALSE(png.empty());
+        // A few kilobytes under the logo's name, as a clerk's co-worker can
+        // put it into the data folder.
+        const std::string ico = IconMitPng(png);
+        EXPECT_LT(ico.size(), 200000u);
+        testing::InhaltSchreiben("LOGO.bmp", ico);
+        ui::Picture logo;
+        logo.LoadFromFile("LOGO.bmp");
+        const QImage bild = qt::BildRendern(logo);
+        if (f.bild) {
+            EXPECT_EQ(bild.size(), QSize(f.breite, f.hoehe));
+        } else {
+            EXPECT_TRUE(bild.isNull()) << bild.width() << " x " << bild.height();
+        }
+        EXPECT_EQ(qt::BildDekodieren(Bytes(ico.begin(), ico.end())).isNull(), !f.bild);
+    }
+}
+
+TEST_F(QtBilder, APageSizedPictureOfSixteenBitChannelsStillDecodes) {
+    // The widest pixels a reader gives: the memory allowed is a page of them.
+    const std::string png = Kodiert(Einfarbig(2480, 3508, QImage::Format_RGBA64), "PNG");
+    ASSERT_FALSE(png.empty());
+    const QImage bild = qt::BildDekodieren(Bytes(png.begin(), png.end()));
+    EXPECT_EQ(bild.size(), QSize(2480, 3508));
+    EXPECT_EQ(bild.depth(), 64);
+}
+
+TEST_F(QtBilder, ABitmapWithTheOldTwelveByteHeaderDecodes) {
+    // 3 x 2 pixels, 24 bits: file header (14 bytes), the 12-byte header with
+    // 16-bit width and height, then the rows from the bottom up, each padded
+    // to four bytes; blue, green, red per pixel.
+    std::string bmp = "BM" + Le32(14 + 12 + 2 * 12) + Le32(0) + Le32(14 + 12);
+    bmp += Le32(12) + Le16(3) + Le16(2) + Le16(1) + Le16(24);
+    const std::string gruen("\x00\xFF\x00", 3), rot("\x00\x00\xFF", 3), fuell(3, '\0');
+    bmp += gruen + gruen + gruen + fuell;  // the bottom row
+    bmp += rot + rot + rot + fuell;        // the top row
+    ASSERT_EQ(bmp.size(), 50u);
+    testing::InhaltSchreiben("L16_Seite1.bmp", bmp);
+    ui::Picture seite;
+    seite.LoadFromFile("L16_Seite1.bmp");
+    EXPECT_EQ(seite.Width(), 3);
+    EXPECT_EQ(seite.Height(), 2);
+    const QImage bild = qt::BildRendern(seite);
+    ASSERT_EQ(bild.size(), QSize(3, 2));
+    EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(Qt::red));
+    EXPECT_EQ(QColor(bild.pixel(2, 1)), QColor(Qt::green));
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <utility>
@@ -13,6 +15,7 @@
 #include "reports/lohnberichte.h"
 #include "reportui/druckansicht_l16.h"
 #include "ui/application.h"
+#include "ui/canvas.h"
 #include "ui/testing/recording_canvas.h"
 
 namespace qz::testing {
@@ -131,10 +134,12 @@ TEST_F(L16Test, TexteAnIhrenPositionenAufLeerenSeiten) {
     for (const auto& [pos, text] : s2) EXPECT_EQ(f.seite2.at(pos), text) << pos.first << "," << pos.second;
 }
 
-// A page image whose header claims 20000 x 20000 pixels (70 bytes) counts as
-// none: the page is drawn blank at the form's size, as for a missing image.
-// A page-sized one is taken.
-TEST_F(L16Test, SeitenbildGroesserAlsEineSeiteGiltAlsFehlend) {
+// A page image that is not there is "nicht gefunden"; one that is there but
+// cannot be used (a header claiming 20000 x 20000 pixels in 70 bytes, a
+// link, a folder, a file too large to read) is named with the reason. Either
+// way the page is drawn blank at the form's size. A page-sized one is taken.
+TEST_F(L16Test, FehlendesUndVerweigertesSeitenbildWerdenUnterschieden) {
+    namespace fs = std::filesystem;
     auto bmp = [](std::uint32_t breite, std::uint32_t hoehe) {
         std::string b = "BM" + std::string(16, '\0');
         for (const std::uint32_t v : {breite, hoehe})
@@ -142,16 +147,57 @@ TEST_F(L16Test, SeitenbildGroesserAlsEineSeiteGiltAlsFehlend) {
         b.resize(70, '\0');
         return b;
     };
-    Schreiben("L16_Seite1_2013.bmp", bmp(20000, 20000));
-    Schreiben("L16_Seite2_2013.bmp", bmp(2480, 3508));
+    const std::string seite1 = "L16_Seite1_2013.bmp";
+    const std::string verweigert = "HINWEIS: Die Datei \"" + seite1 + "\" ";
+    const std::string schluss = " Die Seite wird daher ohne Formular angezeigt.";
+    const struct {
+        const char* fall;
+        std::function<void()> anlegen;
+        std::string grund;  // empty: not found
+    } faelle[] = {
+        {"fehlt", [] {}, ""},
+        {"größer als eine Seite", [&] { Schreiben(seite1, bmp(20000, 20000)); },
+         "ist kein verwendbares Bild: Ihre Bildgröße ist ungültig oder größer als eine gedruckte Seite"},
+        {"Verknüpfung auf ein gutes Bild",
+         [&] {
+             Schreiben("echt.bmp", bmp(2480, 3508));
+             fs::create_symlink("echt.bmp", seite1);
+         },
+         "kann nicht gelesen werden: Keine gewöhnliche Datei"},
+        {"Verknüpfung ins Leere", [&] { fs::create_symlink("fehlt.bmp", seite1); },
+         "kann nicht gelesen werden: Keine gewöhnliche Datei"},
+        {"Ordner", [&] { fs::create_directory(seite1); }, "kann nicht gelesen werden: Keine gewöhnliche Datei"},
+        {"zu groß zum Lesen",
+         [&] {
+             Schreiben(seite1, bmp(2480, 3508));
+             fs::resize_file(seite1, ui::kBildDateiGrenze + 1);
+         },
+         "kann nicht gelesen werden: Sie ist größer als"},
+    };
     Personal({Dn(1, "A")});
     Abrechnungen({Abr(1, 3, 2018)});
-    Lauf(1);
-    ASSERT_EQ(formulare.size(), 1u);
-    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{"Bilddatei: L16_Seite1_2013.bmp nicht gefunden!"});
-    EXPECT_EQ(formulare[0].breite1, kL16SeiteBreite);
-    EXPECT_EQ(formulare[0].hoehe1, kL16SeiteHoehe);
-    EXPECT_FALSE(formulare[0].seite1.empty());
+    Schreiben("L16_Seite2_2013.bmp", bmp(2480, 3508));
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        fs::remove_all(seite1);
+        fs::remove("echt.bmp");
+        f.anlegen();
+        formulare.clear();
+        dialoge.log.clear();
+        Lauf(1);
+        ASSERT_EQ(formulare.size(), 1u);
+        ASSERT_EQ(dialoge.Texte().size(), 1u);
+        const std::string text = dialoge.Texte()[0];
+        if (f.grund.empty()) {
+            EXPECT_EQ(text, "Bilddatei: " + seite1 + " nicht gefunden!");
+        } else {
+            EXPECT_EQ(text.rfind(verweigert + f.grund, 0), 0u) << text;
+            EXPECT_TRUE(text.ends_with(schluss)) << text;
+        }
+        EXPECT_EQ(formulare[0].breite1, kL16SeiteBreite);
+        EXPECT_EQ(formulare[0].hoehe1, kL16SeiteHoehe);
+        EXPECT_FALSE(formulare[0].seite1.empty());
+    }
 }
 
 TEST_F(L16Test, BisTagImFebruarNachSchaltjahr) {

@@ -1,6 +1,7 @@
-// The size of a page image from its header: BMP and PNG, top-down BMP rows,
-// headers whose dimensions no real image has or that are larger than a
-// printed page, and the bytes read once as the picture.
+// The size of a page image from its header: BMP (also with the oldest,
+// 12-byte header) and PNG, top-down BMP rows, headers whose dimensions no
+// real image has or that are larger than a printed page, and the bytes read
+// once as the picture.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -24,6 +25,11 @@ std::string Be32(std::uint32_t v) {
 // Header bytes up to the height field (offset 22) and a little beyond.
 std::string Bmp(std::uint32_t breite, std::uint32_t hoehe) {
     return "BM" + std::string(16, '\0') + Le32(breite) + Le32(hoehe) + std::string(8, '\0');
+}
+// The oldest BMP header: 12 bytes, width and height of 16 bits.
+std::string BmpAlt(std::uint16_t breite, std::uint16_t hoehe) {
+    return "BM" + std::string(12, '\0') + Le32(12) + Le32(breite | (std::uint32_t{hoehe} << 16)) +
+           std::string{1, 0, 24, 0};
 }
 std::string Png(std::uint32_t breite, std::uint32_t hoehe) {
     return "\x89PNG\r\n\x1a\n" + std::string(8, '\0') + Be32(breite) + Be32(hoehe) + std::string(8, '\0');
@@ -54,6 +60,11 @@ TEST_F(Bildkopf, SizeFromTheHeaderAndNoPictureForImpossibleDimensionsOrMoreThanA
         {"BMP quer zu breit", Bmp(3509, 2480), false, 0, 0},
         {"BMP 20000 x 20000", Bmp(20000, 20000), false, 0, 0},
         {"BMP riesig", Bmp(2000000, 2000000), false, 0, 0},
+        {"BMP alter Kopf", BmpAlt(3, 2), true, 3, 2},
+        {"BMP alter Kopf, eine Seite", BmpAlt(2480, 3508), true, 2480, 3508},
+        {"BMP alter Kopf, quer", BmpAlt(3508, 2480), true, 3508, 2480},
+        {"BMP alter Kopf, breiter als die Seite", BmpAlt(65535, 2), false, 0, 0},
+        {"BMP alter Kopf, Höhe 0", BmpAlt(3, 0), false, 0, 0},
         {"PNG", Png(800, 600), true, 800, 600},
         {"PNG 20000 x 20000", Png(20000, 20000), false, 0, 0},
         {"PNG Breite 0x80000000", Png(0x80000000u, 600), false, 0, 0},
