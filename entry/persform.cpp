@@ -455,19 +455,20 @@ void TPersForm::InfoPanel2Ausblenden() {
 
 // Choosing employee and period ------------------------------------------------
 
-bool TPersForm::Vorhanden(int personalNr) {
-    bool vorhanden = false;
-    PersonalVorhanden(AktuellerDienstgeber, "PER", personalNr, vorhanden);
-    return vorhanden;
-}
-
 void TPersForm::DienstnehmerLaden(int personalNr) {
+    // The record is read before anything on the screen changes.
+    Personalsatz satz;
+    bool gefunden = false;
+    if (!PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) {
+        DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
+        return;
+    }
     VersichertenmeldungVorbelegen();
-    if (!Vorhanden(personalNr)) return;
+    if (!gefunden) return;
     KnopfFreigeben(Button4, true, UrlaubsabfindungOeffnen);
     TageslohnButton.SetEnabled(false);
     PersNrEdit.SetText(IntToStr(personalNr));
-    if (!PersNrEdit.Text().empty()) DienstnehmerInFormular(personalNr);
+    DienstnehmerZeigen(satz);
     PeriodenFelderLeeren();
     AbrechnungInFormular();
     VersichertenmeldungLesen();
