@@ -179,7 +179,9 @@ public:
     void FormShow();
     void FormClose();
     void DienstnehmerListeFuellen();
-    void NeuerDienstnehmerVorbelegen();
+    // The new employee's defaults; without `nummerSuchen` his number is not
+    // looked up in the employee file and stays "0".
+    void NeuerDienstnehmerVorbelegen(bool nummerSuchen = true);
     void Button1Click();
     void InfoPanel1Ausblenden();
     void InfoPanel2Ausblenden();

@@ -7,6 +7,9 @@
 // employee — the one before or the one chosen, never the number of one with
 // the fields of another —, exactly one message names the file, and
 // "Speichern" without a change afterwards stores no new record.
+// Besides, the screen created while the employee file is refused: it is
+// built completely, and "Berechnen", "Speichern" and "Mitarbeiter löschen"
+// then answer with their own messages, never with a conversion error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -230,6 +233,84 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
         }
     }
     std::cout << laeufe << " Laeufe mit einer Verweigerung, " << fehlerhaft << " fehlerhaft\n";
+}
+
+// The screen is created while the employee file is refused (every open with
+// EACCES, or its lock held by another program) or while the n-th open or
+// lock probe of its creation is refused: it is built all the same, with one
+// message naming the file, the new employee's defaults in its fields; the
+// commands then answer as on any screen without a chosen employee.
+TEST_F(Dienstnehmerwahl, DerSchirmEntstehtAuchBeiVerweigerterPersonaldatei) {
+    struct Fall {
+        std::string name;
+        Verweigerung verweigerung;
+    };
+    std::vector<Fall> faelle;
+    for (const Verweigerungsart& art : kArten) {
+        faelle.push_back({std::string(art.name) + ", die ganze Zeit", {kDatei, art.aufruf, art.fehler, 0, 0}});
+        // How often the creation opens and probes the file.
+        StandHerstellen(".", grundstand_);
+        Verweigern({kDatei, art.aufruf, art.fehler, 1, INT_MAX});
+        int aufrufe = 0;
+        {
+            Schirmlauf s;
+            s.Schirm();
+            aufrufe = VerweigerbareAufrufe();
+            EXPECT_TRUE(s.dialoge.log.empty()) << Liste(s.dialoge.log);
+        }
+        ASSERT_EQ(NichtMehrVerweigern(), 0);
+        ASSERT_GT(aufrufe, 0) << art.name;
+        for (int n = 0; n < aufrufe; ++n)
+            faelle.push_back({std::string(art.name) + ", Aufruf " + std::to_string(n + 1) + " von " +
+                                  std::to_string(aufrufe),
+                              {kDatei, art.aufruf, art.fehler, 1, n}});
+    }
+    int fehlerhaft = 0;
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(fall.name);
+        StandHerstellen(".", grundstand_);
+        Schirmlauf s;
+        Verweigern(fall.verweigerung);
+        TPersForm& f = s.Schirm();
+        const int verweigert = NichtMehrVerweigern();
+        ASSERT_GT(verweigert, 0);
+        const std::vector<Eintrag> erstellt = Meldungen(s.dialoge.log);
+        bool gut = erstellt.size() == 1 && erstellt[0].text.find(kDatei) != std::string::npos;
+        EXPECT_TRUE(gut) << Liste(s.dialoge.log);
+        // The new employee's defaults: amounts "0", the group "D1".
+        for (const char* name : {"GehaltEdit", "ZulageEdit", "NormalstundenEdit", "BruttoEdit"}) {
+            EXPECT_EQ(f.Ctl(name).Text(), "0") << name;
+            gut = gut && f.Ctl(name).Text() == "0";
+        }
+        EXPECT_EQ(f.BeitragsgruppeComboBox.Text(), "D1");
+        // The creation's last step, the lists of the notice panel.
+        EXPECT_GT(f.Meldung().ComboBox1.Items().Count(), 1);
+        gut = gut && f.BeitragsgruppeComboBox.Text() == "D1" && f.Meldung().ComboBox1.Items().Count() > 1;
+
+        // The three commands, each answered with its own message.
+        struct Befehl {
+            const char* name;
+            ui::Button& knopf;
+            std::string meldung;
+        };
+        const Befehl befehle[] = {
+            {"Berechnen", f.BerechnenButon, kMeldungAuswahlFehlt},
+            {"Speichern", f.Button2, kMeldungOhneFamilienname},
+            {"Mitarbeiter löschen", f.Button5, "Kein Dienstnehmer mit dieser PersonalNr vorhanden!"},
+        };
+        for (const Befehl& b : befehle) {
+            SCOPED_TRACE(b.name);
+            s.dialoge.log.clear();
+            b.knopf.UserClick();
+            const std::vector<Eintrag> m = Meldungen(s.dialoge.log);
+            EXPECT_FALSE(Umwandlungsfehler(m)) << Liste(m);
+            EXPECT_TRUE(m.size() == 1 && m[0].text == b.meldung) << Liste(m);
+            gut = gut && !Umwandlungsfehler(m) && m.size() == 1 && m[0].text == b.meldung;
+        }
+        EXPECT_EQ(StandLesen("."), grundstand_);
+        if (!gut) ++fehlerhaft;
+    }
+    std::cout << faelle.size() << " Schirme mit verweigerter Personaldatei, " << fehlerhaft << " fehlerhaft\n";
 }
 
 }  // namespace
