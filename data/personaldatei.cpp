@@ -61,39 +61,33 @@ const std::string kMeldungKeineNummerMehr =
 
 }  // namespace
 
-void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
+bool PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
     const std::string name = Satzdateiname(base, suffix);
-    if (!DateiVerfuegbar(name)) return;
+    if (!DateiVerfuegbar(name)) return false;
     bool da = false;
     SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) { da = da || LiesInt32(b, kNr) == personalNr; });
     vorhanden = da;
+    return true;
 }
 
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden) {
     vorhanden = false;
-    const std::string name = Satzdateiname(base, suffix);
-    if (!DateiVerfuegbar(name)) {
-        DateiVerwendetMelden(name);
-        return;
-    }
-    PersonalsatzVorhanden(base, suffix, personalNr, vorhanden);
+    // One probe: a file taken between a probe here and the reader's own
+    // would read as "no such employee".
+    if (!PersonalsatzVorhanden(base, suffix, personalNr, vorhanden))
+        DateiVerwendetMelden(Satzdateiname(base, suffix));
 }
 
 bool DienstnehmerVorhanden(std::int32_t personalNr) {
-    const std::string name = Satzdateiname(AktuellerDienstgeber, "PER");
-    if (!DateiVerfuegbar(name)) {
-        DateiVerwendetMelden(name);
-        return false;
-    }
     bool vorhanden = false;
-    PersonalsatzVorhanden(AktuellerDienstgeber, "PER", personalNr, vorhanden);
+    PersonalVorhanden(AktuellerDienstgeber, "PER", personalNr, vorhanden);
     return vorhanden;
 }
 
-void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
+bool PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
                        bool& gefunden) {
     const std::string name = Satzdateiname(base, suffix);
-    if (!DateiVerfuegbar(name)) return;
+    if (!DateiVerfuegbar(name)) return false;
     // The bytes of the last match; it is decoded when the whole file has been read.
     std::array<std::uint8_t, kGroesse> letzter{};
     bool da = false;
@@ -104,6 +98,7 @@ void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int3
     });
     gefunden = da;
     if (da) satz = PersonalsatzDekodieren(letzter.data());
+    return true;
 }
 
 bool ArbeiterFlagLesen(std::int32_t personalNr) {

@@ -19,15 +19,20 @@
 namespace qz {
 
 // vorhanden := false, then true when a record has the number; silent.
-void PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
+// Returns whether the file was read: false when it is not available (missing
+// or in use), which leaves vorhanden as it is, so that a caller can tell a
+// file it could not read from one without the number.
+bool PersonalsatzVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
 // vorhanden := false (also when the file is not available, which is reported
 // with MeldungDateiVerwendet, as every in-use message of this file is).
 void PersonalVorhanden(std::string_view base, std::string_view suffix, std::int32_t personalNr, bool& vorhanden);
 // The same test on "<AktuellerDienstgeber>.PER"; false with the message
 // "Datei <employer>.PER wird von einer anderen Anwendung verwendet".
 bool DienstnehmerVorhanden(std::int32_t personalNr);
-// gefunden := false, then the last record with the number; silent.
-void PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
+// gefunden := false, then the last record with the number, all of it from
+// one read of the file; silent. Returns whether the file was read, as
+// PersonalsatzVorhanden (false leaves satz and gefunden as they are).
+bool PersonalsatzLesen(std::string_view base, std::string_view suffix, std::int32_t personalNr, Personalsatz& satz,
                        bool& gefunden);
 // The Arbeiter flag of the current employer's records with that number
 // (true when any of them has it); false when not available or not found.

@@ -291,9 +291,13 @@ void TPersForm::FormCreate() {
     SonderZlgComboBox.Items().Assign({"Urlaubsgeld", "Weihnachtsgeld", "Url.& Weihnachtsgeld"});
     SonderZlgComboBox.SetText("Sonderzahlung");
 
-    DienstnehmerListeFuellen();
+    // An employee file that cannot be read (missing, not available) is
+    // reported in the error box once; the screen is built all the same: the
+    // list stays empty, the new employee's number is not asked of that file
+    // again and stays "0", and his other defaults are in place.
+    const bool liste = ui::UserEvent([this] { DienstnehmerListeFuellen(); });
     AngestellterCheckBox.SetChecked(true);
-    NeuerDienstnehmerVorbelegen();
+    ui::UserEvent([this, liste] { NeuerDienstnehmerVorbelegen(liste); });
 
     meldung_->ListenFuellen(MbgmModusAktiv() && AktuelleEdition().mbgmVersichertenmeldung);
 }
@@ -376,7 +380,7 @@ void TPersForm::DienstnehmerListeFuellen() {
     PersonalNrComboBox.SetSorted(true);
 }
 
-void TPersForm::NeuerDienstnehmerVorbelegen() {
+void TPersForm::NeuerDienstnehmerVorbelegen(bool nummerSuchen) {
     K("EPAB_CB").SetChecked(false);
     for (const char* name : {"PREI_Edit", "WERK_Edit", "BPEND_Edit", "UEBMO_Edit", "BSROL_Edit", "ENTW_Edit",
                              "SVFreibetrEdit", "PersNrEdit", "UrlaubsAnspruchEdit"})
@@ -387,9 +391,6 @@ void TPersForm::NeuerDienstnehmerVorbelegen() {
 
     // A new employee: his save expects no record under his number.
     GeladenerPersonalsatz.clear();
-    std::int32_t naechste = 0;
-    NaechstePersonalNr(AktuellerDienstgeber, "PER", naechste);
-    PersNrEdit.SetText(IntToStr(naechste));
 
     for (const char* name : {"FamNameEdit", "VornameEdit", "SVNrEdit", "StrasseEdit", "OrtEdit", "TelefonEdit",
                              "BankEdit", "BankKtoNrEdit", "FamStandEdit", "BerufEdit",
@@ -424,6 +425,12 @@ void TPersForm::NeuerDienstnehmerVorbelegen() {
                              "ueberSechzigCheckBox", "GeschaeftsFuehrerCheckBox", "DNabgemeldetCheckBox",
                              "HalbPvBeitragCB"})
         K(name).SetChecked(false);
+
+    // The number last: an employee file that cannot be read leaves every
+    // other default in place and the number "0", which is never stored.
+    std::int32_t naechste = 0;
+    if (nummerSuchen) NaechstePersonalNr(AktuellerDienstgeber, "PER", naechste);
+    PersNrEdit.SetText(IntToStr(naechste));
 }
 
 void TPersForm::Button1Click() {
@@ -455,19 +462,20 @@ void TPersForm::InfoPanel2Ausblenden() {
 
 // Choosing employee and period ------------------------------------------------
 
-bool TPersForm::Vorhanden(int personalNr) {
-    bool vorhanden = false;
-    PersonalVorhanden(AktuellerDienstgeber, "PER", personalNr, vorhanden);
-    return vorhanden;
-}
-
 void TPersForm::DienstnehmerLaden(int personalNr) {
+    // The record is read before anything on the screen changes.
+    Personalsatz satz;
+    bool gefunden = false;
+    if (!PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) {
+        DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
+        return;
+    }
     VersichertenmeldungVorbelegen();
-    if (!Vorhanden(personalNr)) return;
+    if (!gefunden) return;
     KnopfFreigeben(Button4, true, UrlaubsabfindungOeffnen);
     TageslohnButton.SetEnabled(false);
     PersNrEdit.SetText(IntToStr(personalNr));
-    if (!PersNrEdit.Text().empty()) DienstnehmerInFormular(personalNr);
+    DienstnehmerZeigen(satz);
     PeriodenFelderLeeren();
     AbrechnungInFormular();
     VersichertenmeldungLesen();

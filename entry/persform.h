@@ -179,12 +179,17 @@ public:
     void FormShow();
     void FormClose();
     void DienstnehmerListeFuellen();
-    void NeuerDienstnehmerVorbelegen();
+    // The new employee's defaults; without `nummerSuchen` his number is not
+    // looked up in the employee file and stays "0".
+    void NeuerDienstnehmerVorbelegen(bool nummerSuchen = true);
     void Button1Click();
     void InfoPanel1Ausblenden();
     void InfoPanel2Ausblenden();
 
-    // Choosing employee and period.
+    // Choosing employee and period. DienstnehmerLaden reads the employee
+    // file once, before anything on the screen changes: his number and his
+    // fields come from that one read; a file not available is reported
+    // naming it and the screen stays as it was.
     void DienstnehmerLaden(int personalNr);
     void ZuAbschlaegeLeeren();
     void PersonalNrComboBoxChange();
@@ -209,6 +214,9 @@ public:
     // another program changed meanwhile is not overwritten: the clerk is told
     // and the stored employee is loaded again.
     Personalspeicherung DienstnehmerNeuSpeichern();
+    // The employee with that number read from the employee file and shown;
+    // nothing changes when he is not in the file, nor when the file is not
+    // available, which is reported naming it.
     void DienstnehmerInFormular(int personalNr);
     void PeriodenFelderLeeren();
     void VersichertenmeldungLesen();
@@ -326,7 +334,9 @@ private:
     void HandlerBinden();
     void AbschlussSchritte();
     void KnopfFreigeben(ui::Button& knopf, bool frei, const std::function<void()>& befehl);
-    bool Vorhanden(int personalNr);
+    // The employee record read from the file onto the screen, as the one
+    // the screen loaded (DienstnehmerInFormular, DienstnehmerLaden).
+    void DienstnehmerZeigen(const Personalsatz& satz);
 
     std::unique_ptr<FeldSpeicher> felder_;
     std::unique_ptr<Versichertenmeldungspanel> meldung_;

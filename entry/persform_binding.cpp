@@ -14,6 +14,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/lohnartzeile.h"
 #include "data/personaldatei.h"
+#include "data/satzdatei.h"
 #include "entry/beitragsgruppenfelder.h"
 #include "entry/berechnen.h"
 #include "entry/persform.h"
@@ -313,11 +314,21 @@ Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
 }
 
 void TPersForm::DienstnehmerInFormular(int personalNr) {
+    Personalsatz satz;
     bool gefunden = false;
-    PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, AktuellerPersonalsatz, gefunden);
-    if (!gefunden) return;
-    GeladenerPersonalsatz = PersonalsatzKodieren(AktuellerPersonalsatz);
-    const Personalsatz s = AktuellerPersonalsatz;
+    if (!PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) {
+        DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
+        return;
+    }
+    if (gefunden) DienstnehmerZeigen(satz);
+}
+
+void TPersForm::DienstnehmerZeigen(const Personalsatz& satz) {
+    // A copy: the change handlers of the fields below may touch the
+    // working record.
+    const Personalsatz s = satz;
+    AktuellerPersonalsatz = s;
+    GeladenerPersonalsatz = PersonalsatzKodieren(s);
     const Bindung b(*this);
     b.Text("FamNameEdit", s.FamName);
     b.Text("VornameEdit", s.Vorname);

@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
 
+#include "entry/berechnen.h"
 #include "persform_umgebung.h"
+#include "ui/application.h"
 
 namespace qz::test {
 namespace {
@@ -54,6 +57,9 @@ TEST_F(PersFormTest, EinNeuerDienstnehmerBeginntMitDenVorgaben) {
     EXPECT_EQ(form->PersonalNrComboBox.ItemIndex(), 0);
 }
 
+// The screen is built completely: the list stays empty, the new employee
+// has his defaults with the number "0", and the commands answer with their
+// own messages, never with a conversion error of an empty field.
 TEST_F(PersFormTest, OhnePersonaldateiMeldetDieErstellungDenFehlerUndBleibtBedienbar) {
     std::filesystem::remove("FIRMA.PER");
     lohnarten = std::make_unique<TPersFormLohnarten>(zustand);
@@ -63,6 +69,29 @@ TEST_F(PersFormTest, OhnePersonaldateiMeldetDieErstellungDenFehlerUndBleibtBedie
     EXPECT_EQ(dialoge.log[0].text, "Datei nicht gefunden");
     EXPECT_EQ(form->MonatComboBox.Items().Count(), 12);
     EXPECT_EQ(form->BeitragsgruppeComboBox.Items().Count(), 160);
+    EXPECT_EQ(form->PersonalNrComboBox.Items().Count(), 0);
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"PersNrEdit", "0"}, {"GehaltEdit", "0"}, {"NormalstundenEdit", "0"}, {"UrlaubsAnspruchEdit", "25"},
+             {"BeitragsgruppeComboBox", "D1"}, {"mBSGRedit", "B001"}, {"FamNameEdit", ""}})
+        EXPECT_EQ(T(name), text) << name;
+    EXPECT_GT(form->Meldung().ComboBox1.Items().Count(), 1);  // the creation's last step
+
+    struct Befehl {
+        const char* name;
+        std::function<void()> tun;
+        std::string meldung;
+    };
+    const Befehl alle[] = {
+        {"Berechnen", [&] { form->BerechnenButonClick(); }, kMeldungAuswahlFehlt},
+        {"Speichern", [&] { form->Button2Click(); }, kMeldungOhneFamilienname},
+        {"Mitarbeiter löschen", [&] { form->Button5Click(); }, "Kein Dienstnehmer mit dieser PersonalNr vorhanden!"},
+    };
+    for (const Befehl& b : alle) {
+        dialoge.log.clear();
+        ui::UserEvent(b.tun);
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{b.meldung}) << b.name;
+    }
+    EXPECT_FALSE(std::filesystem::exists("FIRMA.PER"));
 }
 
 // Navigation -------------------------------------------------------------------
