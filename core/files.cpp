@@ -430,6 +430,28 @@ OffenerOrdner OffenerOrdner::Anlegen(std::string_view ordner) {
     OrdnerFehler(wo, fehler, "geöffnet");
 }
 
+OffenerOrdner OffenerOrdner::AnlegenWieAngegeben(std::string_view ordner) {
+    const std::vector<Teil> teile = Teile(ordner);
+    if (ordner.empty() || !Trenner(ordner.front()) || teile.empty()) return Anlegen(ordner);
+    // The folder above as the clerk wrote it: the kernel resolves its links
+    // once, and the folder opened is the one used from here on.
+    const std::string oben(ordner.substr(0, teile.size() > 1 ? teile[teile.size() - 2].ende : 1));
+    const std::string selbst(ordner.substr(0, teile.back().ende));
+    const int obenFd = ::open(Pfad(oben).c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);
+    if (obenFd < 0) {
+        const int fehler = errno;
+        // A folder above that is missing is told under the folder's own name.
+        if (fehler == ENOENT) OrdnerFehler(selbst, fehler, "angelegt");
+        OrdnerFehler(oben, fehler, "geöffnet");
+    }
+    const OffenerOrdner obenOffen = OrdnerZugang::Neu(obenFd, oben);
+    // Below it nothing follows a link.
+    int fehler = 0;
+    const int fd = Unterordner(obenOffen.Fd(), teile.back().name, true, fehler);
+    if (fd < 0) OrdnerFehler(selbst, fehler, "angelegt");
+    return OrdnerZugang::Neu(fd, selbst);
+}
+
 void OrdnerAnlegen(std::string_view ordner) { OffenerOrdner::Anlegen(ordner); }
 
 bool OrdnerExistiert(std::string_view name) {
@@ -497,6 +519,26 @@ bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::
     }
     OrdnerFlushen(in);
     fehler = 0;
+    return true;
+}
+
+bool GleicherOrdner(const OffenerOrdner& in, std::string_view name, const OffenerOrdner& ordner) {
+    struct stat offen {};
+    struct stat benannt {};
+    return ::fstatat(ordner.Fd(), ".", &offen, 0) == 0 &&
+           ::fstatat(in.Fd(), Cp1252ZuUtf8(name).c_str(), &benannt, AT_SYMLINK_NOFOLLOW) == 0 &&
+           S_ISDIR(benannt.st_mode) && offen.st_dev == benannt.st_dev && offen.st_ino == benannt.st_ino;
+}
+
+bool VerknuepfungEntfernen(const OffenerOrdner& in, std::string_view name) {
+    const std::string eigen = Cp1252ZuUtf8(name);
+    struct stat st {};
+    // unlinkat without AT_REMOVEDIR never removes a folder, should one be
+    // put at the name after this test.
+    if (::fstatat(in.Fd(), eigen.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISLNK(st.st_mode) ||
+        ::unlinkat(in.Fd(), eigen.c_str(), 0) != 0)
+        return false;
+    OrdnerFlushen(in);
     return true;
 }
 

@@ -36,8 +36,10 @@ std::filesystem::path Pfad(std::string_view name);
 //
 // An absolute name is walked from the root in the same way: the program's
 // own folder and the working folder are known by their real paths (which
-// hold no link), and a folder outside the data folder that a settings file
-// names (the backup place) must be named by its real path too.
+// hold no link). Only the place outside the data folder that a settings
+// file names (the backup place) is taken as the clerk wrote it, links
+// included, and only down to the folder above the one the program makes
+// there (OffenerOrdner::AnlegenWieAngegeben).
 
 // A link or something else than a folder at the name of a folder that the
 // program opens or creates; the text names the folder.
@@ -89,6 +91,13 @@ public:
     // the folder and why (a file of that name in the way, no rights, a
     // full or read-only disk, a missing folder above).
     static OffenerOrdner Anlegen(std::string_view ordner);
+    // As Anlegen, for a folder that a settings file names outside the data
+    // folder (the backup place). For an absolute name the folder above the
+    // last part is taken as written, links included: resolved once, by
+    // opening it, and that open folder is the one used. The last part is
+    // then opened, or created when missing, in it without following a link.
+    // A relative name is walked from the working folder as Anlegen does.
+    static OffenerOrdner AnlegenWieAngegeben(std::string_view ordner);
 
     bool Offen() const { return fd_ >= 0 || arbeitsordner_; }
     // The descriptor for the *at calls (AT_FDCWD for the working folder).
@@ -128,6 +137,13 @@ void OrdnerEintraegeSichern(const OffenerOrdner& ordner);
 // `neu` (never replacing or merging into what stands there) and flushes the
 // folder. False with `fehler` set (EEXIST: the name is taken) when it failed.
 bool UmbenennenOhneErsetzen(const OffenerOrdner& in, std::string_view alt, std::string_view neu, int& fehler);
+// Whether the name `name` in `in` is the folder open as `ordner` itself
+// (device and inode; a link at the name is not, whatever it points to).
+bool GleicherOrdner(const OffenerOrdner& in, std::string_view name, const OffenerOrdner& ordner);
+// Removes a link at the name `name` in `in` (the link itself; anything
+// else at the name stays) and flushes the folder. True when a link was
+// removed.
+bool VerknuepfungEntfernen(const OffenerOrdner& in, std::string_view name);
 
 // How a copy of DateiKopieren came out.
 enum class Kopie {

@@ -95,12 +95,29 @@ std::vector<std::string> AutoBackupDateien(std::string_view dienstgeber, bool mi
     return dateien;
 }
 
+std::string AutoBackupAnzeige(std::string_view text) {
+    static constexpr char kZiffern[] = "0123456789ABCDEF";
+    std::string angezeigt;
+    angezeigt.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b < 0x20 || b == 0x7F) {
+            angezeigt += "\\x";
+            angezeigt += kZiffern[b >> 4];
+            angezeigt += kZiffern[b & 0x0F];
+        } else {
+            angezeigt += c;
+        }
+    }
+    return angezeigt;
+}
+
 namespace {
 
 std::string Liste(const std::vector<std::string>& dateien) {
     std::string liste;
     for (const auto& datei : dateien) liste += (liste.empty() ? "" : ", ") + datei;
-    return liste;
+    return AutoBackupAnzeige(liste);
 }
 
 // The backup folder itself, in the folder "AutoBackup" open at `basis`.
@@ -120,7 +137,7 @@ void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitP
     }
     if (!arbeit.Offen())
         throw EOrdnerVerweigert("Im Ordner \"" + basis.Name() + "\" ist kein neuer Name für eine Sicherung frei.");
-    ergebnis.ordner = basis.Eintrag(name);
+    ergebnis.ordner = arbeit.Name();
 
     // The copies are made in a folder whose name says that it is
     // incomplete, each created anew through the open folder.
@@ -129,23 +146,33 @@ void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitP
         // it, and a backup copies no more.
         const std::size_t grenze =
             datei == kSitzungsDatei ? kSitzungssatzGroesse : static_cast<std::size_t>(-1);
-        switch (DateiKopieren(datei, arbeit, grenze)) {
-            case Kopie::Kopiert:
-                ergebnis.kopiert.push_back(datei);
-                break;
-            case Kopie::Fehlt:
-                break;
-            // A link, pipe, device or folder at the name is not copied: what
-            // a link points to may be any file of the clerk; nor is a file
-            // with a second name, which may be any file of the clerk too.
-            case Kopie::KeineDatei:
-                ergebnis.uebersprungen.push_back(datei);
-                break;
-            case Kopie::MehrereNamen:
-                ergebnis.mehrereNamen.push_back(datei);
-                break;
+        try {
+            switch (DateiKopieren(datei, arbeit, grenze)) {
+                case Kopie::Kopiert:
+                    ergebnis.kopiert.push_back(datei);
+                    break;
+                case Kopie::Fehlt:
+                    break;
+                // A link, pipe, device or folder at the name is not copied:
+                // what a link points to may be any file of the clerk; nor is
+                // a file with a second name, which may be any file of the
+                // clerk too.
+                case Kopie::KeineDatei:
+                    ergebnis.uebersprungen.push_back(datei);
+                    break;
+                case Kopie::MehrereNamen:
+                    ergebnis.mehrereNamen.push_back(datei);
+                    break;
+            }
+        } catch (const EInOutError& e) {
+            // A file that cannot be read, or whose copy cannot be written:
+            // named with its error; the other files are still copied.
+            ergebnis.nichtKopiert.push_back({datei, e.what()});
         }
     }
+    // Without every file of the list that exists the backup keeps the name
+    // that says it is incomplete.
+    if (!ergebnis.uebersprungen.empty() || !ergebnis.mehrereNamen.empty() || !ergebnis.nichtKopiert.empty()) return;
 
     // Complete only when it holds exactly the copies: then it takes its
     // final name in one step, never over or into anything that has that
@@ -165,6 +192,16 @@ void Sichern(const OffenerOrdner& basis, std::string_view dienstgeber, bool mitP
         zeit = AutoBackupNaechsterName(zeit);
         ziel = AutoBackupOrdnerName(dienstgeber, zeit);
     }
+    // The rename went by name: the final name must now be the very folder
+    // that was checked and filled, not whatever was put at the working name
+    // meanwhile. A link there is taken away again.
+    if (!GleicherOrdner(basis, ziel, arbeit)) {
+        const bool entfernt = VerknuepfungEntfernen(basis, ziel);
+        throw EOrdnerVerweigert("Der Ordner \"" + basis.Eintrag(ziel) +
+                                "\" ist nicht der Ordner, in den Autobackup kopiert hat: Er wurde während der "
+                                "Sicherung ausgetauscht." +
+                                (entfernt ? " Die Verknüpfung an seiner Stelle wurde entfernt." : ""));
+    }
     ergebnis.ordner = basis.Eintrag(ziel);
     ergebnis.gesichert = true;
 }
@@ -179,20 +216,21 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
         praefix = AutoBackupPraefix();
     } catch (const EInOutError& e) {
         // The command that called the backup goes on.
-        Dialog().Meldung(std::string(e.what()) + " Autobackup hat keine Sicherungskopien erstellt.");
+        Dialog().Meldung(AutoBackupAnzeige(e.what()) + " Autobackup hat keine Sicherungskopien erstellt.");
         return ergebnis;
     }
 
     const std::string basis = praefix + "AutoBackup";
     try {
-        Sichern(OffenerOrdner::Anlegen(basis), dienstgeber, mitProtokoll, ergebnis);
+        Sichern(OffenerOrdner::AnlegenWieAngegeben(basis), dienstgeber, mitProtokoll, ergebnis);
     } catch (const std::exception& e) {
+        ergebnis.gesichert = false;
         std::string text =
             "Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die Verfügbarkeit des "
             "Datenträgers " +
-            basis;
+            AutoBackupAnzeige(basis);
         // A folder refused (a link or a file at its name) is named with the reason.
-        if (dynamic_cast<const EOrdnerVerweigert*>(&e)) text += "\r\n\r\n" + std::string(e.what());
+        if (dynamic_cast<const EOrdnerVerweigert*>(&e)) text += "\r\n\r\n" + AutoBackupAnzeige(e.what());
         Dialog().Meldung(text);
         return ergebnis;
     }
@@ -205,7 +243,17 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
         saetze.push_back("Autobackup hat folgende Dateien nicht gesichert, weil sie noch einen weiteren Namen haben "
                          "(harte Verknüpfung) und damit auch eine andere Datei sein können: " +
                          Liste(ergebnis.mehrereNamen));
-    if (!saetze.empty()) Dialog().Meldung(saetze.size() == 1 ? saetze[0] : saetze[0] + "\r\n\r\n" + saetze[1]);
+    if (!ergebnis.nichtKopiert.empty()) {
+        std::string satz = "Autobackup konnte folgende Dateien nicht sichern:";
+        for (const auto& f : ergebnis.nichtKopiert) satz += "\r\n" + AutoBackupAnzeige(f.grund);
+        saetze.push_back(satz);
+    }
+    if (saetze.empty()) return ergebnis;
+    saetze.push_back("Die Sicherung ist daher unvollständig und bleibt im Ordner \"" +
+                     AutoBackupAnzeige(ergebnis.ordner) + "\".");
+    std::string text;
+    for (const auto& satz : saetze) text += (text.empty() ? "" : "\r\n\r\n") + satz;
+    Dialog().Meldung(text);
     return ergebnis;
 }
 

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -276,6 +277,103 @@ TEST_F(AutoBackupGepflanzt, ARefusedPathFileSkipsTheBackup) {
         fs::remove_all("AutoBackupPfad.cfg");
         EXPECT_TRUE(draussen.Unveraendert());
     }
+}
+
+// A backup place outside the data folder is taken as the clerk wrote it,
+// links included: a link to the drive, a link in the middle of the path, a
+// prefix that ends inside a folder's name. Below it, from "AutoBackup" on,
+// nothing follows a link.
+TEST_F(AutoBackupGepflanzt, AnAbsolutePrefixIsTakenAsWrittenLinksIncluded) {
+    namespace fs = std::filesystem;
+    const testing::Draussen ort;  // stands for the backup drive
+    const fs::path echt = ort.Pfad() / "laufwerk";
+    fs::create_directories(echt / "unter");
+    fs::create_directory_symlink(echt, ort.Pfad() / "verweis");
+    const std::string verweis = (ort.Pfad() / "verweis").string();
+    const struct {
+        const char* fall;
+        std::string praefix;
+        fs::path sicherung;  // where the backup folder is really made
+    } faelle[] = {
+        {"Verknüpfung zum Laufwerk", verweis + "/", echt / "AutoBackup"},
+        {"Verknüpfung mittendrin", verweis + "/unter/", echt / "unter" / "AutoBackup"},
+        {"Präfix endet im Namen", verweis + "/unter/Lohn", echt / "unter" / "LohnAutoBackup"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        Mandant();
+        Schreiben("AutoBackupPfad.cfg", "C:\\alt;" + f.praefix);
+        dialoge.log.clear();
+        const auto ergebnis = AutoBackup("FIRMA");
+        EXPECT_TRUE(ergebnis.gesichert);
+        EXPECT_EQ(ergebnis.ordner, f.praefix + "AutoBackup\\QZ-FIRMA-20180305-0907-4512");
+        EXPECT_EQ(Lesen((f.sicherung / "QZ-FIRMA-20180305-0907-4512" / "FIRMA.PER").string()), "personal");
+        EXPECT_TRUE(dialoge.log.empty()) << dialoge.Texte().at(0);
+        fs::remove_all(f.sicherung);
+    }
+
+    // A link at "AutoBackup" below that prefix is refused, naming it.
+    Schreiben("AutoBackupPfad.cfg", verweis + "/");
+    fs::create_directory_symlink(draussen.Pfad(), echt / "AutoBackup");
+    dialoge.log.clear();
+    const auto ergebnis = AutoBackup("FIRMA");
+    EXPECT_FALSE(ergebnis.gesichert);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kBackupFehler + verweis + "/AutoBackup\r\n\r\nDer Ordner \"" +
+                                                        verweis + "/AutoBackup\" kann nicht angelegt werden. An seiner "
+                                                        "Stelle liegt eine Verkn\xFCpfung; ihr wird nicht gefolgt."});
+    EXPECT_TRUE(draussen.Unveraendert());
+    EXPECT_TRUE(fs::is_symlink(echt / "AutoBackup"));
+}
+
+// Control characters of the prefix are shown escaped, wherever the message
+// shows the path: the place to check and the folder refused.
+TEST_F(AutoBackupGepflanzt, ControlCharactersOfThePrefixAreShownEscaped) {
+    namespace fs = std::filesystem;
+    Mandant();
+    const std::string ordner = "Si\x1B[2Jche\trung";
+    Schreiben("AutoBackupPfad.cfg", ordner + "/");
+    fs::create_directory_symlink(draussen.Pfad(), ordner);
+    const auto ergebnis = AutoBackup("FIRMA");
+    EXPECT_FALSE(ergebnis.gesichert);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{
+                                   kBackupFehler + "Si\\x1B[2Jche\\x09rung/AutoBackup\r\n\r\nDer Ordner "
+                                                   "\"Si\\x1B[2Jche\\x09rung\" kann nicht ge\xF6" "ffnet werden. An "
+                                                   "seiner Stelle liegt eine Verkn\xFCpfung; ihr wird nicht gefolgt."});
+    EXPECT_TRUE(draussen.Unveraendert());
+    EXPECT_EQ(AutoBackupAnzeige(std::string("a\0b\x7F\x1F\x20\xE4", 7)), "a\\x00b\\x7F\\x1F \xE4");
+}
+
+// A file the backup skips (a pipe, a link, a second name) or cannot copy:
+// the backup keeps the name that says it is incomplete, and one message
+// names each file and why, and the folder.
+TEST_F(AutoBackupGepflanzt, ASkippedFileLeavesTheBackupIncompleteAndNamed) {
+    namespace fs = std::filesystem;
+    Mandant();
+    ASSERT_EQ(::mkfifo("FIRMA.STO", 0666), 0);
+    ASSERT_EQ(::link(draussen.Geheim().c_str(), "FIRMA.KOR"), 0);
+    const auto ergebnis = AutoBackup("FIRMA");
+    EXPECT_FALSE(ergebnis.gesichert);
+    const std::string arbeit = "AutoBackup\\QZ-FIRMA-20180305-0907-4512-unvollstaendig";
+    EXPECT_EQ(ergebnis.ordner, arbeit);
+    EXPECT_EQ(ergebnis.uebersprungen, std::vector<std::string>{"FIRMA.STO"});
+    EXPECT_EQ(ergebnis.mehrereNamen, std::vector<std::string>{"FIRMA.KOR"});
+    EXPECT_EQ(dialoge.Texte(),
+              std::vector<std::string>{
+                  "Autobackup hat folgende Dateien nicht gesichert, weil sie keine gew\xF6hnlichen Dateien sind "
+                  "(Verkn\xFCpfung, Pipe, Ger\xE4t oder Ordner): FIRMA.STO\r\n\r\nAutobackup hat folgende Dateien "
+                  "nicht gesichert, weil sie noch einen weiteren Namen haben (harte Verkn\xFCpfung) und damit auch "
+                  "eine andere Datei sein k\xF6nnen: FIRMA.KOR\r\n\r\nDie Sicherung ist daher unvollst\xE4ndig und "
+                  "bleibt im Ordner \"" + arbeit + "\"."});
+    auto eintraege = [](const fs::path& o) {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    };
+    EXPECT_EQ(eintraege("AutoBackup"), std::vector<std::string>{"QZ-FIRMA-20180305-0907-4512-unvollstaendig"});
+    EXPECT_EQ(eintraege("AutoBackup/QZ-FIRMA-20180305-0907-4512-unvollstaendig"),
+              (std::vector<std::string>{"FIRMA.ABR", "FIRMA.DSP", "FIRMA.PER", "Lohnver.LOA"}));
+    EXPECT_TRUE(draussen.Unveraendert());
 }
 
 const std::string kFreigebenHinweis =

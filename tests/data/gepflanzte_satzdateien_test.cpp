@@ -112,14 +112,20 @@ TEST_F(GepflanzteSatzdateien, BackupCopiesRegularFilesOnlyAndNamesTheSkippedOnes
         return s;
     });
     ASSERT_TRUE(text.has_value()) << "hängt";
-    EXPECT_EQ(*text, "gesichert: FIRMA.PER | FIRMA.ABR FIRMA.STO FIRMA.KOR");
-    // Run here as well, for the message and the folder.
+    EXPECT_EQ(*text, "nicht gesichert: FIRMA.PER | FIRMA.ABR FIRMA.STO FIRMA.KOR");
+    // Run here as well, for the message and the folder, which stays
+    // incomplete without the files skipped.
+    fs::remove_all("AutoBackup");
+    dialoge.log.clear();
     const AutoBackupErgebnis e = AutoBackup("FIRMA");
     EXPECT_EQ(dialoge.Texte(),
               std::vector<std::string>{
                   "Autobackup hat folgende Dateien nicht gesichert, weil sie keine gew\xF6hnlichen Dateien sind "
-                  "(Verkn\xFCpfung, Pipe, Ger\xE4t oder Ordner): FIRMA.ABR, FIRMA.STO, FIRMA.KOR"});
-    const std::string ordner = "AutoBackup/QZ-FIRMA-20180305-0907-4512/";
+                  "(Verkn\xFCpfung, Pipe, Ger\xE4t oder Ordner): FIRMA.ABR, FIRMA.STO, FIRMA.KOR\r\n\r\nDie Sicherung "
+                  "ist daher unvollst\xE4ndig und bleibt im Ordner \"AutoBackup\\QZ-FIRMA-20180305-0907-4512-"
+                  "unvollstaendig\"."});
+    EXPECT_FALSE(fs::exists("AutoBackup/QZ-FIRMA-20180305-0907-4512"));
+    const std::string ordner = "AutoBackup/QZ-FIRMA-20180305-0907-4512-unvollstaendig/";
     EXPECT_EQ(Lesen(ordner + "FIRMA.PER"), "personal");
     EXPECT_FALSE(fs::exists(fs::symlink_status(ordner + "FIRMA.KOR")));
     EXPECT_FALSE(fs::exists(fs::symlink_status(ordner + "FIRMA.ABR")));

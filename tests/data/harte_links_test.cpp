@@ -38,13 +38,16 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         {"FIRMA.KOR", "privater Schl\xFCssel",
          [] {
              const AutoBackupErgebnis e = AutoBackup("FIRMA");
-             EXPECT_TRUE(e.gesichert);
+             // Without it the backup stays incomplete.
+             EXPECT_FALSE(e.gesichert);
              EXPECT_EQ(e.kopiert, std::vector<std::string>{"FIRMA.PER"});
              EXPECT_EQ(e.mehrereNamen, std::vector<std::string>{"FIRMA.KOR"});
-             EXPECT_FALSE(fs::exists("AutoBackup/QZ-FIRMA-20180305-0907-4512/FIRMA.KOR"));
+             EXPECT_FALSE(fs::exists("AutoBackup/QZ-FIRMA-20180305-0907-4512"));
+             EXPECT_FALSE(fs::exists("AutoBackup/QZ-FIRMA-20180305-0907-4512-unvollstaendig/FIRMA.KOR"));
          },
          "Autobackup hat folgende Dateien nicht gesichert, weil sie noch einen weiteren Namen haben (harte "
-         "Verkn\xFCpfung) und damit auch eine andere Datei sein k\xF6nnen: FIRMA.KOR"},
+         "Verkn\xFCpfung) und damit auch eine andere Datei sein k\xF6nnen: FIRMA.KOR\r\n\r\nDie Sicherung ist daher "
+         "unvollst\xE4ndig und bleibt im Ordner \"AutoBackup\\QZ-FIRMA-20180305-0907-4512-unvollstaendig\"."},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
