@@ -1143,7 +1143,7 @@ bool NeuBenennen(int dfd, const char* von, const char* nach) {
 
 }  // namespace
 
-void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
+void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse) {
     const Ort ort = SchreibOrt(name);
     for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
         int fehler = 0;
@@ -1185,7 +1185,8 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
             struct stat st {};
             if (::fstat(alt.Fd(), &st) != 0) scheitern(LeseFehlerText(name, errno));
             bool lesen = false;
-            laenge = InhaltKopieren(alt.Fd(), neu.fd, st.st_size, lesen);
+            const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
+            laenge = InhaltKopieren(alt.Fd(), neu.fd, st.st_size - st.st_size % satz, lesen);
             if (laenge < 0) scheitern(lesen ? LeseFehlerText(name, errno) : SchreibFehlerText(name, errno));
             const Namenslage lage = NamenPruefen(alt.Fd(), ort.Fd(), ort.B(), true);
             if (lage == Namenslage::MehrereNamen) {

@@ -342,15 +342,17 @@ public:
 // inode of the name's own entry, and the number of names), or from the
 // very file this program left by its last append to it, unchanged since: a
 // file of the program that was given a second name meanwhile comes out as
-// a fresh file of one name. Holes in the old content stay holes. A missing
-// file is created, but only while the name is still free: a file that
-// appears meanwhile is appended to instead. The caller holds the lock of
+// a fresh file of one name. Of a file of records of `satzgroesse` bytes
+// the old content is taken as far as its last whole record (a cut-off
+// record is no part of the file). Holes in the old content stay holes. A
+// missing file is created, but only while the name is still free: a file
+// that appears meanwhile is appended to instead. The caller holds the lock of
 // the file's writers where it has one (the rename gives the name a new
 // file; a lock on the old one ends with it). EMehrereNamen naming the file
 // for a file with another name besides; EInOutError on failure, for
 // anything else than a regular file at the name, and when the name kept
 // leading to another file while it was read.
-void DateiAnhaengen(std::string_view name, const Bytes& inhalt);
+void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse = 1);
 // Creates an empty file; false when anything (a file, a link, a folder) is
 // at the name already (it is left as it is). EInOutError when it cannot be
 // created.

@@ -39,6 +39,10 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
     } faelle[] = {
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
          "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+        // A cut-off last record: the append takes the whole records only, and not these.
+        {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p') + "abgeschnitten",
+         [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
         {"FIRMA.DSP", "privat", [] { DsgvoProtokollSchreiben("FIRMA", "Dienstgeber \xF6" "ffnen", 1, 0, 0); },
          kProtokollMehrereNamen},
         {"FIRMA.KOR", "privater Schl\xFCssel",
