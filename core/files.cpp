@@ -1058,20 +1058,6 @@ unsigned NeueDateiRechte(unsigned modus) {
     return modus & ~umask & 07777;
 }
 
-bool AllesSchreibenAn(int fd, const std::uint8_t* daten, std::size_t laenge, off_t an) {
-    while (laenge > 0) {
-        const ssize_t n = ::pwrite(fd, daten, laenge, an);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        daten += n;
-        an += n;
-        laenge -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Copies the first `laenge` bytes of the file open at `ein` into the empty
 // file open at `aus`, each at its place. Only what the file holds as data
 // is read and written (SEEK_DATA, SEEK_HOLE): a hole stays a hole, so the
@@ -1102,8 +1088,16 @@ off_t InhaltKopieren(int ein, int aus, off_t laenge, bool& lesen) {
             loch = ende;
         }
         loch = std::min(loch, ende);
+        if (::lseek(ein, daten, SEEK_SET) != daten) {
+            lesen = true;
+            return -1;
+        }
+        if (::lseek(aus, daten, SEEK_SET) != daten) {
+            lesen = false;
+            return -1;
+        }
         for (off_t p = daten; p < loch;) {
-            const ssize_t n = ::pread(ein, puffer, static_cast<std::size_t>(std::min<off_t>(sizeof puffer, loch - p)), p);
+            const ssize_t n = ::read(ein, puffer, static_cast<std::size_t>(std::min<off_t>(sizeof puffer, loch - p)));
             if (n < 0) {
                 if (errno == EINTR) continue;
                 lesen = true;
@@ -1113,7 +1107,7 @@ off_t InhaltKopieren(int ein, int aus, off_t laenge, bool& lesen) {
                 ende = p;
                 break;
             }
-            if (!AllesSchreibenAn(aus, puffer, static_cast<std::size_t>(n), p)) {
+            if (!AllesSchreiben(aus, puffer, static_cast<std::size_t>(n))) {
                 lesen = false;
                 return -1;
             }
@@ -1200,7 +1194,7 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
             }
         }
         struct stat geschrieben {};
-        if (!AllesSchreibenAn(neu.fd, inhalt.data(), inhalt.size(), laenge) ||
+        if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
             ::fchmod(neu.fd, NeueDateiRechte(0666)) != 0 || (::fsync(neu.fd) != 0) || ::fstat(neu.fd, &geschrieben) != 0)
             scheitern(SchreibFehlerText(name, errno));
         // A missing file is created only while the name is still free: a
