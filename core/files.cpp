@@ -1153,9 +1153,11 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         }
         // The old content and the new go into a fresh file that is renamed
         // over the name: nothing is ever written into a file that exists.
-        // It is the owner's alone until the old content is known to be this
-        // file's.
-        FrischeDatei neu = FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, 0600);
+        // Holding old content, it is the owner's alone until that content is
+        // known to be this file's; then it takes the old file's permissions,
+        // as an append in place would keep them.
+        FrischeDatei neu =
+            FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, alt.Offen() ? 0600 : 0666);
         if (neu.fd < 0) {
             const std::string zusatz = neu.liegenGeblieben.empty()
                                            ? ""
@@ -1175,8 +1177,8 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
             throw EInOutError(text + zusatz);
         };
         off_t laenge = 0;
+        struct stat st {};
         if (alt.Offen()) {
-            struct stat st {};
             if (::fstat(alt.Fd(), &st) != 0) scheitern(LeseFehlerText(name, errno));
             bool lesen = false;
             const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
@@ -1195,7 +1197,8 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         }
         struct stat geschrieben {};
         if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
-            ::fchmod(neu.fd, NeueDateiRechte(0666)) != 0 || (::fsync(neu.fd) != 0) || ::fstat(neu.fd, &geschrieben) != 0)
+            (alt.Offen() && ::fchmod(neu.fd, st.st_mode & 0777) != 0) || ::fsync(neu.fd) != 0 ||
+            ::fstat(neu.fd, &geschrieben) != 0)
             scheitern(SchreibFehlerText(name, errno));
         // A missing file is created only while the name is still free: a
         // file that appeared meanwhile is appended to instead.

@@ -99,10 +99,13 @@ TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
 
     fs::remove(zweiter);
     InhaltSchreiben("FIRMA.DSP.frisch", "frisch");
+    const fs::perms rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions("FIRMA.DSP.frisch", rechte);
     BeimLesen(
         "FIRMA.DSP", [] { fs::rename("FIRMA.DSP.frisch", "FIRMA.DSP"); },
         [] { DateiAnhaengen("FIRMA.DSP", Bytes{'x'}); });
     EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frischx");
+    EXPECT_EQ(fs::status("FIRMA.DSP").permissions(), rechte);  // kept, as by an append in place
     EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
 }
 
