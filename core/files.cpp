@@ -910,7 +910,8 @@ FrischeDatei FrischeDateiAnlegen(const OffenerOrdner& in, std::string_view ziel,
     FrischeDatei frisch;
     for (int versuch = 0; versuch < 100; ++versuch) {
         frisch.name = std::string(ziel) + std::string(marke) + Zufallszeichen(zufall);
-        const int fd = ::openat(in.Fd(), frisch.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
+        const int fd =
+            ::openat(in.Fd(), frisch.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             frisch.fehler = errno;
@@ -1159,9 +1160,9 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         FrischeDatei neu =
             FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, alt.Offen() ? 0600 : 0666);
         if (neu.fd < 0) {
-            const std::string zusatz = neu.liegenGeblieben.empty()
-                                           ? ""
-                                           : TemporaereBleibt(std::string(name) + neu.liegenGeblieben.substr(ort.blatt.size()));
+            std::string zusatz;
+            if (!neu.liegenGeblieben.empty())
+                zusatz = TemporaereBleibt(std::string(name) + neu.liegenGeblieben.substr(ort.blatt.size()));
             throw EInOutError(SchreibFehlerText(name, neu.fehler) + zusatz);
         }
         const std::string tempAnzeige = std::string(name) + neu.name.substr(ort.blatt.size());
@@ -1316,9 +1317,8 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         const Namenslage nachher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false);
         if (nachher != Namenslage::Einzig) {
             const std::string zusatz = entfernen();
-            if (!zusatz.empty())
-                throw EInOutError(LeseFehlerText(quelle, nachher == Namenslage::MehrereNamen ? kMehrereNamen : kErsetzt) +
-                                  zusatz);
+            const int grund = nachher == Namenslage::MehrereNamen ? kMehrereNamen : kErsetzt;
+            if (!zusatz.empty()) throw EInOutError(LeseFehlerText(quelle, grund) + zusatz);
             if (nachher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
             continue;
         }
