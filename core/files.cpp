@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
+#include <mutex>
 #include <random>
 #include <system_error>
 #include <utility>
@@ -29,6 +31,7 @@ constexpr int kKeineDatei = -1;    // something else than a regular file at the 
 constexpr int kOrdnerLink = -2;    // a link at a folder's name
 constexpr int kKeinOrdner = -3;    // something else than a folder or a link at a folder's name
 constexpr int kMehrereNamen = -4;  // a regular file that has another name besides
+constexpr int kErsetzt = -5;       // the name led to another file while the file was read
 
 bool OrdnerVerweigert(int fehler) { return fehler == kOrdnerLink || fehler == kKeinOrdner; }
 
@@ -40,6 +43,8 @@ std::string Grund(int fehler) {
             return "Keine gewöhnliche Datei (Verknüpfung, Pipe, Gerät oder Ordner)";
         case kMehrereNamen:
             return "Die Datei hat noch einen weiteren Namen (harte Verknüpfung)";
+        case kErsetzt:
+            return "Ihr Name wurde während des Lesens einer anderen Datei gegeben";
         case ENOENT:
         case ENOTDIR:
             return "Datei nicht gefunden";
@@ -663,12 +668,6 @@ bool Verweigert(int fehler) {
     return fehler == kKeineDatei || fehler == ELOOP || fehler == ENXIO || fehler == EISDIR;
 }
 
-// Whether the open file has another name besides the one it was opened by.
-bool MehrereNamen(int fd) {
-    struct stat st {};
-    return ::fstat(fd, &st) == 0 && st.st_nlink > 1;
-}
-
 }  // namespace
 
 OffeneDatei DateiOeffnen(std::string_view name, Zugriff zugriff, int& fehler) {
@@ -949,11 +948,12 @@ std::string Zufallszeichen(std::size_t anzahl) {
 }
 
 FrischeDatei FrischeDateiAnlegen(const OffenerOrdner& in, std::string_view ziel, std::string_view marke,
-                                 std::size_t zufall) {
+                                 std::size_t zufall, unsigned modus) {
     FrischeDatei frisch;
     for (int versuch = 0; versuch < 100; ++versuch) {
         frisch.name = std::string(ziel) + std::string(marke) + Zufallszeichen(zufall);
-        const int fd = ::openat(in.Fd(), frisch.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        const int fd =
+            ::openat(in.Fd(), frisch.name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modus);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             frisch.fehler = errno;
@@ -1019,38 +1019,247 @@ int UebrigeTemporaereEntfernen(std::string_view ordner) {
 
 // Appending, creating, deleting, copying -----------------------------------------
 
-void DateiAnhaengen(std::string_view name, const Bytes& inhalt) {
-    const Ort ort = SchreibOrt(name);
-    int fd = -1;
-    int fehler = 0;
-    for (int versuch = 0; versuch < 3 && fd < 0; ++versuch) {
-        fd = RegulaerOeffnen(ort.Fd(), ort.B(), O_WRONLY | O_APPEND, fehler);
-        if (fd >= 0 || fehler != ENOENT) break;
-        // Missing: created here, and only here; a name that appeared
-        // meanwhile (a file or a link) is opened as above instead.
-        fd = ::openat(ort.Fd(), ort.B(), O_WRONLY | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        fehler = fd < 0 ? errno : 0;
-        if (fd < 0 && fehler != EEXIST) break;
-    }
-    if (fd < 0) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
-    // A hard link makes the file another one's too: nothing is appended to it.
-    if (MehrereNamen(fd)) {
-        ::close(fd);
-        SchreibFehler(name, kMehrereNamen);
+namespace {
+
+// How often a read is begun anew when the name led to another file while
+// the file was read (another program saved it meanwhile).
+constexpr int kLeseversuche = 3;
+
+// How the file open for reading stands to its name.
+enum class Namenslage {
+    Einzig,        // the name leads to it, and it has no other name
+    MehrereNamen,  // it has another name besides (a hard link)
+    Ersetzt,       // the name leads to another file, or its names changed while it was looked at
+};
+
+// The files this program left by an append in this run, as it left them.
+// One that is still such a file (the same device and inode, size and time
+// of the last change) holds only what the program wrote, also when it was
+// given another name since: it may be appended to again.
+struct EigeneDatei {
+    dev_t geraet;
+    ino_t inode;
+    off_t groesse;
+    timespec geaendert;
+};
+constexpr std::size_t kEigeneHoechstens = 64;
+std::mutex eigeneSperre;
+std::vector<EigeneDatei> eigene;
+
+bool IstEigene(const EigeneDatei& e, const struct stat& st) {
+    return e.geraet == st.st_dev && e.inode == st.st_ino && e.groesse == st.st_size &&
+           e.geaendert.tv_sec == st.st_mtim.tv_sec && e.geaendert.tv_nsec == st.st_mtim.tv_nsec;
+}
+
+bool Eigene(const struct stat& st) {
+    const std::lock_guard<std::mutex> halten(eigeneSperre);
+    return std::any_of(eigene.begin(), eigene.end(), [&](const EigeneDatei& e) { return IstEigene(e, st); });
+}
+
+void EigeneMerken(const struct stat& st) {
+    const std::lock_guard<std::mutex> halten(eigeneSperre);
+    std::erase_if(eigene, [&](const EigeneDatei& e) { return e.geraet == st.st_dev && e.inode == st.st_ino; });
+    if (eigene.size() >= kEigeneHoechstens) eigene.erase(eigene.begin());
+    eigene.push_back({st.st_dev, st.st_ino, st.st_size, st.st_mtim});
+}
+
+// Whether the file open at `fd` is the one at `name` in the folder `dfd`
+// and has no other name. The file is looked at before and after the name
+// (a link put in and taken out again between two looks changes the time of
+// its last status change), so a hard link swapped in and out around the
+// look is not taken for a file of one name. `eigeneZaehlen`: a file this
+// program left by an append counts as one of one name.
+Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen) {
+    struct stat vorher {};
+    struct stat benannt {};
+    struct stat nachher {};
+    if (::fstat(fd, &vorher) != 0) return Namenslage::Ersetzt;
+    const bool da = ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0;
+    if (::fstat(fd, &nachher) != 0) return Namenslage::Ersetzt;
+    if ((vorher.st_nlink > 1 || nachher.st_nlink > 1) &&
+        !(eigeneZaehlen && Eigene(vorher) && Eigene(nachher)))
+        return Namenslage::MehrereNamen;
+    if (!da || benannt.st_dev != vorher.st_dev || benannt.st_ino != vorher.st_ino || vorher.st_nlink == 0 ||
+        vorher.st_ctim.tv_sec != nachher.st_ctim.tv_sec || vorher.st_ctim.tv_nsec != nachher.st_ctim.tv_nsec)
+        return Namenslage::Ersetzt;
+    return Namenslage::Einzig;
+}
+
+// The permissions of a new file of the program: those asked for less the
+// process's umask, read without changing it.
+unsigned NeueDateiRechte(unsigned modus) {
+    static const unsigned umask = [] {
+        unsigned wert = 022;
+        if (std::FILE* f = std::fopen("/proc/self/status", "re")) {
+            char zeile[256];
+            while (std::fgets(zeile, sizeof zeile, f))
+                if (std::sscanf(zeile, "Umask: %o", &wert) == 1) break;
+            std::fclose(f);
+        }
+        return wert;
+    }();
+    return modus & ~umask & 07777;
+}
+
+// Copies the first `laenge` bytes of the file open at `ein` into the empty
+// file open at `aus`, each at its place. Only what the file holds as data
+// is read and written (SEEK_DATA, SEEK_HOLE): a hole stays a hole, so the
+// copy takes no more room on disk than the file itself, however large its
+// size says it is. A file that is shorter by now is copied as far as it
+// goes. The length copied; -1 with errno set and `lesen` telling whether
+// the read (true) or the write failed.
+off_t InhaltKopieren(int ein, int aus, off_t laenge, bool& lesen) {
+    std::uint8_t puffer[65536];
+    off_t ende = laenge;
+    for (off_t pos = 0; pos < ende;) {
+        off_t daten = ::lseek(ein, pos, SEEK_DATA);
+        if (daten < 0) {
+            if (errno == ENXIO) break;  // only a hole after pos
+            if (errno != EINVAL && errno != EOPNOTSUPP) {
+                lesen = true;
+                return -1;
+            }
+            daten = pos;  // a file system that tells no holes: all of it is data
+        }
+        if (daten >= ende) break;
+        off_t loch = ::lseek(ein, daten, SEEK_HOLE);
+        if (loch < 0) {
+            if (errno != EINVAL && errno != EOPNOTSUPP) {
+                lesen = true;
+                return -1;
+            }
+            loch = ende;
+        }
+        loch = std::min(loch, ende);
+        if (::lseek(ein, daten, SEEK_SET) != daten) {
+            lesen = true;
+            return -1;
+        }
+        if (::lseek(aus, daten, SEEK_SET) != daten) {
+            lesen = false;
+            return -1;
+        }
+        for (off_t p = daten; p < loch;) {
+            const ssize_t n = ::read(ein, puffer, static_cast<std::size_t>(std::min<off_t>(sizeof puffer, loch - p)));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                lesen = true;
+                return -1;
+            }
+            if (n == 0) {
+                ende = p;
+                break;
+            }
+            if (!AllesSchreiben(aus, puffer, static_cast<std::size_t>(n))) {
+                lesen = false;
+                return -1;
+            }
+            p += n;
+        }
+        pos = loch;
     }
     struct stat st {};
-    const bool groesseBekannt = ::fstat(fd, &st) == 0;
-    fehler = 0;
-    if (!AllesSchreiben(fd, inhalt.data(), inhalt.size())) {
-        fehler = errno;
-        // No half-appended entry stays behind.
-        if (groesseBekannt) {
-            const int ergebnis = ::ftruncate(fd, st.st_size);
-            static_cast<void>(ergebnis);
-        }
+    if (::fstat(ein, &st) == 0) ende = std::min(ende, st.st_size);
+    if (::ftruncate(aus, ende) != 0) {
+        lesen = false;
+        return -1;
     }
-    if (::close(fd) != 0 && fehler == 0) fehler = errno;
-    if (fehler != 0) SchreibFehler(name, fehler);
+    return ende;
+}
+
+// Renames `von` to `nach` in `dfd` only while nothing has the name `nach`;
+// false with errno set (EEXIST: the name is taken).
+bool NeuBenennen(int dfd, const char* von, const char* nach) {
+    if (::renameat2(dfd, von, dfd, nach, RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
+    // A file system without the flag: a link fails on a name that is taken.
+    if (::linkat(dfd, von, dfd, nach, 0) != 0) return false;
+    ::unlinkat(dfd, von, 0);
+    return true;
+}
+
+}  // namespace
+
+void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse) {
+    const Ort ort = SchreibOrt(name);
+    for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
+        int fehler = 0;
+        const OffeneDatei alt(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
+        if (!alt.Offen() && fehler != ENOENT) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
+        // The old content is read only from a file of this name alone: what
+        // has another name may be any file of the clerk's, and its bytes
+        // would end up in the new file.
+        if (alt.Offen()) {
+            const Namenslage lage = NamenPruefen(alt.Fd(), ort.Fd(), ort.B(), true);
+            if (lage == Namenslage::MehrereNamen) throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
+            if (lage == Namenslage::Ersetzt) continue;
+        }
+        // The old content and the new go into a fresh file that is renamed
+        // over the name: nothing is ever written into a file that exists.
+        // Holding old content, it is the owner's alone until that content is
+        // known to be this file's; then it takes the old file's permissions,
+        // as an append in place would keep them.
+        FrischeDatei neu =
+            FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, alt.Offen() ? 0600 : 0666);
+        if (neu.fd < 0) {
+            std::string zusatz;
+            if (!neu.liegenGeblieben.empty())
+                zusatz = TemporaereBleibt(std::string(name) + neu.liegenGeblieben.substr(ort.blatt.size()));
+            throw EInOutError(SchreibFehlerText(name, neu.fehler) + zusatz);
+        }
+        const std::string tempAnzeige = std::string(name) + neu.name.substr(ort.blatt.size());
+        // The temporary is removed while still locked; the note names it when it stays.
+        auto verwerfen = [&]() {
+            const bool weg = ::unlinkat(ort.Fd(), neu.name.c_str(), 0) == 0 || errno == ENOENT;
+            ::close(neu.fd);
+            neu.fd = -1;
+            return weg ? std::string() : TemporaereBleibt(tempAnzeige);
+        };
+        auto scheitern = [&](const std::string& text) {
+            const std::string zusatz = verwerfen();
+            throw EInOutError(text + zusatz);
+        };
+        off_t laenge = 0;
+        struct stat st {};
+        if (alt.Offen()) {
+            if (::fstat(alt.Fd(), &st) != 0) scheitern(LeseFehlerText(name, errno));
+            bool lesen = false;
+            const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
+            laenge = InhaltKopieren(alt.Fd(), neu.fd, st.st_size - st.st_size % satz, lesen);
+            if (laenge < 0) scheitern(lesen ? LeseFehlerText(name, errno) : SchreibFehlerText(name, errno));
+            const Namenslage lage = NamenPruefen(alt.Fd(), ort.Fd(), ort.B(), true);
+            if (lage == Namenslage::MehrereNamen) {
+                const std::string zusatz = verwerfen();
+                throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen) + zusatz);
+            }
+            if (lage == Namenslage::Ersetzt) {
+                const std::string zusatz = verwerfen();
+                if (!zusatz.empty()) throw EInOutError(SchreibFehlerText(name, kErsetzt) + zusatz);
+                continue;
+            }
+        }
+        struct stat geschrieben {};
+        if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
+            (alt.Offen() && ::fchmod(neu.fd, st.st_mode & 0777) != 0) || ::fsync(neu.fd) != 0 ||
+            ::fstat(neu.fd, &geschrieben) != 0)
+            scheitern(SchreibFehlerText(name, errno));
+        // A missing file is created only while the name is still free: a
+        // file that appeared meanwhile is appended to instead.
+        const bool umbenannt = alt.Offen() ? ::renameat(ort.Fd(), neu.name.c_str(), ort.Fd(), ort.B()) == 0
+                                           : NeuBenennen(ort.Fd(), neu.name.c_str(), ort.B());
+        if (!umbenannt) {
+            fehler = errno;
+            const std::string zusatz = verwerfen();
+            if (fehler == EEXIST && !alt.Offen() && zusatz.empty()) continue;
+            throw EInOutError(SchreibFehlerText(name, fehler) + zusatz);
+        }
+        // The content is flushed already; the lock ends with the descriptor.
+        ::close(neu.fd);
+        OrdnerFlushen(ort.ordner);
+        EigeneMerken(geschrieben);
+        return;
+    }
+    SchreibFehler(name, kErsetzt);
 }
 
 bool DateiAnlegen(std::string_view name) {
@@ -1110,43 +1319,59 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
     if (ort.fehler == ENOENT) return Kopie::Fehlt;
     if (ort.fehler != 0) LeseFehler(quelle, ort.fehler);
     if (ort.blatt.empty()) return Kopie::KeineDatei;
-    int fehler = 0;
-    const OffeneDatei ein(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
-    if (!ein.Offen()) {
-        if (fehler == ENOENT) return Kopie::Fehlt;
-        if (Verweigert(fehler)) return Kopie::KeineDatei;
-        LeseFehler(quelle, fehler);
-    }
-    // A hard link would put another file's content into the copy.
-    if (MehrereNamen(ein.Fd())) return Kopie::MehrereNamen;
-
     const std::size_t trenner = quelle.find_last_of("\\/");
     const std::string kopie = ziel.Eintrag(trenner == std::string_view::npos ? quelle : quelle.substr(trenner + 1));
-    int aus = ::openat(ziel.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (aus < 0) SchreibFehler(kopie, errno);
-    // A copy that failed is removed again; one that stays is named.
-    auto scheitern = [&](int fehler, bool lesen) {
-        if (aus >= 0) ::close(aus);
-        const bool weg = ::unlinkat(ziel.Fd(), ort.B(), 0) == 0 || errno == ENOENT;
-        const std::string text = lesen ? LeseFehlerText(quelle, fehler) : SchreibFehlerText(kopie, fehler);
-        throw EInOutError(text + (weg ? "" : " Die unvollständige Kopie \"" + kopie + "\" konnte nicht gelöscht werden."));
-    };
-    std::uint8_t puffer[65536];
-    for (std::size_t rest = grenze; rest > 0;) {
-        const ssize_t n = ::read(ein.Fd(), puffer, std::min(sizeof puffer, rest));
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            scheitern(errno, true);
+    for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
+        int fehler = 0;
+        const OffeneDatei ein(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
+        if (!ein.Offen()) {
+            if (fehler == ENOENT) return Kopie::Fehlt;
+            if (Verweigert(fehler)) return Kopie::KeineDatei;
+            LeseFehler(quelle, fehler);
         }
-        if (n == 0) break;
-        if (!AllesSchreiben(aus, puffer, static_cast<std::size_t>(n))) scheitern(errno, false);
-        rest -= static_cast<std::size_t>(n);
+        // A hard link would put another file's content into the copy: the
+        // file is copied only while it has this name alone, looked at before
+        // and after it is read.
+        const Namenslage vorher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false);
+        if (vorher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
+        if (vorher == Namenslage::Ersetzt) continue;
+        struct stat st {};
+        if (::fstat(ein.Fd(), &st) != 0) LeseFehler(quelle, errno);
+        const off_t laenge =
+            static_cast<std::uint64_t>(st.st_size) > grenze ? static_cast<off_t>(grenze) : st.st_size;
+
+        // The owner's alone until the copy is known to be of that file.
+        int aus = ::openat(ziel.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (aus < 0) SchreibFehler(kopie, errno);
+        // The copy is removed again; the note names it when it stays.
+        auto entfernen = [&]() {
+            if (aus >= 0) ::close(aus);
+            aus = -1;
+            const bool weg = ::unlinkat(ziel.Fd(), ort.B(), 0) == 0 || errno == ENOENT;
+            return weg ? std::string() : " Die unvollständige Kopie \"" + kopie + "\" konnte nicht gelöscht werden.";
+        };
+        auto scheitern = [&](int fehler, bool lesen) {
+            const std::string text = lesen ? LeseFehlerText(quelle, fehler) : SchreibFehlerText(kopie, fehler);
+            throw EInOutError(text + entfernen());
+        };
+        bool lesen = false;
+        if (InhaltKopieren(ein.Fd(), aus, laenge, lesen) < 0) scheitern(errno, lesen);
+        const Namenslage nachher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false);
+        if (nachher != Namenslage::Einzig) {
+            const std::string zusatz = entfernen();
+            const int grund = nachher == Namenslage::MehrereNamen ? kMehrereNamen : kErsetzt;
+            if (!zusatz.empty()) throw EInOutError(LeseFehlerText(quelle, grund) + zusatz);
+            if (nachher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
+            continue;
+        }
+        if (::fchmod(aus, NeueDateiRechte(0666)) != 0 || ::fsync(aus) != 0) scheitern(errno, false);
+        const int geschlossen = ::close(aus);
+        aus = -1;
+        if (geschlossen != 0) scheitern(errno, false);
+        return Kopie::Kopiert;
     }
-    if (::fsync(aus) != 0) scheitern(errno, false);
-    const int geschlossen = ::close(aus);
-    aus = -1;
-    if (geschlossen != 0) scheitern(errno, false);
-    return Kopie::Kopiert;
+    // The name kept leading to another file.
+    LeseFehler(quelle, kErsetzt);
 }
 
 }  // namespace qz

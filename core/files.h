@@ -154,9 +154,16 @@ enum class Kopie {
 };
 // Copies the file `quelle` into the folder `ziel` under its own name, as a
 // file created there anew (never through something at that name); at most
-// its first `grenze` bytes (a file of one record: that record). Any I/O
-// failure raises EInOutError naming the file; a copy that failed halfway is
-// removed again.
+// its first `grenze` bytes (a file of one record: that record). Only the
+// file's data is copied: its holes stay holes, so the copy takes no more
+// room on disk than the file. The file is copied only while `quelle` is
+// its one name: looked at before and after it is read (device and inode of
+// the name's own entry, and the number of names); otherwise the copy is
+// removed and MehrereNamen returned, or, when the name kept leading to
+// another file while it was read, EInOutError naming the file is raised.
+// The copy is readable for its owner only until it is known to be of that
+// file. Any I/O failure raises EInOutError naming the file; a copy that
+// failed halfway is removed again.
 Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel,
                     std::size_t grenze = static_cast<std::size_t>(-1));
 
@@ -313,7 +320,9 @@ bool GleicheDatei(int fd, const OffenerOrdner& in, const std::string& name);
 // a link, gets another name) and flocked (exclusive) at once, before
 // anything is written, so that a program clearing leftovers can tell it
 // from one left by a program that stopped. A share that keeps no locks
-// gives the file without one (`gesperrt` false).
+// gives the file without one (`gesperrt` false). It is created with the
+// permissions `modus` (less the process's umask); 0600 keeps it the
+// owner's until its content is known to be fit for others.
 struct FrischeDatei {
     int fd = -1;           // write-only; -1 with `fehler` set when none was created
     int fehler = 0;
@@ -324,7 +333,7 @@ struct FrischeDatei {
     std::string liegenGeblieben;
 };
 FrischeDatei FrischeDateiAnlegen(const OffenerOrdner& in, std::string_view ziel, std::string_view marke,
-                                 std::size_t zufall);
+                                 std::size_t zufall, unsigned modus = 0666);
 // `anzahl` letters or digits nobody can guess.
 std::string Zufallszeichen(std::size_t anzahl);
 // Removes the fresh file at `name` (a regular file only) when no running
@@ -334,12 +343,32 @@ std::string Zufallszeichen(std::size_t anzahl);
 // gone, not a regular file, not removable); never raises.
 bool UebrigeDateiEntfernen(std::string_view name);
 
-// Appends bytes to a regular file; a missing one is created (exclusively,
-// so a name that appears meanwhile is not overwritten). EInOutError on
-// failure, for anything else than a regular file at the name, and for a
-// file that has another name besides (a hard link: the append would change
-// that other file too).
-void DateiAnhaengen(std::string_view name, const Bytes& inhalt);
+// A file refused because it has another name besides (a hard link); the
+// text names the file.
+class EMehrereNamen : public EInOutError {
+public:
+    using EInOutError::EInOutError;
+};
+
+// Appends bytes to a regular file as the write path writes: the old content
+// and the new are written to a fresh temporary that is renamed over the
+// name, so nothing is ever written into a file that exists, and a failure
+// leaves the old file whole. The old content is read only from a file that
+// has this name alone, looked at before and after it is read (device and
+// inode of the name's own entry, and the number of names), or from the
+// very file this program left by its last append to it, unchanged since: a
+// file of the program that was given a second name meanwhile comes out as
+// a fresh file of one name. Of a file of records of `satzgroesse` bytes
+// the old content is taken as far as its last whole record (a cut-off
+// record is no part of the file). Holes in the old content stay holes. A
+// missing file is created, but only while the name is still free: a file
+// that appears meanwhile is appended to instead. The caller holds the lock of
+// the file's writers where it has one (the rename gives the name a new
+// file; a lock on the old one ends with it). EMehrereNamen naming the file
+// for a file with another name besides; EInOutError on failure, for
+// anything else than a regular file at the name, and when the name kept
+// leading to another file while it was read.
+void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse = 1);
 // Creates an empty file; false when anything (a file, a link, a folder) is
 // at the name already (it is left as it is). EInOutError when it cannot be
 // created.

@@ -34,6 +34,15 @@ std::string BereinigungFehlgeschlagenMeldung() {
            "Datenverbindung freigeben! Führen Sie den Vorgang dann nochmals aus.";
 }
 
+// A log with a second name (a hard link) may be any file of the clerk's:
+// it is neither read nor written. The clerk decides what it is.
+std::string MehrereNamenMeldung(std::string_view name) {
+    return "Die Protokoll-Datei \"" + std::string(name) +
+           "\" hat noch einen weiteren Namen (harte Verknüpfung) und wird nicht beschrieben. Ist sie das "
+           "DSGVO-Protokoll dieses Dienstgebers, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie "
+           "den Namen \"" + std::string(name) + "\" der anderen Datei.";
+}
+
 }  // namespace
 
 Bytes DsgvoProtokollSatz::Kodieren() const {
@@ -100,8 +109,16 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
             Dialog().Meldung(DsgvoKeineDateiMeldung(name));
             return;
         case Dateiart::Datei:
-            // Refuses what was put at the name meanwhile, naming the file.
-            DateiAnhaengen(name, satz);
+            // Refuses what was put at the name meanwhile, naming the file. The
+            // append writes the log anew as a file of one name: a log this
+            // program wrote that was given a second name since is taken along.
+            // Only a file with a second name whose content the program cannot
+            // vouch for is refused, without ending the command.
+            try {
+                DateiAnhaengen(name, satz);
+            } catch (const EMehrereNamen&) {
+                Dialog().Meldung(MehrereNamenMeldung(name));
+            }
             return;
     }
 }

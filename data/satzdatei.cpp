@@ -144,16 +144,11 @@ bool Satzleser::Weiter() {
 }
 
 void SatzAnhaengen(std::string_view dateiname, const Bytes& satz) {
-    struct stat st {};
-    if (::fstat(DateiOeffnenLesen(dateiname).Fd(), &st) != 0) DateiLesefehler(dateiname, errno);
-    if (static_cast<std::size_t>(st.st_size) % satz.size() == 0) {
-        DateiAnhaengen(dateiname, satz);
-        return;
-    }
+    // Only to a file that exists: a missing one, or anything else than a
+    // file at the name, is refused with the read error naming it.
+    DateiOeffnenLesen(dateiname);
     // A cut-off last record is not part of the file: the new record takes its place.
-    Bytes inhalt = SatzdateiLesen(dateiname, satz.size()).daten;
-    inhalt.insert(inhalt.end(), satz.begin(), satz.end());
-    DateiErsetzen(dateiname, inhalt);
+    DateiAnhaengen(dateiname, satz, satz.size());
 }
 
 bool LeereDateiErzeugen(std::string_view dateiname) { return DateiAnlegen(dateiname); }

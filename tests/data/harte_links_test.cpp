@@ -13,6 +13,7 @@
 #include "data/abrechnungsdatei.h"
 #include "data/autobackup.h"
 #include "data/dsgvo.h"
+#include "temp_arbeitsordner.h"
 #include "draussen.h"
 #include "satzdatei_hilfen.h"
 
@@ -22,6 +23,11 @@ namespace {
 namespace fs = std::filesystem;
 
 class HarteLinks : public testing::ArbeitsordnerTest {};
+
+const std::string kProtokollMehrereNamen =
+    "Die Protokoll-Datei \"FIRMA.DSP\" hat noch einen weiteren Namen (harte Verkn\xFCpfung) und wird nicht "
+    "beschrieben. Ist sie das DSGVO-Protokoll dieses Dienstgebers, ersetzen Sie sie durch eine Kopie von ihr; sonst "
+    "entfernen Sie den Namen \"FIRMA.DSP\" der anderen Datei.";
 
 TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
     const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung)";
@@ -33,8 +39,12 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
     } faelle[] = {
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
          "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+        // A cut-off last record: the append takes the whole records only, and not these.
+        {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p') + "abgeschnitten",
+         [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
         {"FIRMA.DSP", "privat", [] { DsgvoProtokollSchreiben("FIRMA", "Dienstgeber \xF6" "ffnen", 1, 0, 0); },
-         "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+         kProtokollMehrereNamen},
         {"FIRMA.KOR", "privater Schl\xFCssel",
          [] {
              const AutoBackupErgebnis e = AutoBackup("FIRMA");
@@ -66,6 +76,36 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         EXPECT_TRUE(draussen.Unveraendert());
         EXPECT_EQ(fs::hard_link_count(f.datei), 2u);
     }
+}
+
+// The log this program wrote is given a second name while the program runs
+// (a co-worker links it elsewhere): the next entries write it anew as a file
+// of one name, with every entry; the second name keeps the log as it was.
+// A log with a second name that the program did not write is refused with
+// a message that says what to do, and the command goes on.
+TEST_F(HarteLinks, ProtokollMitZweitemNamenWirdNeuGeschrieben) {
+    const testing::Draussen draussen;
+    const fs::path zweiter = draussen.Pfad() / "zweiter";
+    DsgvoProtokollSchreiben("FIRMA", "eins", 1, 0, 0);
+    ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0);
+    DsgvoProtokollSchreiben("FIRMA", "zwei", 1, 0, 0);
+    DsgvoProtokollSchreiben("FIRMA", "drei", 1, 0, 0);
+    EXPECT_TRUE(dialoge.log.empty());
+    EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 1u);
+    std::vector<std::string> eintraege;
+    for (const auto& e : DsgvoProtokollLesen("FIRMA")) eintraege.push_back(e.VorgangTyp);
+    EXPECT_EQ(eintraege, (std::vector<std::string>{"eins", "zwei", "drei"}));
+    EXPECT_EQ(fs::file_size(zweiter), kDsgvoProtokollSatzGroesse);
+
+    // Linked again and then written through the other name: no longer the
+    // program's own content.
+    fs::remove(zweiter);
+    ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0);
+    testing::InhaltSchreiben(zweiter.string(), std::string(kDsgvoProtokollSatzGroesse, 'z'));
+    DsgvoProtokollSchreiben("FIRMA", "vier", 1, 0, 0);
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kProtokollMehrereNamen});
+    EXPECT_EQ(Lesen("FIRMA.DSP"), std::string(kDsgvoProtokollSatzGroesse, 'z'));
+    EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 2u);
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// Another program changes a file's names while an append or a backup copy
+// reads it, right after the file was found to have that name alone: it
+// gives the file a second name, or renames another file over the name. The
+// look after the read sees it: nothing read through a second name is kept
+// (the copy is removed, the append refused, naming the file), and a file
+// renamed over the name is read anew.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/errors.h"
+#include "core/files.h"
+#include "draussen.h"
+#include "fehlerinjektion/dateiaufrufe.h"
+#include "temp_arbeitsordner.h"
+
+namespace qz::fi {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::InhaltLesen;
+using testing::InhaltSchreiben;
+
+class ZweiterNameBeimLesen : public ::testing::Test {
+protected:
+    void SetUp() override { ordner_.Betreten("qzzweitername"); }
+    void TearDown() override {
+        Entschaerfen();
+        ordner_.Verlassen();
+    }
+    static std::vector<std::string> Eintraege(const fs::path& o) {
+        std::vector<std::string> namen;
+        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
+        std::sort(namen.begin(), namen.end());
+        return namen;
+    }
+    // Runs `tun` with `vorher` done by the other program right before the
+    // first read of `datei`.
+    static void BeimLesen(const std::string& datei, std::function<void()> vorher, const std::function<void()>& tun) {
+        Vorher("read(" + datei + ")", std::move(vorher));
+        Scharf({});
+        try {
+            tun();
+        } catch (...) {
+            Entschaerfen();
+            throw;
+        }
+        Entschaerfen();
+    }
+    testing::Draussen draussen;
+
+private:
+    testing::TemporaererArbeitsordner ordner_;
+};
+
+TEST_F(ZweiterNameBeimLesen, KopieWirdEntferntOderNeuGelesen) {
+    const fs::path zweiter = draussen.Pfad() / "zweiter";
+    InhaltSchreiben("FIRMA.KOR", "schluessel");
+    const OffenerOrdner eins = OffenerOrdner::Anlegen("EINS");
+    BeimLesen(
+        "FIRMA.KOR", [&] { ASSERT_EQ(::link("FIRMA.KOR", zweiter.c_str()), 0); },
+        [&] { EXPECT_EQ(DateiKopieren("FIRMA.KOR", eins), Kopie::MehrereNamen); });
+    EXPECT_TRUE(Eintraege("EINS").empty());
+
+    fs::remove(zweiter);
+    InhaltSchreiben("FIRMA.KOR.frisch", "frisch");
+    const OffenerOrdner zwei = OffenerOrdner::Anlegen("ZWEI");
+    BeimLesen(
+        "FIRMA.KOR", [] { fs::rename("FIRMA.KOR.frisch", "FIRMA.KOR"); },
+        [&] { EXPECT_EQ(DateiKopieren("FIRMA.KOR", zwei), Kopie::Kopiert); });
+    EXPECT_EQ(InhaltLesen("ZWEI/FIRMA.KOR"), "frisch");
+    // Readable for others again, as a new file is, once it is known to be that file.
+    InhaltSchreiben("neu", "");
+    EXPECT_EQ(fs::status("ZWEI/FIRMA.KOR").permissions(), fs::status("neu").permissions());
+}
+
+TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
+    const fs::path zweiter = draussen.Pfad() / "zweiter";
+    InhaltSchreiben("FIRMA.DSP", "alt");
+    BeimLesen(
+        "FIRMA.DSP", [&] { ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0); },
+        [&] {
+            try {
+                DateiAnhaengen("FIRMA.DSP", Bytes{'x'});
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EMehrereNamen& e) {
+                EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: Die Datei hat "
+                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung).");
+            }
+        });
+    EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});  // no temporary stays
+    EXPECT_EQ(InhaltLesen(zweiter.string()), "alt");
+    EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 2u);
+
+    fs::remove(zweiter);
+    InhaltSchreiben("FIRMA.DSP.frisch", "frisch");
+    const fs::perms rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
+    fs::permissions("FIRMA.DSP.frisch", rechte);
+    BeimLesen(
+        "FIRMA.DSP", [] { fs::rename("FIRMA.DSP.frisch", "FIRMA.DSP"); },
+        [] { DateiAnhaengen("FIRMA.DSP", Bytes{'x'}); });
+    EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frischx");
+    EXPECT_EQ(fs::status("FIRMA.DSP").permissions(), rechte);  // kept, as by an append in place
+    EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
+}
+
+}  // namespace
+}  // namespace qz::fi
