@@ -106,6 +106,14 @@ QImage BildDekodieren(const Bytes& daten) {
     return bild;
 }
 
+bool QtBildpruefung::Pruefen(const Bytes& daten, int& breite, int& hoehe) {
+    const QImage bild = BildDekodieren(daten);
+    if (bild.isNull()) return false;
+    breite = bild.width();
+    hoehe = bild.height();
+    return true;
+}
+
 QImage BildRendern(const ui::Picture& picture) {
     QImage bild;
     if (picture.Data()) {

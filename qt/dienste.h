@@ -1,7 +1,8 @@
 #pragma once
 // The services on Qt: message and input boxes, file and print dialogs, the
 // printer (QPrinter over CUPS, or a PDF file), the shell (QDesktopServices
-// and QProcess::startDetached with an argument vector) and the clipboard.
+// and QProcess::startDetached with an argument vector), the clipboard and the
+// decode check of picture files.
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
@@ -49,6 +50,13 @@ QImage BildRendern(const ui::Picture& picture);
 // take no more memory than a page-sized picture needs, and a picture whose
 // header already says it is larger is not decoded at all.
 QImage BildDekodieren(const Bytes& daten);
+
+// The decode check of picture files over BildDekodieren: a file is taken as
+// a picture when it loads only if its bytes decode within the page bound.
+class QtBildpruefung : public ui::Bildpruefung {
+public:
+    bool Pruefen(const Bytes& daten, int& breite, int& hoehe) override;
+};
 
 class QtDrucker : public Printer {
 public:

@@ -31,6 +31,7 @@ QtUmgebung::QtUmgebung(int& argc, char** argv) : app_(std::make_unique<QApplicat
     ShellSetzen(&shell_);
     ZwischenablageSetzen(&ablage_);
     DruckerSetzen(drucker_.get());
+    ui::BildpruefungSetzen(&bildpruefung_);
 
     ui::Application& anwendung = ui::Anwendung();
     anwendung.SetRunner(ablauf_.get());
@@ -57,6 +58,7 @@ QtUmgebung::~QtUmgebung() {
     ShellSetzen(nullptr);
     ZwischenablageSetzen(nullptr);
     DruckerSetzen(nullptr);
+    ui::BildpruefungSetzen(nullptr);
     ablauf_.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

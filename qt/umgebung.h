@@ -1,6 +1,7 @@
 #pragma once
 // The Qt front end as a whole: the QApplication, the runner and the services
-// installed for the program. One per process.
+// installed for the program (dialogs, shell, clipboard, printer and the
+// decode check of picture files). One per process.
 //
 // QZ_AUTOQUIT_MS=<n> in the environment closes open modal windows and then
 // the main window <n> milliseconds after the message loop starts (for smoke
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<QtDialoge> dialoge_;
     QtShell shell_;
     QtZwischenablage ablage_;
+    QtBildpruefung bildpruefung_;
     QTimer autoEnde_;
     int autoEndeVersuche_ = 0;
 };

@@ -173,7 +173,18 @@ std::string KeinBildText(const std::string& file) {
            std::to_string(kBildHoechstHoehe) + " Bildpunkte).";
 }
 
+std::string NichtLesbarText(const std::string& file) {
+    return "Die Datei \"" + file + "\" ist kein verwendbares Bild: Sie lässt sich nicht als Bild von höchstens "
+           "einer gedruckten Seite (" + std::to_string(kBildHoechstBreite) + " x " +
+           std::to_string(kBildHoechstHoehe) + " Bildpunkte) lesen.";
+}
+
+Bildpruefung* bildpruefung = nullptr;
+
 }  // namespace
+
+Bildpruefung* InstallierteBildpruefung() { return bildpruefung; }
+void BildpruefungSetzen(Bildpruefung* pruefung) { bildpruefung = pruefung; }
 
 void Picture::LoadFromFile(const std::string& file) {
     Bytes inhalt;
@@ -190,6 +201,12 @@ void Picture::LoadFromFile(const std::string& file) {
     if (KopfLesen(inhalt, w, h) == Bildkopf::Unsinnig) {
         Clear();
         throw EInOutError(KeinBildText(file));
+    }
+    // The header is no promise: where the decoders are at hand, the picture
+    // is what they make of the bytes.
+    if (bildpruefung && (!bildpruefung->Pruefen(inhalt, w, h) || !BildGroesseZulaessig(w, h))) {
+        Clear();
+        throw EInOutError(NichtLesbarText(file));
     }
     file_ = file;
     data_ = std::make_shared<const Bytes>(std::move(inhalt));

@@ -105,6 +105,23 @@ bool BildGroesseZulaessig(std::int64_t breite, std::int64_t hoehe);
 // with ample room for its header and palette.
 inline constexpr std::size_t kBildDateiGrenze = std::size_t{64} << 20;
 
+// The decode check of picture files, a service of the front end (which holds
+// the decoders): whether the bytes of a file decode to a picture of at most a
+// printed page, and its size as decoded. Until the front end or a test
+// installs one there is none, and a file is taken by its header alone.
+class Bildpruefung {
+public:
+    virtual ~Bildpruefung() = default;
+    // True when `daten` decode to a picture within kBildHoechstBreite x
+    // kBildHoechstHoehe (either way up); `breite` and `hoehe` then receive
+    // its decoded size.
+    virtual bool Pruefen(const Bytes& daten, int& breite, int& hoehe) = 0;
+};
+
+// The check in use, or none (nullptr). The caller keeps ownership.
+Bildpruefung* InstallierteBildpruefung();
+void BildpruefungSetzen(Bildpruefung* pruefung);
+
 // A bitmap: loaded from a file (or blank of a size) plus what was drawn on
 // it, in pixels.
 class Picture : public Canvas {
@@ -115,15 +132,16 @@ public:
 
     // Takes the file as the picture: it is read once, through the checked
     // open, and the bytes read are what is shown and printed (the front end
-    // decodes them; nothing opens the file by name again). Its size comes
-    // from the file's header (BMP, PNG); a file of another format has size 0
-    // here and is a picture only when the front end decodes it to at most a
-    // printed page (the front end holds decoded pictures of every format to
-    // that bound, whatever a header says). A missing file, a link, pipe or
-    // device at its name, a file larger than kBildDateiGrenze and a header
-    // with impossible dimensions or larger than a printed page raise
-    // EInOutError naming the file, and the picture is then cleared: it
-    // counts as no picture. Drawing is cleared.
+    // decodes them; nothing opens the file by name again). A missing file, a
+    // link, pipe or device at its name, a file larger than kBildDateiGrenze
+    // and a header with impossible dimensions or larger than a printed page
+    // raise EInOutError naming the file. With a decode check installed, the
+    // bytes must also decode to at most a printed page, whatever their
+    // format and whatever a header says (else EInOutError naming the file),
+    // and the size is the decoded one. Without a check the size comes from
+    // the header (BMP, PNG), and a file of another format has size 0 and is
+    // a picture only when it decodes when shown. After a refusal the picture
+    // is cleared: it counts as no picture. Drawing is cleared.
     void LoadFromFile(const std::string& file);
     // A blank white picture of a size (drawing cleared).
     void SetSize(int width, int height);

@@ -2,7 +2,9 @@
 // images): shown and printed from the bytes that the checked open read, so a
 // pipe put in the picture's place after it was loaded makes nothing wait;
 // a header announcing more than a printed page is never decoded, and a
-// container that announces less than it holds gives no picture either.
+// container that announces less than it holds gives no picture either. A
+// file that is there but does not decode within a page is refused when it
+// is loaded, so the L16 page and the printed report say so and name it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -25,7 +27,13 @@
 #include "core/errors.h"
 #include "qt/ablauf.h"
 #include "qt/dienste.h"
+#include "reports/berichte_umgebung.h"
+#include "reports/l16.h"
+#include "reportui/berichtanzeigen.h"
+#include "reportui/druckansicht_l16.h"
+#include "reportui/druckshowform.h"
 #include "temp_arbeitsordner.h"
+#include "ui/testing/recording_canvas.h"
 #include "ui/ui.h"
 
 namespace qz {
@@ -143,18 +151,22 @@ TEST_F(QtBilder, AHeaderLargerThanAPageOrBytesThatDoNotDecodeGiveNoPicture) {
     const Bytes riesig(kopf.begin(), kopf.end());
     EXPECT_TRUE(qt::BildDekodieren(riesig).isNull());
 
-    // A page-sized header with nothing behind it does not decode: no
-    // picture, and nothing of its size is made for it.
+    // A page-sized header with nothing behind it does not decode: refused
+    // when loaded, and nothing of its size is made for it.
     std::string seite = kopf;
     for (int i = 0; i < 4; ++i) {
         seite[18 + i] = static_cast<char>(2480u >> (8 * i));
         seite[22 + i] = static_cast<char>(3508u >> (8 * i));
     }
+    EXPECT_TRUE(qt::BildDekodieren(Bytes(seite.begin(), seite.end())).isNull());
     testing::InhaltSchreiben("LOGO.bmp", seite);
     ui::Picture logo;
-    logo.LoadFromFile("LOGO.bmp");
+    EXPECT_THROW(logo.LoadFromFile("LOGO.bmp"), EInOutError);
+    EXPECT_TRUE(logo.Empty());
     EXPECT_TRUE(qt::BildRendern(logo).isNull());
-    // Drawn on, it is what was drawn, on white.
+    // A blank page drawn on (the L16 page without its form) is what was
+    // drawn, on white.
+    logo.SetSize(2480, 3508);
     logo.TextOut(0, 0, "x");
     const QImage beschrieben = qt::BildRendern(logo);
     EXPECT_EQ(beschrieben.size(), QSize(2480, 3508));
@@ -223,11 +235,22 @@ TEST_F(QtBilder, AnIconThatHidesAPictureLargerThanAPageGivesNoPicture) {
         EXPECT_LT(ico.size(), 200000u);
         testing::InhaltSchreiben("LOGO.bmp", ico);
         ui::Picture logo;
-        logo.LoadFromFile("LOGO.bmp");
-        const QImage bild = qt::BildRendern(logo);
         if (f.bild) {
-            EXPECT_EQ(bild.size(), QSize(f.breite, f.hoehe));
+            // Its size is the decoded one, not the directory's.
+            logo.LoadFromFile("LOGO.bmp");
+            EXPECT_EQ(logo.Width(), f.breite);
+            EXPECT_EQ(logo.Height(), f.hoehe);
+            EXPECT_EQ(qt::BildRendern(logo).size(), QSize(f.breite, f.hoehe));
         } else {
+            // Refused when loaded, naming the file: no picture.
+            try {
+                logo.LoadFromFile("LOGO.bmp");
+                ADD_FAILURE() << "angenommen: " << logo.Width() << " x " << logo.Height();
+            } catch (const EInOutError& e) {
+                EXPECT_NE(std::string(e.what()).find("\"LOGO.bmp\""), std::string::npos) << e.what();
+            }
+            EXPECT_TRUE(logo.Empty());
+            const QImage bild = qt::BildRendern(logo);
             EXPECT_TRUE(bild.isNull()) << bild.width() << " x " << bild.height();
         }
         EXPECT_EQ(qt::BildDekodieren(Bytes(ico.begin(), ico.end())).isNull(), !f.bild);
@@ -262,6 +285,108 @@ TEST_F(QtBilder, ABitmapWithTheOldTwelveByteHeaderDecodes) {
     ASSERT_EQ(bild.size(), QSize(3, 2));
     EXPECT_EQ(QColor(bild.pixel(0, 0)), QColor(Qt::red));
     EXPECT_EQ(QColor(bild.pixel(2, 1)), QColor(Qt::green));
+}
+
+// What is at the name of a page image or of the logo, and whether it is a
+// picture, of what size.
+struct Bilddatei {
+    const char* fall;
+    std::string inhalt;
+    bool bild;
+    int breite = 0, hoehe = 0;
+};
+
+const std::vector<Bilddatei>& Bilddateien() {
+    static const std::vector<Bilddatei> faelle = [] {
+        std::string seitenkopf = "BM" + std::string(16, '\0') + Le32(2480) + Le32(3508);
+        seitenkopf.resize(70, '\0');
+        std::string zufall(4096, '\0');
+        std::uint32_t x = 12345;
+        for (char& c : zufall) {
+            x = x * 1103515245u + 12345u;
+            c = static_cast<char>(x >> 24);
+        }
+        zufall[0] = 'Z';  // no format's mark
+        return std::vector<Bilddatei>{
+            {"eine Bitmap", Kodiert(Einfarbig(101, 145, QImage::Format_RGB32), "BMP"), true, 101, 145},
+            {"ein Symbol mit einem kleinen PNG", IconMitPng(Kodiert(Einfarbig(16, 16, QImage::Format_RGB32), "PNG")),
+             true, 16, 16},
+            {"ein Symbol mit einem PNG größer als eine Seite",
+             IconMitPng(Kodiert(Einfarbig(4000, 6000, QImage::Format_RGB32), "PNG")), false},
+            {"Bytes, die kein Bild sind", zufall, false},
+            {"der Kopf einer Bitmap von Seitengröße ohne ihre Bildpunkte", seitenkopf, false},
+        };
+    }();
+    return faelle;
+}
+
+std::string NichtLesbar(const std::string& datei) {
+    return "Die Datei \"" + datei +
+           "\" ist kein verwendbares Bild: Sie lässt sich nicht als Bild von höchstens einer gedruckten Seite "
+           "(2480 x 3508 Bildpunkte) lesen.";
+}
+
+// The L16 form and the printed report with the Qt decoders behind the
+// pictures (the report surroundings: scripted dialogs, the test event loop).
+class QtBilderInBerichten : public testing::BerichtTest {};
+
+TEST_F(QtBilderInBerichten, AnL16PageThatIsThereButDoesNotDecodeIsNamedAndThePageDrawnBlank) {
+    std::vector<std::pair<int, int>> seiten;
+    ablauf.ImmerBeiModal("TDruckansichtL16_2007Form", [&](ui::Form& f) {
+        const ui::Picture& seite1 = static_cast<TDruckansichtL16_2007Form&>(f).Image1.GetPicture();
+        seiten.emplace_back(seite1.Width(), seite1.Height());
+        f.SetModalResult(ui::mrOk);
+    });
+    Personal({testing::Dn(1, "A")});
+    Abrechnungen({testing::Abr(1, 3, 2018)});
+    Schreiben(kL16Seite2Datei, Kodiert(Einfarbig(101, 145, QImage::Format_RGB32), "BMP"));
+    for (const Bilddatei& f : Bilddateien()) {
+        SCOPED_TRACE(f.fall);
+        Schreiben(kL16Seite1Datei, f.inhalt);
+        seiten.clear();
+        dialoge.log.clear();
+        L16Formular("FIRMA", "ABR", 1, 12, 2018, true, 1, 1, 31, false);
+        ASSERT_EQ(seiten.size(), 1u);
+        if (f.bild) {
+            EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+            EXPECT_EQ(seiten[0], std::make_pair(f.breite, f.hoehe));
+        } else {
+            const std::vector<std::string> erwartet{"HINWEIS: " + NichtLesbar(kL16Seite1Datei) +
+                                                    " Die Seite wird daher ohne Formular angezeigt."};
+            EXPECT_EQ(dialoge.Texte(), erwartet);
+            EXPECT_EQ(seiten[0], std::make_pair(kL16SeiteBreite, kL16SeiteHoehe));
+        }
+    }
+}
+
+TEST_F(QtBilderInBerichten, ALogoThatIsThereButDoesNotDecodeIsNamedAndLeftOutOfThePrint) {
+    RecordingCanvas drucker;
+    LogoDrucken = true;
+    Schreiben(kBenutzerNameDatei, "Maria Muster");
+    Schreiben("vamo.doc", "Zeile 1\r\nZeile 2\r\n");
+    TDruckShowForm* betrachter = BerichtAnzeigen();
+    ASSERT_NE(betrachter, nullptr);
+    for (const Bilddatei& f : Bilddateien()) {
+        SCOPED_TRACE(f.fall);
+        Schreiben(kLogoDatei, f.inhalt);
+        dialoge.log.clear();
+        drucker.Leeren();
+        betrachter->SpeedButton13.UserClick();
+        const auto logos = drucker.Calls(ui::CanvasCall::Kind::Draw);
+        // First the print dialog (no text), then any message.
+        if (f.bild) {
+            EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{""});
+            EXPECT_EQ(logos.size(), 1u);
+            if (!logos.empty()) EXPECT_EQ(logos[0].picture->Width(), f.breite);
+        } else {
+            const std::vector<std::string> erwartet{
+                "", "HINWEIS: " + NichtLesbar(kLogoDatei) + " Bericht wird daher ohne Logo gedruckt."};
+            EXPECT_EQ(dialoge.Texte(), erwartet);
+            EXPECT_TRUE(logos.empty());
+        }
+        ASSERT_FALSE(drucker.Calls().empty());
+        EXPECT_EQ(drucker.Calls().back().kind, ui::CanvasCall::Kind::EndDoc);
+    }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 // The size of a page image from its header: BMP (also with the oldest,
 // 12-byte header) and PNG, top-down BMP rows, headers whose dimensions no
-// real image has or that are larger than a printed page, and the bytes read
-// once as the picture.
+// real image has or that are larger than a printed page, the bytes read
+// once as the picture, and the front end's decode check: with it installed,
+// the picture is what the bytes decode to, or a refusal naming the file.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -133,6 +134,92 @@ TEST_F(Bildkopf, LinkToADeviceAtTheImageNameIsRefused) {
     } catch (const EInOutError& e) {
         EXPECT_NE(std::string(e.what()).find("seite.bmp"), std::string::npos) << e.what();
     }
+}
+
+// A decode check as the front end installs one: answers as told and counts
+// its calls; installed for its lifetime.
+class PruefDouble : public Bildpruefung {
+public:
+    PruefDouble() { BildpruefungSetzen(this); }
+    ~PruefDouble() override { BildpruefungSetzen(nullptr); }
+    bool Pruefen(const Bytes& daten, int& breite, int& hoehe) override {
+        ++aufrufe;
+        gesehen = daten;
+        if (!dekodiert) return false;
+        breite = dekodiertBreite;
+        hoehe = dekodiertHoehe;
+        return true;
+    }
+    bool dekodiert = true;
+    int dekodiertBreite = 0, dekodiertHoehe = 0;
+    int aufrufe = 0;
+    Bytes gesehen;
+};
+
+TEST_F(Bildkopf, WithADecodeCheckThePictureIsWhatTheBytesDecodeToWithinAPage) {
+    const std::string unbekannt = "kein Kopf, den das Programm kennt" + std::string(40, 'x');
+    const std::string bmp = Bmp(40, 30) + std::string(40, '\0');
+    {
+        // Without a check: a format it does not know is taken with size 0.
+        testing::InhaltSchreiben("LOGO.bmp", unbekannt);
+        Picture bild;
+        bild.LoadFromFile("LOGO.bmp");
+        EXPECT_EQ(bild.Width(), 0);
+        EXPECT_NE(bild.Data(), nullptr);
+    }
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        bool dekodiert;
+        int breite, hoehe;
+        bool bild;
+    } faelle[] = {
+        {"unbekanntes Format, dekodiert", unbekannt, true, 16, 16, true},
+        {"unbekanntes Format, dekodiert eine Seite quer", unbekannt, true, 3508, 2480, true},
+        {"unbekanntes Format, dekodiert nicht", unbekannt, false, 0, 0, false},
+        {"BMP, dekodiert nicht", bmp, false, 0, 0, false},
+        {"BMP, dekodiert", bmp, true, 40, 30, true},
+        {"dekodiert größer als eine Seite", unbekannt, true, 2481, 3508, false},
+        {"dekodiert ohne Größe", unbekannt, true, 0, 0, false},
+    };
+    PruefDouble pruefung;
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        testing::InhaltSchreiben("LOGO.bmp", f.inhalt);
+        pruefung.dekodiert = f.dekodiert;
+        pruefung.dekodiertBreite = f.breite;
+        pruefung.dekodiertHoehe = f.hoehe;
+        pruefung.aufrufe = 0;
+        Picture bild;
+        bild.SetSize(10, 10);
+        if (f.bild) {
+            bild.LoadFromFile("LOGO.bmp");
+            EXPECT_EQ(bild.Width(), f.breite);
+            EXPECT_EQ(bild.Height(), f.hoehe);
+            EXPECT_EQ(bild.FileName(), "LOGO.bmp");
+        } else {
+            try {
+                bild.LoadFromFile("LOGO.bmp");
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EInOutError& e) {
+                EXPECT_EQ(std::string(e.what()),
+                          "Die Datei \"LOGO.bmp\" ist kein verwendbares Bild: Sie lässt sich nicht als Bild von "
+                          "höchstens einer gedruckten Seite (2480 x 3508 Bildpunkte) lesen.");
+            }
+            EXPECT_TRUE(bild.Empty());
+            EXPECT_EQ(bild.Data(), nullptr);
+        }
+        // The check sees the bytes read, the ones that are then the picture.
+        EXPECT_EQ(pruefung.aufrufe, 1);
+        EXPECT_EQ(std::string(pruefung.gesehen.begin(), pruefung.gesehen.end()), f.inhalt);
+    }
+
+    // A header larger than a page is refused before anything is decoded.
+    testing::InhaltSchreiben("LOGO.bmp", Bmp(20000, 20000) + std::string(40, '\0'));
+    pruefung.aufrufe = 0;
+    Picture bild;
+    EXPECT_THROW(bild.LoadFromFile("LOGO.bmp"), EInOutError);
+    EXPECT_EQ(pruefung.aufrufe, 0);
 }
 
 }  // namespace
