@@ -1,9 +1,10 @@
-// Another program changes a file's names while an append or a backup copy
-// reads it, right after the file was found to have that name alone: it
-// gives the file a second name, or renames another file over the name. The
-// look after the read sees it: nothing read through a second name is kept
-// (the copy is removed, the append refused, naming the file), and a file
-// renamed over the name is read anew.
+// Another program changes a file's names while an append, a backup copy or
+// a writer's whole read (a save, the log's purge) reads it, right after the
+// file was found to have that name alone: it gives the file a second name,
+// or renames another file over the name. The look after the read sees it:
+// nothing read through a second name is kept (the copy is removed, the
+// append and the read refused, naming the file), and a file renamed over
+// the name is read anew.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -107,6 +108,28 @@ TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
     EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frischx");
     EXPECT_EQ(fs::status("FIRMA.DSP").permissions(), rechte);  // kept, as by an append in place
     EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
+}
+
+TEST_F(ZweiterNameBeimLesen, GanzesLesenWirdVerweigertOderNeuGelesen) {
+    const fs::path zweiter = draussen.Pfad() / "zweiter";
+    InhaltSchreiben("FIRMA.PER", "alt");
+    BeimLesen(
+        "FIRMA.PER", [&] { ASSERT_EQ(::link("FIRMA.PER", zweiter.c_str()), 0); },
+        [&] {
+            try {
+                DateiLesenEinName("FIRMA.PER");
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EMehrereNamen& e) {
+                EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: Die Datei hat "
+                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung).");
+            }
+        });
+
+    fs::remove(zweiter);
+    InhaltSchreiben("FIRMA.PER.frisch", "frisch");
+    BeimLesen(
+        "FIRMA.PER", [] { fs::rename("FIRMA.PER.frisch", "FIRMA.PER"); },
+        [] { EXPECT_EQ(DateiLesenEinName("FIRMA.PER"), (Bytes{'f', 'r', 'i', 's', 'c', 'h'})); });
 }
 
 }  // namespace
