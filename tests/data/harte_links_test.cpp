@@ -115,7 +115,8 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         }
         EXPECT_TRUE(draussen.Unveraendert());
         EXPECT_EQ(fs::hard_link_count(f.datei), 2u);
-        EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), f.geheim, f.satz ? f.satz : f.geheim.size()), std::vector<std::string>{});
+        EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), f.geheim, f.satz ? f.satz : f.geheim.size()),
+                  std::vector<std::string>{});
     }
 }
 
