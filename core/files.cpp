@@ -1262,6 +1262,29 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
     SchreibFehler(name, kErsetzt);
 }
 
+Bytes DateiLesenEinName(std::string_view name) {
+    const Ort ort = OrtSuchen(name);
+    if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
+    if (ort.fehler != 0) LeseFehler(name, ort.fehler);
+    if (ort.blatt.empty()) LeseFehler(name, kKeineDatei);
+    for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
+        int fehler = 0;
+        const OffeneDatei datei(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
+        if (!datei.Offen()) LeseFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
+        // What has another name may be any file of the clerk's: its bytes
+        // are neither read nor, when it got that name while it was read, kept.
+        const Namenslage vorher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
+        if (vorher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
+        if (vorher == Namenslage::Ersetzt) continue;
+        Bytes inhalt = Lesen(name, datei.Fd(), static_cast<std::size_t>(-1));
+        const Namenslage nachher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
+        if (nachher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
+        if (nachher == Namenslage::Ersetzt) continue;
+        return inhalt;
+    }
+    LeseFehler(name, kErsetzt);
+}
+
 bool DateiAnlegen(std::string_view name) {
     const Ort ort = SchreibOrt(name);
     const int fd = ::openat(ort.Fd(), ort.B(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);

@@ -369,6 +369,17 @@ public:
 // anything else than a regular file at the name, and when the name kept
 // leading to another file while it was read.
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse = 1);
+// The whole file as bytes for a writer that writes them anew into a file of
+// the folder (a purge, a save): read only from a file that has this name
+// alone, looked at before and after it is read as DateiAnhaengen looks (a
+// file this program left by an append, unchanged since, counts as one of
+// one name), so that no file of the clerk's given this name besides ever
+// ends up in the folder's new file. A file renamed over the name while it
+// was read is read anew. EMehrereNamen naming the file for a file with
+// another name besides; EInOutError naming the file when it cannot be read,
+// for anything else than a regular file at the name, and when the name kept
+// leading to another file while it was read.
+Bytes DateiLesenEinName(std::string_view name);
 // Creates an empty file; false when anything (a file, a link, a folder) is
 // at the name already (it is left as it is). EInOutError when it cannot be
 // created.

@@ -133,8 +133,10 @@ bool DsgvoProtokollieren(std::string_view dienstgeber, std::string_view vorgang)
 
 namespace {
 
+// Read for the purge and the export, which write the entries anew into the
+// folder: only from a log of this one name (EMehrereNamen naming it).
 Bytes ProtokollBytes(const std::string& name) {
-    Bytes inhalt = DateiLesen(name);
+    Bytes inhalt = DateiLesenEinName(name);
     if (inhalt.size() % kDsgvoProtokollSatzGroesse != 0) {
         throw EInOutError("Die Datei " + name + " ist kein gültiges DSGVO-Protokoll (Über das Dateiende hinaus gelesen).");
     }
@@ -191,7 +193,15 @@ DsgvoBereinigung DsgvoProtokollBereinigen(std::string_view dienstgeber, bool mel
         }
     }
 
-    const Bytes alt = ProtokollBytes(dsp);
+    // A log with a second name is refused as the append refuses it; it stays
+    // as it is, and the program start goes on.
+    Bytes alt;
+    try {
+        alt = ProtokollBytes(dsp);
+    } catch (const EMehrereNamen&) {
+        Dialog().Meldung(MehrereNamenMeldung(dsp));
+        return ergebnis;
+    }
     Bytes neu;
     neu.reserve(alt.size());
     for (std::size_t pos = 0; pos < alt.size(); pos += kDsgvoProtokollSatzGroesse) {

@@ -57,7 +57,8 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
 bool DsgvoProtokollieren(std::string_view dienstgeber, std::string_view vorgang);
 
 // Reads every entry of the log in file order (empty when there is no log).
-// A log whose size is not a multiple of 252 raises EInOutError.
+// A log whose size is not a multiple of 252 raises EInOutError; a log with
+// another name besides (a hard link) is not read (EMehrereNamen naming it).
 std::vector<DsgvoProtokollSatz> DsgvoProtokollLesen(std::string_view dienstgeber);
 
 struct DsgvoBereinigung {
@@ -71,8 +72,10 @@ struct DsgvoBereinigung {
 // are written to "<employer>._DP", which then replaces the log in one step.
 // A copy "<employer>.RecoverDSP" left by an earlier failed purge is never
 // deleted: without a log it is restored as the log, otherwise it is kept;
-// the user is told in both cases. With `meldung` and at least one entry
-// removed: "DSGVO-Protokoll: <n> Einträge vor dem Datum <grenze> gelöscht!".
+// the user is told in both cases. A log with another name besides is not
+// read and stays as it is; a message names it. With `meldung` and at least
+// one entry removed: "DSGVO-Protokoll: <n> Einträge vor dem Datum <grenze>
+// gelöscht!".
 DsgvoBereinigung DsgvoProtokollBereinigen(std::string_view dienstgeber, bool meldung);
 
 // The CSV export name for a point in time:

@@ -94,6 +94,15 @@ Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse) {
     return s;
 }
 
+Satzbytes SatzdateiLesenEinName(std::string_view dateiname, std::size_t satzgroesse) {
+    Satzbytes s;
+    s.satzgroesse = satzgroesse;
+    s.daten = DateiLesenEinName(dateiname);
+    // A trailing part shorter than one record is not part of the file.
+    s.daten.resize(s.daten.size() - s.daten.size() % satzgroesse);
+    return s;
+}
+
 namespace {
 // A block holds this many bytes at most: it stays in the processor's cache
 // while its records are looked at.

@@ -5,9 +5,10 @@
 // A record file is a file of fixed-size records without header; a trailing
 // part shorter than one record is not part of it. Readers read the whole
 // file; writers hold an exclusive advisory lock (flock) on it while they
-// read, compute and replace it, and replace it as a whole (complete new file,
-// then renamed over the old one), so a failure leaves the old file whole and
-// a reader sees either the old or the new file.
+// read, compute and replace it, read it only while it has that one name,
+// and replace it as a whole (complete new file, then renamed over the old
+// one), so a failure leaves the old file whole and a reader sees either the
+// old or the new file.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -63,9 +64,16 @@ struct Satzbytes {
     std::int32_t Int32(std::size_t i, std::size_t offset) const;
 };
 
-// Reads the whole file (the writers copy it); EInOutError when it cannot be
-// read. The readers of the payroll and employee files use the Satzleser.
+// Reads the whole file, for the readers that look up a record or count
+// them; EInOutError when it cannot be read. The readers that look at each
+// record once use the Satzleser; a writer reads with SatzdateiLesenEinName.
 Satzbytes SatzdateiLesen(std::string_view dateiname, std::size_t satzgroesse);
+// Reads the whole file for a writer that writes its records anew: only
+// from a file that has this name alone (DateiLesenEinName), so that no file
+// of the clerk's given this name besides is copied into the folder.
+// EMehrereNamen naming the file for a file with another name besides;
+// EInOutError when it cannot be read.
+Satzbytes SatzdateiLesenEinName(std::string_view dateiname, std::size_t satzgroesse);
 
 // Reads a record file a block of whole records at a time, for the readers
 // that look at each record once: the file's bytes never lie in memory as a
@@ -116,7 +124,9 @@ enum class Umschreibung { Gesperrt, Unveraendert, Geschrieben };
 
 // Rewrites a record file under its lock: `aendern(const Satzbytes& alt,
 // Bytes& neu)` computes the new content and returns false to leave the file
-// as it is. Gesperrt when the lock cannot be taken (nothing shown).
+// as it is. Gesperrt when the lock cannot be taken (nothing shown). A file
+// with another name besides is not read and stays as it is (EMehrereNamen
+// naming it).
 template <class F>
 Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
 
@@ -154,7 +164,7 @@ template <class F>
 Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern) {
     DateiSperre sperre(dateiname);
     if (!sperre.Gehalten()) return Umschreibung::Gesperrt;
-    const Satzbytes alt = SatzdateiLesen(dateiname, satzgroesse);
+    const Satzbytes alt = SatzdateiLesenEinName(dateiname, satzgroesse);
     Bytes neu;
     if (!aendern(alt, neu)) return Umschreibung::Unveraendert;
     DateiErsetzen(dateiname, neu);

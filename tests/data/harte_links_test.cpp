@@ -1,18 +1,23 @@
-// Hard links planted at the names the program appends to or backs up: a
-// second name of a file of the clerk's outside the folder. The payroll
-// append and the data-protection log refuse it, naming the file; the backup
-// does not copy it and names it; the linked file stays as it was.
+// Hard links planted at the names the program appends to, backs up, saves
+// or purges: a second name of a file of the clerk's outside the folder. The
+// payroll append, the saves of the record files and the data-protection log
+// (its entries and its purge) refuse it, naming the file; the backup does
+// not copy it and names it; the linked file stays as it was, and none of
+// its bytes end up in another file of the folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <filesystem>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "arbeitsordner_fixture.h"
 #include "core/errors.h"
 #include "data/abrechnungsdatei.h"
 #include "data/autobackup.h"
 #include "data/dsgvo.h"
+#include "data/personaldatei.h"
 #include "temp_arbeitsordner.h"
 #include "draussen.h"
 #include "satzdatei_hilfen.h"
@@ -22,7 +27,22 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HarteLinks : public testing::ArbeitsordnerTest {};
+class HarteLinks : public testing::ArbeitsordnerTest {
+protected:
+    // The files of the folder other than the clerk's file `datei` itself
+    // (under its second name) that hold the first record of `geheim`.
+    static std::vector<std::string> AnderswoImOrdner(const fs::path& datei, const std::string& geheim,
+                                                     std::size_t satz) {
+        const std::string stueck = geheim.substr(0, satz);
+        std::vector<std::string> funde;
+        for (const auto& e : fs::recursive_directory_iterator(".")) {
+            std::error_code ec;
+            if (!e.is_regular_file(ec) || e.is_symlink(ec) || fs::equivalent(e.path(), datei, ec)) continue;
+            if (Lesen(e.path().string()).find(stueck) != std::string::npos) funde.push_back(e.path().string());
+        }
+        return funde;
+    }
+};
 
 const std::string kProtokollMehrereNamen =
     "Die Protokoll-Datei \"FIRMA.DSP\" hat noch einen weiteren Namen (harte Verkn\xFCpfung) und wird nicht "
@@ -31,11 +51,16 @@ const std::string kProtokollMehrereNamen =
 
 TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
     const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung)";
+    const std::string kAbr = std::string(kAbrechnungssatzGroesse, 'p');
+    const std::string kPer = std::string(kPersonalsatzGroesse, 'p');
+    // Entries of the log to the purge: kept, as all of a year not yet past.
+    const std::string kDsp = std::string(4 * kDsgvoProtokollSatzGroesse, 'p');
     const struct {
         const char* datei;
-        std::string geheim;  // the clerk's file, whole records for the payroll file
+        std::string geheim;  // the clerk's file, whole records for a record file or the log's purge
         std::function<void()> tun;
         std::string meldung;  // the error or the message, naming the file
+        std::size_t satz = 0;  // a record of `geheim` (0: all of it) must be in no other file of the folder
     } faelle[] = {
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
          "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
@@ -58,12 +83,27 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
          "Autobackup hat folgende Dateien nicht gesichert, weil sie noch einen weiteren Namen haben (harte "
          "Verkn\xFCpfung) und damit auch eine andere Datei sein k\xF6nnen: FIRMA.KOR\r\n\r\nDie Sicherung ist daher "
          "unvollst\xE4ndig und bleibt im Ordner \"AutoBackup\\QZ-FIRMA-20180305-0907-4512-unvollstaendig\"."},
+        // The purge would write the kept entries into a new log of the folder.
+        {"FIRMA.DSP", kDsp,
+         [] {
+             EXPECT_FALSE(DsgvoProtokollBereinigen("FIRMA", true).ausgefuehrt);
+             EXPECT_FALSE(fs::exists("FIRMA.SDP"));  // the log's lock ends with the purge
+         },
+         kProtokollMehrereNamen, kDsgvoProtokollSatzGroesse},
+        // The export would write the entries' texts into a table of the folder.
+        {"FIRMA.DSP", kDsp, [] { DsgvoProtokollExportieren("FIRMA"); },
+         "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + ".", 20},
+        // A save would write the file's records with the new one into a new file.
+        {"FIRMA.ABR", kAbr, [] { AbrechnungSpeichern("FIRMA", "ABR", testing::Abr(1, 8, 2018), false); },
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + ".", kAbrechnungssatzGroesse},
+        {"FIRMA.PER", kPer, [] { PersonalsatzSpeichern("FIRMA", "PER", testing::Dn(1, "Neu"), true); },
+         "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + ".", kPersonalsatzGroesse},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
         const testing::Draussen draussen(f.geheim);
         for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
-        Schreiben("FIRMA.PER", "personal");
+        if (std::string(f.datei) != "FIRMA.PER") Schreiben("FIRMA.PER", "personal");
         ASSERT_EQ(::link(draussen.Geheim().c_str(), f.datei), 0);
         dialoge.log.clear();
         try {
@@ -75,6 +115,8 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         }
         EXPECT_TRUE(draussen.Unveraendert());
         EXPECT_EQ(fs::hard_link_count(f.datei), 2u);
+        EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), f.geheim, f.satz ? f.satz : f.geheim.size()),
+                  std::vector<std::string>{});
     }
 }
 

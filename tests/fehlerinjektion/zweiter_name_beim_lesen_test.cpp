@@ -1,9 +1,12 @@
-// Another program changes a file's names while an append or a backup copy
-// reads it, right after the file was found to have that name alone: it
-// gives the file a second name, or renames another file over the name. The
-// look after the read sees it: nothing read through a second name is kept
-// (the copy is removed, the append refused, naming the file), and a file
-// renamed over the name is read anew.
+// Another program changes a file's names while an append, a backup copy or
+// a writer's whole read (a save, the log's purge) reads it, right after the
+// file was found to have that name alone: it gives the file a second name,
+// or renames another file over the name. The look after the read sees it:
+// nothing read through a second name is kept (the copy is removed, the
+// append and the read refused, naming the file), and a file renamed over
+// the name is read anew. A name that is a second name of a file of the
+// clerk's when a save or the purge opens it, and has another file renamed
+// over it right after, never gets that file's bytes into the folder.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -13,11 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "core/clock.h"
 #include "core/errors.h"
 #include "core/files.h"
+#include "data/abrechnungssatz.h"
+#include "data/dsgvo.h"
+#include "data/personaldatei.h"
 #include "draussen.h"
 #include "fehlerinjektion/dateiaufrufe.h"
 #include "temp_arbeitsordner.h"
+#include "ui/testing/scripted_dialogs.h"
 
 namespace qz::fi {
 namespace {
@@ -107,6 +115,79 @@ TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
     EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frischx");
     EXPECT_EQ(fs::status("FIRMA.DSP").permissions(), rechte);  // kept, as by an append in place
     EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
+}
+
+TEST_F(ZweiterNameBeimLesen, GanzesLesenWirdVerweigertOderNeuGelesen) {
+    const fs::path zweiter = draussen.Pfad() / "zweiter";
+    InhaltSchreiben("FIRMA.PER", "alt");
+    BeimLesen(
+        "FIRMA.PER", [&] { ASSERT_EQ(::link("FIRMA.PER", zweiter.c_str()), 0); },
+        [&] {
+            try {
+                DateiLesenEinName("FIRMA.PER");
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EMehrereNamen& e) {
+                EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: Die Datei hat "
+                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung).");
+            }
+        });
+
+    fs::remove(zweiter);
+    InhaltSchreiben("FIRMA.PER.frisch", "frisch");
+    BeimLesen(
+        "FIRMA.PER", [] { fs::rename("FIRMA.PER.frisch", "FIRMA.PER"); },
+        [] { EXPECT_EQ(DateiLesenEinName("FIRMA.PER"), (Bytes{'f', 'r', 'i', 's', 'c', 'h'})); });
+}
+
+TEST_F(ZweiterNameBeimLesen, SpeichernUndBereinigenNehmenKeineFremdeDatei) {
+    ScriptedDialogs dialoge;
+    static const FesteUhr uhr(Zeitpunkt{Datum{2018, 3, 5}});
+    UhrSetzen(&uhr);
+    const struct {
+        const char* datei;
+        std::size_t satz;
+        std::function<void()> tun;
+    } faelle[] = {
+        {"FIRMA.PER", kPersonalsatzGroesse,
+         [] {
+             Personalsatz satz;
+             satz.PersonalNr = 1;
+             PersonalsatzSpeichern("FIRMA", "PER", satz, true);
+         }},
+        {"FIRMA.DSP", kDsgvoProtokollSatzGroesse, [] { DsgvoProtokollBereinigen("FIRMA", true); }},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const std::string geheim(2 * f.satz, 'p');
+        const testing::Draussen akte(geheim);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        ASSERT_EQ(::link(akte.Geheim().c_str(), f.datei), 0);
+        InhaltSchreiben("frisch", "");
+        dialoge.log.clear();
+        std::string fehler;
+        BeimLesen(
+            f.datei, [&] { fs::rename("frisch", f.datei); },
+            [&] {
+                try {
+                    f.tun();
+                } catch (const EInOutError& e) {
+                    fehler = e.what();
+                }
+            });
+        const std::vector<std::string> texte = dialoge.Texte();
+        std::string gezeigt = fehler;
+        for (const std::string& t : texte) gezeigt += t;
+        EXPECT_EQ(texte.size() + !fehler.empty(), 1u) << gezeigt;
+        EXPECT_NE(gezeigt.find(std::string("\"") + f.datei + "\""), std::string::npos) << gezeigt;
+        EXPECT_TRUE(akte.Unveraendert());
+        for (const auto& e : fs::recursive_directory_iterator(".")) {
+            if (e.is_regular_file() && !fs::equivalent(e.path(), akte.Geheim())) {
+                EXPECT_EQ(InhaltLesen(e.path().string()).find(std::string(f.satz, 'p')), std::string::npos)
+                    << e.path();
+            }
+        }
+    }
+    UhrSetzen(nullptr);
 }
 
 }  // namespace
