@@ -33,7 +33,7 @@ void SatzdateiKonvertieren(const Satzkonvertierung& k) {
         DateiVerwendetMelden(name);
         return;
     }
-    const Bytes alt = DateiLesen(name);
+    const Bytes alt = DateiLesenEinName(name);
     // Tell the layouts apart by size and, where the size fits both, by the
     // text lengths and Booleans of the records.
     const bool neu = !alt.empty() && alt.size() % k.neuGroesse == 0 &&

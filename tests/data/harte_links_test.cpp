@@ -98,6 +98,9 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
          "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + ".", kAbrechnungssatzGroesse},
         {"FIRMA.PER", kPer, [] { PersonalsatzSpeichern("FIRMA", "PER", testing::Dn(1, "Neu"), true); },
          "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + ".", kPersonalsatzGroesse},
+        // The conversion to the new record format would write the records' fields into a new file.
+        {"FIRMA.ABR", std::string(2 * kAbrechnungssatzAltGroesse, 'p'), [] { AbrechnungsdateiKonvertieren("FIRMA"); },
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + ".", 800},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
