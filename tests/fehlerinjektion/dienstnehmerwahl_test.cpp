@@ -29,6 +29,7 @@
 #include "entry/berechnen.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/firma.h"
 #include "fehlerinjektion/umgebung.h"
 #include "temp_arbeitsordner.h"
 #include "ui/application.h"
@@ -41,12 +42,6 @@ namespace {
 using Eintrag = ScriptedDialogs::Eintrag;
 
 const std::string kDatei = "FIRMA.PER";
-
-std::string Liste(const std::vector<Eintrag>& log) {
-    std::string s;
-    for (const Eintrag& e : log) s += "\n    " + e.text;
-    return s;
-}
 
 // Messages and error boxes of a log.
 std::vector<Eintrag> Meldungen(const std::vector<Eintrag>& log) {
@@ -144,30 +139,17 @@ const Verweigerungsart kArten[] = {
     {"flock gehalten", Aufruf::Sperren, EWOULDBLOCK},
 };
 
-class Dienstnehmerwahl : public ::testing::Test {
+class Dienstnehmerwahl : public FirmaTest {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzdnwahl");
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        ScriptedDialogs still;
-        bool ok = false;
-        PersonaldateiAnlegen("FIRMA", "PER", ok);
-        LeereDateiAnlegen("FIRMA", "ABR", ok);
-        for (int nr : kNummern) ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", Dienstnehmer(nr), false));
+        Betreten("qzdnwahl");
+        std::vector<Personalsatz> dienstnehmer;
+        for (int nr : kNummern) dienstnehmer.push_back(Dienstnehmer(nr));
+        FirmaAnlegen(dienstnehmer, {});
         grundstand_ = StandLesen(".");
-    }
-    void TearDown() override {
-        NichtMehrVerweigern();
-        AktuellerDienstgeber = vorherDG_;
-        ordner_.Verlassen();
     }
 
     Stand grundstand_;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
-    std::string vorherDG_;
 };
 
 TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer) {

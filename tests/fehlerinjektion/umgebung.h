@@ -131,6 +131,14 @@ struct Schirmlauf {
     }
 };
 
+// The texts of a run's dialogs, one to an indented line, for a failure's
+// message.
+inline std::string Liste(const std::vector<ScriptedDialogs::Eintrag>& log) {
+    std::string s;
+    for (const ScriptedDialogs::Eintrag& e : log) s += "\n    " + e.text;
+    return s;
+}
+
 // The faults every file call of a run is tried with.
 struct Fehlerart {
     const char* name;
