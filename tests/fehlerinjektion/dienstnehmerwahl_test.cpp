@@ -149,6 +149,18 @@ protected:
         grundstand_ = StandLesen(".");
     }
 
+    // From the data folder as set up: the screen of the run `s` with
+    // employee `w.von`, then the choice `w` under the refusal `v`.
+    TPersForm& Waehlen(Schirmlauf& s, const Wahl& w, const Verweigerung& v) {
+        StandHerstellen(".", grundstand_);
+        TPersForm& f = s.Schirm();
+        f.DienstnehmerLaden(w.von);
+        s.dialoge.log.clear();
+        Verweigern(v);
+        w.tun(f);
+        return f;
+    }
+
     Stand grundstand_;
 };
 
@@ -171,13 +183,8 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
             // The choice undisturbed, counting its calls on the file.
             int aufrufe = 0;
             {
-                StandHerstellen(".", grundstand_);
                 Schirmlauf s;
-                TPersForm& f = s.Schirm();
-                f.DienstnehmerLaden(w.von);
-                s.dialoge.log.clear();
-                Verweigern({kDatei, art.aufruf, art.fehler, 1, INT_MAX});
-                w.tun(f);
+                TPersForm& f = Waehlen(s, w, {kDatei, art.aufruf, art.fehler, 1, INT_MAX});
                 aufrufe = VerweigerbareAufrufe();
                 ASSERT_EQ(NichtMehrVerweigern(), 0);
                 ASSERT_EQ(Zeigt(f), angezeigt[w.ziel]) << Text(Zeigt(f));
@@ -187,13 +194,8 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
             // Each of those calls refused once.
             for (int n = 0; n < aufrufe; ++n) {
                 SCOPED_TRACE("verweigert: Aufruf " + std::to_string(n + 1) + " von " + std::to_string(aufrufe));
-                StandHerstellen(".", grundstand_);
                 Schirmlauf s;
-                TPersForm& f = s.Schirm();
-                f.DienstnehmerLaden(w.von);
-                s.dialoge.log.clear();
-                Verweigern({kDatei, art.aufruf, art.fehler, 1, n});
-                w.tun(f);
+                TPersForm& f = Waehlen(s, w, {kDatei, art.aufruf, art.fehler, 1, n});
                 ASSERT_EQ(NichtMehrVerweigern(), 1);
                 ++laeufe;
                 const Anzeige nachher = Zeigt(f);
