@@ -18,6 +18,7 @@
 
 #include "calc/abrechnung.h"
 #include "core/clock.h"
+#include "data/arbeitsordner_fixture.h"
 #include "data/programmstatus.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
@@ -100,6 +101,19 @@ inline std::vector<std::string> Befunde(const Stand& alt, const Stand& neu, cons
     }
     return befunde;
 }
+
+// A fresh working folder with the clock at 5 March 2018, 9:07:45.123 and
+// the scripted dialogs, as for the data tests; after each test no fault,
+// refusal or refused deletion stays armed.
+class OrdnerTest : public testing::ArbeitsordnerTest {
+protected:
+    void TearDown() override {
+        LoeschenVerweigern("", 0);
+        NichtMehrVerweigern();
+        Entschaerfen();
+        testing::ArbeitsordnerTest::TearDown();
+    }
+};
 
 // The payroll screen of a run and what it needs around it: a fixed clock,
 // the scripted dialogs and event loop, a calculation state of its own.
