@@ -29,6 +29,7 @@
 #include "entry/berechnen.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/firma.h"
 #include "fehlerinjektion/umgebung.h"
 #include "temp_arbeitsordner.h"
 #include "ui/application.h"
@@ -41,12 +42,6 @@ namespace {
 using Eintrag = ScriptedDialogs::Eintrag;
 
 const std::string kDatei = "FIRMA.PER";
-
-std::string Liste(const std::vector<Eintrag>& log) {
-    std::string s;
-    for (const Eintrag& e : log) s += "\n    " + e.text;
-    return s;
-}
 
 // Messages and error boxes of a log.
 std::vector<Eintrag> Meldungen(const std::vector<Eintrag>& log) {
@@ -144,30 +139,29 @@ const Verweigerungsart kArten[] = {
     {"flock gehalten", Aufruf::Sperren, EWOULDBLOCK},
 };
 
-class Dienstnehmerwahl : public ::testing::Test {
+class Dienstnehmerwahl : public FirmaTest {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzdnwahl");
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        ScriptedDialogs still;
-        bool ok = false;
-        PersonaldateiAnlegen("FIRMA", "PER", ok);
-        LeereDateiAnlegen("FIRMA", "ABR", ok);
-        for (int nr : kNummern) ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", Dienstnehmer(nr), false));
+        Betreten("qzdnwahl");
+        std::vector<Personalsatz> dienstnehmer;
+        for (int nr : kNummern) dienstnehmer.push_back(Dienstnehmer(nr));
+        FirmaAnlegen(dienstnehmer, {});
         grundstand_ = StandLesen(".");
     }
-    void TearDown() override {
-        NichtMehrVerweigern();
-        AktuellerDienstgeber = vorherDG_;
-        ordner_.Verlassen();
+
+    // From the data folder as set up: the screen of the run `s` with
+    // employee `w.von`, then the choice `w` under the refusal `v`.
+    TPersForm& Waehlen(Schirmlauf& s, const Wahl& w, const Verweigerung& v) {
+        StandHerstellen(".", grundstand_);
+        TPersForm& f = s.Schirm();
+        f.DienstnehmerLaden(w.von);
+        s.dialoge.log.clear();
+        Verweigern(v);
+        w.tun(f);
+        return f;
     }
 
     Stand grundstand_;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
-    std::string vorherDG_;
 };
 
 TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer) {
@@ -189,13 +183,8 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
             // The choice undisturbed, counting its calls on the file.
             int aufrufe = 0;
             {
-                StandHerstellen(".", grundstand_);
                 Schirmlauf s;
-                TPersForm& f = s.Schirm();
-                f.DienstnehmerLaden(w.von);
-                s.dialoge.log.clear();
-                Verweigern({kDatei, art.aufruf, art.fehler, 1, INT_MAX});
-                w.tun(f);
+                TPersForm& f = Waehlen(s, w, {kDatei, art.aufruf, art.fehler, 1, INT_MAX});
                 aufrufe = VerweigerbareAufrufe();
                 ASSERT_EQ(NichtMehrVerweigern(), 0);
                 ASSERT_EQ(Zeigt(f), angezeigt[w.ziel]) << Text(Zeigt(f));
@@ -205,13 +194,8 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
             // Each of those calls refused once.
             for (int n = 0; n < aufrufe; ++n) {
                 SCOPED_TRACE("verweigert: Aufruf " + std::to_string(n + 1) + " von " + std::to_string(aufrufe));
-                StandHerstellen(".", grundstand_);
                 Schirmlauf s;
-                TPersForm& f = s.Schirm();
-                f.DienstnehmerLaden(w.von);
-                s.dialoge.log.clear();
-                Verweigern({kDatei, art.aufruf, art.fehler, 1, n});
-                w.tun(f);
+                TPersForm& f = Waehlen(s, w, {kDatei, art.aufruf, art.fehler, 1, n});
                 ASSERT_EQ(NichtMehrVerweigern(), 1);
                 ++laeufe;
                 const Anzeige nachher = Zeigt(f);

@@ -33,6 +33,7 @@
 #include "elda/mbgm.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/firma.h"
 #include "fehlerinjektion/umgebung.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/lohnberichte.h"
@@ -49,12 +50,6 @@ namespace qz::fi {
 namespace {
 
 using Eintrag = ScriptedDialogs::Eintrag;
-
-std::string Liste(const std::vector<Eintrag>& log) {
-    std::string s;
-    for (const Eintrag& e : log) s += "\n    " + e.text;
-    return s;
-}
 
 // The files below "ELDA".
 std::vector<std::string> EldaDateien() {
@@ -145,46 +140,14 @@ bool NenntDatei(const std::string& text, const std::string& datei) {
     return text.find(datei) != std::string::npos || text.find(art) != std::string::npos;
 }
 
-class EldaNachVerweigerung : public ::testing::Test {
+class EldaNachVerweigerung : public BerichtsTest {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzeldaverweigert");
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        BerichtsdateiName = "vamo.doc";
-        ExcelExport = false;
-        ui::Anwendung().FreeAll();
-        ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
-        ui::Anwendung().CreateForm<TDruOptForm>();
-        BerichtsprozedurenRegister() = Berichtsprozeduren{};
-        LohnberichteRegistrieren();
+        Betreten("qzeldaverweigert");
+        BerichteEinrichten();
         // Employee 1 with a payroll of March 2017 and one of March 2018.
-        ScriptedDialogs still;
-        bool ok = false;
-        PersonaldateiAnlegen("FIRMA", "PER", ok);
-        LeereDateiAnlegen("FIRMA", "ABR", ok);
-        ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", testing::BeispielDienstnehmer(1, "Auer"), false));
-        for (const int jahr : {2017, 2018}) {
-            Abrechnungssatz a;
-            a.PersonalNr = 1;
-            a.Monat = 3;
-            a.Jahr = jahr;
-            a.Beitragsgruppe = "D1";
-            a.mBSGR = "D1";
-            a.SVBeitragsgrundlage = 2000;
-            a.BeitragssatzLfd = 18;
-            a.Brutto = 2000;
-            ASSERT_TRUE(AbrechnungAnhaengen("FIRMA", "ABR", a));
-        }
+        FirmaAnlegen({testing::BeispielDienstnehmer(1, "Auer")}, {Maerzabrechnung(1, 2017), Maerzabrechnung(1, 2018)});
         grundstand_ = StandLesen(".");
-    }
-    void TearDown() override {
-        NichtMehrVerweigern();
-        EditionWaehlen(2018);
-        BerichtsprozedurenRegister() = Berichtsprozeduren{};
-        ui::Anwendung().FreeAll();
-        AktuellerDienstgeber = vorherDG_;
-        ordner_.Verlassen();
     }
 
     // The data folder as set up, with or without mBGM mode, the edition chosen.
@@ -195,10 +158,6 @@ protected:
     }
 
     Stand grundstand_;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
-    std::string vorherDG_;
 };
 
 TEST_F(EldaNachVerweigerung, KeineDateiKeinAngebotEineMeldung) {

@@ -21,6 +21,7 @@
 #include "editions/edition.h"
 #include "elda/eldarahmen.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/firma.h"
 #include "fehlerinjektion/umgebung.h"
 #include "reports/berichtsrahmen.h"
 #include "reports/lohnberichte.h"
@@ -46,58 +47,21 @@ Stand MbgmDateien() {
     return s;
 }
 
-std::string Liste(const std::vector<Eintrag>& log) {
-    std::string s;
-    for (const Eintrag& e : log) s += "\n    " + e.text;
-    return s;
-}
-
-class MbgmNachFehler : public ::testing::TestWithParam<int> {
+class MbgmNachFehler : public BerichtsTest, public ::testing::WithParamInterface<int> {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzmbgmfehler");
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
-        BerichtsdateiName = "vamo.doc";
-        ExcelExport = false;
+        Betreten("qzmbgmfehler");
         EditionWaehlen(GetParam());
-        ui::Anwendung().FreeAll();
-        ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
-        ui::Anwendung().CreateForm<TDruOptForm>();
-        BerichtsprozedurenRegister() = Berichtsprozeduren{};
-        LohnberichteRegistrieren();
+        BerichteEinrichten();
         // Two employees with payrolls of March of the edition's year, mBGM mode, the
         // companion tool's account files (the report reads them).
-        ScriptedDialogs still;
-        bool ok = false;
-        PersonaldateiAnlegen("FIRMA", "PER", ok);
-        LeereDateiAnlegen("FIRMA", "ABR", ok);
-        for (const int nr : {1, 2}) {
-            ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", testing::BeispielDienstnehmer(nr, "Auer"), false));
-            Abrechnungssatz a;
-            a.PersonalNr = nr;
-            a.Monat = 3;
-            a.Jahr = GetParam();
-            a.Beitragsgruppe = "D1";
-            a.mBSGR = "D1";
-            a.SVBeitragsgrundlage = 2000;
-            a.BeitragssatzLfd = 18;
-            a.Brutto = 2000;
-            ASSERT_TRUE(AbrechnungAnhaengen("FIRMA", "ABR", a));
-        }
+        FirmaAnlegen({testing::BeispielDienstnehmer(1, "Auer"), testing::BeispielDienstnehmer(2, "Auer")},
+                     {Maerzabrechnung(1, GetParam()), Maerzabrechnung(2, GetParam())});
         testing::InhaltSchreiben("mBGMaktiv.cfg", "");
         testing::InhaltSchreiben("K_QZ.ini", "[K_QZ]\r\nedit17=3695\r\nedit21=3600\r\n");
         for (const char* name : {"Buchvorschlag.exe", "K_LG.txt", "K_LDDK.txt"}) testing::InhaltSchreiben(name, "");
         testing::InhaltSchreiben("K_BN.txt", "Legende SV\r\n");
         grundstand_ = StandLesen(".");
-    }
-    void TearDown() override {
-        Entschaerfen();
-        EditionWaehlen(2018);
-        BerichtsprozedurenRegister() = Berichtsprozeduren{};
-        ui::Anwendung().FreeAll();
-        AktuellerDienstgeber = vorherDG_;
-        ordner_.Verlassen();
     }
 
     // The command from the data folder as set up; its dialogs' log.
@@ -120,10 +84,6 @@ protected:
     }
 
     Stand grundstand_;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
-    std::string vorherDG_;
 };
 
 TEST_P(MbgmNachFehler, DateiNurWennGemeldetSonstEineMeldung) {

@@ -16,6 +16,7 @@
 #include "data/autobackup.h"
 #include "draussen.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/umgebung.h"
 #include "temp_arbeitsordner.h"
 #include "ui/testing/scripted_dialogs.h"
 
@@ -23,36 +24,18 @@ namespace qz::fi {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Eintraege;
 using testing::InhaltLesen;
 using testing::InhaltSchreiben;
 
-class Sicherung : public ::testing::Test {
+class Sicherung : public OrdnerTest {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzsicherung");
-        UhrSetzen(&uhr);
+        OrdnerTest::SetUp();
         InhaltSchreiben("FIRMA.PER", "personal");
         InhaltSchreiben("FIRMA.ABR", "abrechnung");
         InhaltSchreiben("Lohnver.LOA", "sitzung");
     }
-    void TearDown() override {
-        NichtMehrVerweigern();
-        Entschaerfen();
-        UhrSetzen(nullptr);
-        ordner_.Verlassen();
-    }
-    static std::vector<std::string> Eintraege(const std::string& o) {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
-
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 3, 5}, 9, 7, 45, 123}};
-    ScriptedDialogs dialoge;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
 };
 
 const std::string kArbeit = "AutoBackup/QZ-FIRMA-20180305-0907-4512-unvollstaendig";

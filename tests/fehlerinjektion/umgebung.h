@@ -18,6 +18,7 @@
 
 #include "calc/abrechnung.h"
 #include "core/clock.h"
+#include "data/arbeitsordner_fixture.h"
 #include "data/programmstatus.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
@@ -101,6 +102,19 @@ inline std::vector<std::string> Befunde(const Stand& alt, const Stand& neu, cons
     return befunde;
 }
 
+// A fresh working folder with the clock at 5 March 2018, 9:07:45.123 and
+// the scripted dialogs, as for the data tests; after each test no fault,
+// refusal or refused deletion stays armed.
+class OrdnerTest : public testing::ArbeitsordnerTest {
+protected:
+    void TearDown() override {
+        LoeschenVerweigern("", 0);
+        NichtMehrVerweigern();
+        Entschaerfen();
+        testing::ArbeitsordnerTest::TearDown();
+    }
+};
+
 // The payroll screen of a run and what it needs around it: a fixed clock,
 // the scripted dialogs and event loop, a calculation state of its own.
 struct Schirmlauf {
@@ -130,6 +144,14 @@ struct Schirmlauf {
         return *form;
     }
 };
+
+// The texts of a run's dialogs, one to an indented line, for a failure's
+// message.
+inline std::string Liste(const std::vector<ScriptedDialogs::Eintrag>& log) {
+    std::string s;
+    for (const ScriptedDialogs::Eintrag& e : log) s += "\n    " + e.text;
+    return s;
+}
 
 // The faults every file call of a run is tried with.
 struct Fehlerart {

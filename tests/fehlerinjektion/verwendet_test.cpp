@@ -31,6 +31,7 @@
 #include "entry/berechnen.h"
 #include "entry/persform.h"
 #include "fehlerinjektion/dateiaufrufe.h"
+#include "fehlerinjektion/firma.h"
 #include "fehlerinjektion/umgebung.h"
 #include "temp_arbeitsordner.h"
 #include "reports/berichtsrahmen.h"
@@ -64,24 +65,12 @@ bool VerwendetGemeldet(const std::vector<Eintrag>& log) {
     return false;
 }
 
-std::string Liste(const std::vector<Eintrag>& log) {
-    std::string s;
-    for (const Eintrag& e : log) s += "\n    " + e.text;
-    return s;
-}
-
-class DateiInVerwendung : public ::testing::Test {
+class DateiInVerwendung : public FirmaTest {
 protected:
     void SetUp() override {
-        ordner_.Betreten("qzverwendet");
-        vorherDG_ = AktuellerDienstgeber;
-        AktuellerDienstgeber = "FIRMA";
+        Betreten("qzverwendet");
         // Employee 1 with the payrolls of January to March 2018, 2000 each.
-        ScriptedDialogs still;
-        bool ok = false;
-        PersonaldateiAnlegen("FIRMA", "PER", ok);
-        LeereDateiAnlegen("FIRMA", "ABR", ok);
-        ASSERT_TRUE(PersonalsatzEinfuegen("FIRMA", "PER", testing::BeispielDienstnehmer(1, "Auer"), false));
+        std::vector<Abrechnungssatz> abrechnungen;
         for (int m : {1, 2, 3}) {
             Abrechnungssatz a;
             a.PersonalNr = 1;
@@ -89,19 +78,11 @@ protected:
             a.Jahr = 2018;
             a.VVON = 1;
             a.Brutto = 2000;
-            ASSERT_TRUE(AbrechnungAnhaengen("FIRMA", "ABR", a));
+            abrechnungen.push_back(a);
         }
+        FirmaAnlegen({testing::BeispielDienstnehmer(1, "Auer")}, abrechnungen);
         fs::create_directory("ELDA");
     }
-    void TearDown() override {
-        NichtMehrVerweigern();
-        AktuellerDienstgeber = vorherDG_;
-        ordner_.Verlassen();
-    }
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
-    std::string vorherDG_;
 };
 
 struct Verweigerungsart {

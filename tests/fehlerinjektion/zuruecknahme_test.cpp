@@ -25,22 +25,12 @@
 namespace qz::fi {
 namespace {
 
+using testing::Eintraege;
 using testing::InhaltLesen;
 using testing::InhaltSchreiben;
 
-class Zuruecknahme : public ::testing::Test {
+class Zuruecknahme : public OrdnerTest {
 protected:
-    void SetUp() override {
-        ordner_.Betreten("qzzurueck");
-        UhrSetzen(&uhr);
-    }
-    void TearDown() override {
-        LoeschenVerweigern("", 0);
-        NichtMehrVerweigern();
-        Entschaerfen();
-        UhrSetzen(nullptr);
-        ordner_.Verlassen();
-    }
     // The number of the first call of a fault-free run of `tun` whose text
     // begins with `anfang` and holds `auch`.
     template <class Tun>
@@ -66,18 +56,6 @@ protected:
         Entschaerfen();
         return text;
     }
-    static std::vector<std::string> Eintraege(const std::string& o) {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
-
-    FesteUhr uhr{Zeitpunkt{Datum{2018, 3, 5}, 9, 7, 45, 123}};
-    ScriptedDialogs dialoge;
-
-private:
-    testing::TemporaererArbeitsordner ordner_;
 };
 
 // A message with the random letters of temporaries' names as X.
