@@ -21,17 +21,12 @@ namespace {
 namespace fs = std::filesystem;
 using testing::InhaltLesen;
 using testing::InhaltSchreiben;
+using testing::Eintraege;
 
 class Ordner : public ::testing::Test {
 protected:
     void SetUp() override { ordner_.Betreten("qzordner"); }
     void TearDown() override { ordner_.Verlassen(); }
-    static std::vector<std::string> Eintraege(const fs::path& o) {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
-    }
     testing::Draussen draussen;
 
 private:

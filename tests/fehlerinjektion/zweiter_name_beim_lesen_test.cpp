@@ -33,6 +33,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::InhaltLesen;
 using testing::InhaltSchreiben;
+using testing::Eintraege;
 
 class ZweiterNameBeimLesen : public ::testing::Test {
 protected:
@@ -40,12 +41,6 @@ protected:
     void TearDown() override {
         Entschaerfen();
         ordner_.Verlassen();
-    }
-    static std::vector<std::string> Eintraege(const fs::path& o) {
-        std::vector<std::string> namen;
-        for (const auto& e : fs::directory_iterator(o)) namen.push_back(e.path().filename().string());
-        std::sort(namen.begin(), namen.end());
-        return namen;
     }
     // Runs `tun` with `vorher` done by the other program right before the
     // first read of `datei`.
