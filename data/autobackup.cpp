@@ -224,7 +224,6 @@ AutoBackupErgebnis AutoBackup(std::string_view dienstgeber, bool mitProtokoll) {
     try {
         Sichern(OffenerOrdner::AnlegenWieAngegeben(basis), dienstgeber, mitProtokoll, ergebnis);
     } catch (const std::exception& e) {
-        ergebnis.gesichert = false;
         std::string text =
             "Autobackup konnte keine Sicherungskopien erstellen! Prüfen Sie bitte die Verfügbarkeit des "
             "Datenträgers " +

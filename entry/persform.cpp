@@ -466,10 +466,7 @@ void TPersForm::DienstnehmerLaden(int personalNr) {
     // The record is read before anything on the screen changes.
     Personalsatz satz;
     bool gefunden = false;
-    if (!PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) {
-        DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
-        return;
-    }
+    if (!DienstnehmerLesen(personalNr, satz, gefunden)) return;
     VersichertenmeldungVorbelegen();
     if (!gefunden) return;
     KnopfFreigeben(Button4, true, UrlaubsabfindungOeffnen);

@@ -337,6 +337,10 @@ private:
     // The employee record read from the file onto the screen, as the one
     // the screen loaded (DienstnehmerInFormular, DienstnehmerLaden).
     void DienstnehmerZeigen(const Personalsatz& satz);
+    // The employee's record read once from the employee file (gefunden:
+    // whether it holds him); false, with the in-use message naming the file,
+    // when the file is not available.
+    bool DienstnehmerLesen(int personalNr, Personalsatz& satz, bool& gefunden);
 
     std::unique_ptr<FeldSpeicher> felder_;
     std::unique_ptr<Versichertenmeldungspanel> meldung_;

@@ -316,11 +316,13 @@ Personalspeicherung TPersForm::DienstnehmerNeuSpeichern() {
 void TPersForm::DienstnehmerInFormular(int personalNr) {
     Personalsatz satz;
     bool gefunden = false;
-    if (!PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) {
-        DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
-        return;
-    }
-    if (gefunden) DienstnehmerZeigen(satz);
+    if (DienstnehmerLesen(personalNr, satz, gefunden) && gefunden) DienstnehmerZeigen(satz);
+}
+
+bool TPersForm::DienstnehmerLesen(int personalNr, Personalsatz& satz, bool& gefunden) {
+    if (PersonalsatzLesen(AktuellerDienstgeber, "PER", personalNr, satz, gefunden)) return true;
+    DateiVerwendetMelden(Satzdateiname(AktuellerDienstgeber, "PER"));
+    return false;
 }
 
 void TPersForm::DienstnehmerZeigen(const Personalsatz& satz) {
