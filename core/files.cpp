@@ -92,15 +92,24 @@ std::string OrdnerGrund(int fehler) {
     }
 }
 
-std::string LeseFehlerText(std::string_view name, int fehler) {
-    return "Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: " + Grund(fehler) + ".";
+// What the clerk can do about a file with a second name: a file of this
+// folder that a snapshot of hard links shares is made a file of its own by
+// a copy; any other file's name is taken away.
+std::string MehrereNamenRat(std::string_view name) {
+    return " Gehört sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie "
+           "den Namen \"" + std::string(name) + "\" der anderen Datei.";
 }
+
+std::string FehlerText(std::string_view name, int fehler, std::string_view verb) {
+    return "Die Datei \"" + std::string(name) + "\" kann nicht " + std::string(verb) + " werden: " + Grund(fehler) + "." +
+           (fehler == kMehrereNamen ? MehrereNamenRat(name) : std::string());
+}
+
+std::string LeseFehlerText(std::string_view name, int fehler) { return FehlerText(name, fehler, "gelesen"); }
 
 [[noreturn]] void LeseFehler(std::string_view name, int fehler) { throw EInOutError(LeseFehlerText(name, fehler)); }
 
-std::string SchreibFehlerText(std::string_view name, int fehler) {
-    return "Die Datei \"" + std::string(name) + "\" kann nicht geschrieben werden: " + Grund(fehler) + ".";
-}
+std::string SchreibFehlerText(std::string_view name, int fehler) { return FehlerText(name, fehler, "geschrieben"); }
 
 [[noreturn]] void SchreibFehler(std::string_view name, int fehler) { throw EInOutError(SchreibFehlerText(name, fehler)); }
 
@@ -732,17 +741,28 @@ Bytes DateiLesen(std::string_view name) {
     return Lesen(name, datei.Fd(), static_cast<std::size_t>(-1));
 }
 
-Bytes DateiLesen(std::string_view name, std::size_t grenze) {
-    const OffeneDatei datei = DateiOeffnenLesen(name);
+namespace {
+
+// The whole open file when it holds at most `grenze` bytes; a larger one is
+// not read and raises EInOutError naming the file and the limit.
+Bytes LesenBis(std::string_view name, int fd, std::size_t grenze) {
+    if (grenze == static_cast<std::size_t>(-1)) return Lesen(name, fd, grenze);
     struct stat st {};
-    const bool zuGross = ::fstat(datei.Fd(), &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze;
+    const bool zuGross = ::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze;
     // A file that grows while it is read counts as well: one byte more than
     // the limit is read to tell.
-    Bytes inhalt = zuGross ? Bytes{} : Lesen(name, datei.Fd(), grenze + 1);
+    Bytes inhalt = zuGross ? Bytes{} : Lesen(name, fd, grenze + 1);
     if (zuGross || inhalt.size() > grenze)
         throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden: Sie ist größer als " +
                           std::to_string(grenze) + " Bytes.");
     return inhalt;
+}
+
+}  // namespace
+
+Bytes DateiLesen(std::string_view name, std::size_t grenze) {
+    const OffeneDatei datei = DateiOeffnenLesen(name);
+    return LesenBis(name, datei.Fd(), grenze);
 }
 
 Bytes DateiAnfangLesen(std::string_view name, std::size_t anzahl) {
@@ -1262,7 +1282,12 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
     SchreibFehler(name, kErsetzt);
 }
 
-Bytes DateiLesenEinName(std::string_view name) {
+namespace {
+
+// The read of a file that has this name alone, looked at before and after
+// `lesen(fd)` reads it (see DateiLesenEinName).
+template <class L>
+Bytes EinNameLesen(std::string_view name, L lesen) {
     const Ort ort = OrtSuchen(name);
     if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
     if (ort.fehler != 0) LeseFehler(name, ort.fehler);
@@ -1276,13 +1301,27 @@ Bytes DateiLesenEinName(std::string_view name) {
         const Namenslage vorher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
         if (vorher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
         if (vorher == Namenslage::Ersetzt) continue;
-        Bytes inhalt = Lesen(name, datei.Fd(), static_cast<std::size_t>(-1));
+        Bytes inhalt = lesen(datei.Fd());
         const Namenslage nachher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
         if (nachher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
         if (nachher == Namenslage::Ersetzt) continue;
         return inhalt;
     }
     LeseFehler(name, kErsetzt);
+}
+
+}  // namespace
+
+Bytes DateiLesenEinName(std::string_view name) {
+    return EinNameLesen(name, [&](int fd) { return Lesen(name, fd, static_cast<std::size_t>(-1)); });
+}
+
+Bytes DateiLesenEinName(std::string_view name, std::size_t grenze) {
+    return EinNameLesen(name, [&](int fd) { return LesenBis(name, fd, grenze); });
+}
+
+Bytes DateiAnfangLesenEinName(std::string_view name, std::size_t anzahl) {
+    return EinNameLesen(name, [&](int fd) { return Lesen(name, fd, anzahl); });
 }
 
 bool DateiAnlegen(std::string_view name) {

@@ -380,6 +380,14 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
 // for anything else than a regular file at the name, and when the name kept
 // leading to another file while it was read.
 Bytes DateiLesenEinName(std::string_view name);
+// As DateiLesenEinName for a small file that is read whole and written anew
+// (the session file, option files, counters): a file larger than `grenze`
+// bytes is not read and raises EInOutError naming the file and the limit,
+// as DateiLesen(name, grenze) does.
+Bytes DateiLesenEinName(std::string_view name, std::size_t grenze);
+// As DateiLesenEinName, at most the first `anzahl` bytes (a file of one
+// record: that record).
+Bytes DateiAnfangLesenEinName(std::string_view name, std::size_t anzahl);
 // Creates an empty file; false when anything (a file, a link, a folder) is
 // at the name already (it is left as it is). EInOutError when it cannot be
 // created.

@@ -205,7 +205,8 @@ TEST_F(Ordner, AnhaengenVerweigertEineDateiMitZweitemNamen) {
         ADD_FAILURE() << "kein Fehler";
     } catch (const EInOutError& e) {
         EXPECT_EQ(std::string(e.what()), "Die Datei \"LOG.DSP\" kann nicht geschrieben werden: Die Datei hat noch "
-                                         "einen weiteren Namen (harte Verkn\xFCpfung).");
+                                         "einen weiteren Namen (harte Verkn\xFCpfung)."
+                                         " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen \"LOG.DSP\" der anderen Datei.");
     }
     EXPECT_TRUE(draussen.Unveraendert());
     // The replace path renames a new file over the name: the other stays as it was.

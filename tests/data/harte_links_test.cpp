@@ -50,7 +50,11 @@ const std::string kProtokollMehrereNamen =
     "entfernen Sie den Namen \"FIRMA.DSP\" der anderen Datei.";
 
 TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
-    const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung)";
+    const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung).";
+    const auto rat = [](const std::string& datei) {
+        return " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen "
+               "Sie den Namen \"" + datei + "\" der anderen Datei.";
+    };
     const std::string kAbr = std::string(kAbrechnungssatzGroesse, 'p');
     const std::string kPer = std::string(kPersonalsatzGroesse, 'p');
     // Entries of the log to the purge: kept, as all of a year not yet past.
@@ -63,11 +67,11 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         std::size_t satz = 0;  // a record of `geheim` (0: all of it) must be in no other file of the folder
     } faelle[] = {
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
-         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + rat("FIRMA.ABR")},
         // A cut-off last record: the append takes the whole records only, and not these.
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p') + "abgeschnitten",
          [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
-         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + "."},
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + rat("FIRMA.ABR")},
         {"FIRMA.DSP", "privat", [] { DsgvoProtokollSchreiben("FIRMA", "Dienstgeber \xF6" "ffnen", 1, 0, 0); },
          kProtokollMehrereNamen},
         {"FIRMA.KOR", "privater Schl\xFCssel",
@@ -92,15 +96,15 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
          kProtokollMehrereNamen, kDsgvoProtokollSatzGroesse},
         // The export would write the entries' texts into a table of the folder.
         {"FIRMA.DSP", kDsp, [] { DsgvoProtokollExportieren("FIRMA"); },
-         "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + ".", 20},
+         "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.DSP"), 20},
         // A save would write the file's records with the new one into a new file.
         {"FIRMA.ABR", kAbr, [] { AbrechnungSpeichern("FIRMA", "ABR", testing::Abr(1, 8, 2018), false); },
-         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + ".", kAbrechnungssatzGroesse},
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.ABR"), kAbrechnungssatzGroesse},
         {"FIRMA.PER", kPer, [] { PersonalsatzSpeichern("FIRMA", "PER", testing::Dn(1, "Neu"), true); },
-         "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + ".", kPersonalsatzGroesse},
+         "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.PER"), kPersonalsatzGroesse},
         // The conversion to the new record format would write the records' fields into a new file.
         {"FIRMA.ABR", std::string(2 * kAbrechnungssatzAltGroesse, 'p'), [] { AbrechnungsdateiKonvertieren("FIRMA"); },
-         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + ".", 800},
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.ABR"), 800},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);

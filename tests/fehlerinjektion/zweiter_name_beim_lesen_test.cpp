@@ -93,7 +93,8 @@ TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
                 ADD_FAILURE() << "kein Fehler";
             } catch (const EMehrereNamen& e) {
                 EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: Die Datei hat "
-                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung).");
+                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung)."
+                                                 " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen \"FIRMA.DSP\" der anderen Datei.");
             }
         });
     EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});  // no temporary stays
@@ -123,7 +124,8 @@ TEST_F(ZweiterNameBeimLesen, GanzesLesenWirdVerweigertOderNeuGelesen) {
                 ADD_FAILURE() << "kein Fehler";
             } catch (const EMehrereNamen& e) {
                 EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: Die Datei hat "
-                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung).");
+                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung)."
+                                                 " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen \"FIRMA.PER\" der anderen Datei.");
             }
         });
 
