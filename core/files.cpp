@@ -2,8 +2,10 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <limits.h>
 #include <stdio.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/random.h>
 #include <sys/stat.h>
 #include <time.h>
@@ -12,6 +14,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <random>
 #include <system_error>
@@ -32,6 +35,7 @@ constexpr int kOrdnerLink = -2;    // a link at a folder's name
 constexpr int kKeinOrdner = -3;    // something else than a folder or a link at a folder's name
 constexpr int kMehrereNamen = -4;  // a regular file that has another name besides
 constexpr int kErsetzt = -5;       // the name led to another file while the file was read
+constexpr int kErsetztBeimSchreiben = -6;  // the name led to another file once the file was written
 
 bool OrdnerVerweigert(int fehler) { return fehler == kOrdnerLink || fehler == kKeinOrdner; }
 
@@ -45,6 +49,9 @@ std::string Grund(int fehler) {
             return "Die Datei hat noch einen weiteren Namen (harte Verknüpfung)";
         case kErsetzt:
             return "Ihr Name wurde während des Lesens einer anderen Datei gegeben";
+        case kErsetztBeimSchreiben:
+            return "Ihr Name wurde während des Schreibens einer anderen Datei gegeben; der neue Eintrag steht "
+                   "womöglich nicht in ihr";
         case ENOENT:
         case ENOTDIR:
             return "Datei nicht gefunden";
@@ -1083,13 +1090,89 @@ void EigeneMerken(const struct stat& st) {
     eigene.push_back({st.st_dev, st.st_ino, st.st_size, st.st_mtim});
 }
 
+// A watch on the names of an open file: whether, since the watch was set,
+// a name of it was added, removed or moved anywhere (inotify on the file
+// itself). Looks at the file and its name can only be made one after the
+// other; another program may put a second name in between and take it out
+// again, quicker than the clock of the file's status changes ticks. The
+// kernel tells every such change, and tells it while the one who changes a
+// name in the folder holds the folder; so a look that ends with taking the
+// folder once (a rename of the name onto itself, which changes nothing)
+// and finds nothing told saw the file's names as they were all along.
+// Where no watch can be set (no inotify, its limits reached) the looks
+// alone count.
+class Namenswache {
+public:
+    explicit Namenswache(int fd) : halten_(sperre) {
+        // One inotify instance for the process, kept open: closing one waits
+        // for the kernel to let go of its watches, milliseconds each time. A
+        // child of a fork makes its own, or it would read the parent's news.
+        if (instanz < 0 || instanzVon != ::getpid()) {
+            if (instanz >= 0) ::close(instanz);
+            instanz = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+            instanzVon = ::getpid();
+        }
+        if (instanz < 0) return;
+        // What an earlier watch was told is of no concern.
+        Lesen();
+        const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
+        wd_ = ::inotify_add_watch(instanz, selbst.c_str(), IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF);
+    }
+    ~Namenswache() {
+        if (wd_ >= 0) ::inotify_rm_watch(instanz, wd_);
+    }
+    Namenswache(const Namenswache&) = delete;
+    Namenswache& operator=(const Namenswache&) = delete;
+
+    // True when nothing was told of the file's names or status since the
+    // watch was set (always, without a watch).
+    bool Ruhig(int dfd, const char* name) const {
+        if (wd_ < 0) return true;
+        // Whoever changes a name in the folder has told it once this ends.
+        const int fehler = errno;
+        static_cast<void>(::renameat(dfd, name, dfd, name));
+        const bool ruhig = Lesen() == Nachricht::Keine;
+        errno = fehler;
+        return ruhig;
+    }
+
+private:
+    enum class Nachricht { Keine, Erhalten, Unklar };
+    // Reads what the instance was told; Erhalten when any of it concerns
+    // this watch, Unklar when the instance cannot be read or lost news.
+    Nachricht Lesen() const {
+        Nachricht ergebnis = Nachricht::Keine;
+        alignas(inotify_event) char puffer[4096];
+        for (;;) {
+            const ssize_t n = ::read(instanz, puffer, sizeof puffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0 && errno == EAGAIN) return ergebnis;
+            if (n <= 0) return Nachricht::Unklar;
+            for (ssize_t pos = 0; pos + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
+                inotify_event ereignis;
+                std::memcpy(&ereignis, puffer + pos, sizeof ereignis);
+                if (ereignis.mask & IN_Q_OVERFLOW) ergebnis = Nachricht::Unklar;
+                else if (ereignis.wd == wd_ && wd_ >= 0 && ergebnis == Nachricht::Keine) ergebnis = Nachricht::Erhalten;
+                pos += static_cast<ssize_t>(sizeof(inotify_event) + ereignis.len);
+            }
+        }
+    }
+
+    static inline std::mutex sperre;
+    static inline int instanz = -1;
+    static inline pid_t instanzVon = 0;
+    std::lock_guard<std::mutex> halten_;
+    int wd_ = -1;
+};
+
 // Whether the file open at `fd` is the one at `name` in the folder `dfd`
 // and has no other name. The file is looked at before and after the name
 // (a link put in and taken out again between two looks changes the time of
-// its last status change), so a hard link swapped in and out around the
-// look is not taken for a file of one name. `eigeneZaehlen`: a file this
-// program left by an append counts as one of one name.
-Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen) {
+// its last status change, and `wache`, set on the file before the looks,
+// tells it however quick it was), so a hard link swapped in and out around
+// the look is not taken for a file of one name. `eigeneZaehlen`: a file
+// this program left by an append counts as one of one name.
+Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen, const Namenswache& wache) {
     struct stat vorher {};
     struct stat benannt {};
     struct stat nachher {};
@@ -1100,7 +1183,8 @@ Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen) {
         !(eigeneZaehlen && Eigene(vorher) && Eigene(nachher)))
         return Namenslage::MehrereNamen;
     if (!da || benannt.st_dev != vorher.st_dev || benannt.st_ino != vorher.st_ino || vorher.st_nlink == 0 ||
-        vorher.st_ctim.tv_sec != nachher.st_ctim.tv_sec || vorher.st_ctim.tv_nsec != nachher.st_ctim.tv_nsec)
+        vorher.st_ctim.tv_sec != nachher.st_ctim.tv_sec || vorher.st_ctim.tv_nsec != nachher.st_ctim.tv_nsec ||
+        !wache.Ruhig(dfd, name))
         return Namenslage::Ersetzt;
     return Namenslage::Einzig;
 }
@@ -1187,96 +1271,180 @@ off_t InhaltKopieren(int ein, int aus, off_t laenge, bool& lesen) {
     return ende;
 }
 
-// Renames `von` to `nach` in `dfd` only while nothing has the name `nach`;
-// false with errno set (EEXIST: the name is taken).
-bool NeuBenennen(int dfd, const char* von, const char* nach) {
-    if (::renameat2(dfd, von, dfd, nach, RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS && errno != EOPNOTSUPP) return false;
-    // A file system without the flag: a link fails on a name that is taken.
-    if (::linkat(dfd, von, dfd, nach, 0) != 0) return false;
-    ::unlinkat(dfd, von, 0);
+}  // namespace
+
+namespace {
+
+// How often an append opens the name anew when the name led to another
+// file, or the file's names or status changed, while it was looked at: an
+// append of another program in between changes the status too.
+constexpr int kAnhaengeversuche = 10;
+
+// Writes the log anew that this program left by its last append and that
+// was given a second name since (a snapshot of hard links): its whole
+// records (read from the open file `alt`) and the new ones go to a fresh
+// file renamed over the name, so the other name keeps the file as it was.
+// False when the name led to another file meanwhile (the caller looks
+// again); raises as DateiAnhaengen.
+bool AnhaengenNeuGeschrieben(const Ort& ort, std::string_view name, int alt, const Namenswache& wache,
+                              const Bytes& inhalt, off_t satz) {
+    // Holding old content, the fresh file is the owner's alone until that
+    // content is known to be this file's; then it takes the old file's
+    // permissions.
+    FrischeDatei neu = FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, 0600);
+    if (neu.fd < 0) {
+        std::string zusatz;
+        if (!neu.liegenGeblieben.empty())
+            zusatz = TemporaereBleibt(std::string(name) + neu.liegenGeblieben.substr(ort.blatt.size()));
+        throw EInOutError(SchreibFehlerText(name, neu.fehler) + zusatz);
+    }
+    const std::string tempAnzeige = std::string(name) + neu.name.substr(ort.blatt.size());
+    // The temporary is removed while still locked; the note names it when it stays.
+    auto verwerfen = [&]() {
+        const bool weg = ::unlinkat(ort.Fd(), neu.name.c_str(), 0) == 0 || errno == ENOENT;
+        ::close(neu.fd);
+        neu.fd = -1;
+        return weg ? std::string() : TemporaereBleibt(tempAnzeige);
+    };
+    auto scheitern = [&](const std::string& text) {
+        const std::string zusatz = verwerfen();
+        throw EInOutError(text + zusatz);
+    };
+    struct stat st {};
+    if (::fstat(alt, &st) != 0) scheitern(LeseFehlerText(name, errno));
+    bool lesen = false;
+    const off_t laenge = InhaltKopieren(alt, neu.fd, st.st_size - st.st_size % satz, lesen);
+    if (laenge < 0) scheitern(lesen ? LeseFehlerText(name, errno) : SchreibFehlerText(name, errno));
+    // Still the program's own file, unchanged, at the name.
+    if (NamenPruefen(alt, ort.Fd(), ort.B(), true, wache) != Namenslage::Einzig) {
+        const std::string zusatz = verwerfen();
+        if (!zusatz.empty()) throw EInOutError(SchreibFehlerText(name, kErsetzt) + zusatz);
+        return false;
+    }
+    struct stat geschrieben {};
+    if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
+        ::fchmod(neu.fd, st.st_mode & 0777) != 0 || ::fsync(neu.fd) != 0 || ::fstat(neu.fd, &geschrieben) != 0)
+        scheitern(SchreibFehlerText(name, errno));
+    if (::renameat(ort.Fd(), neu.name.c_str(), ort.Fd(), ort.B()) != 0) {
+        const int fehler = errno;
+        const std::string zusatz = verwerfen();
+        throw EInOutError(SchreibFehlerText(name, fehler) + zusatz);
+    }
+    // The content is flushed already; the lock ends with the descriptor.
+    ::close(neu.fd);
+    OrdnerFlushen(ort.ordner);
+    EigeneMerken(geschrieben);
     return true;
+}
+
+// A cut-off last record is no part of the file: it is removed, so that
+// the new record takes its place. A size between two whole records is
+// also what another writer's record shows while it is being written; that
+// writer holds the file until it is done, and so does a change of the
+// file's owner (to the same owner, which changes nothing), so the size
+// after one tells. 0, or the errno value.
+int AbgeschnittenenSatzEntfernen(int fd, off_t satz) {
+    for (int versuch = 0; versuch < kAnhaengeversuche; ++versuch) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0) return errno;
+        const off_t rest = st.st_size % satz;
+        if (rest == 0) return 0;
+        static_cast<void>(::fchown(fd, static_cast<uid_t>(-1), static_cast<gid_t>(-1)));
+        struct stat danach {};
+        if (::fstat(fd, &danach) != 0) return errno;
+        if (danach.st_size != st.st_size) continue;  // another writer was at work: look again
+        if (::ftruncate(fd, st.st_size - rest) != 0) return errno;
+        return 0;
+    }
+    return 0;
+}
+
+// Appends `inhalt` in one piece at the end of the file open at `fd`
+// (O_APPEND: another writer's append lands before or after it, never in
+// it). Of a failed append nothing stays, as long as nobody appended after
+// it. 0, or the errno value.
+int AmEndeSchreiben(int fd, const Bytes& inhalt) {
+    std::size_t geschrieben = 0;
+    off_t anfang = -1;
+    int fehler = 0;
+    while (geschrieben < inhalt.size()) {
+        const ssize_t n = ::write(fd, inhalt.data() + geschrieben, inhalt.size() - geschrieben);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            fehler = errno;
+            break;
+        }
+        if (anfang < 0) anfang = ::lseek(fd, 0, SEEK_CUR) - n;
+        geschrieben += static_cast<std::size_t>(n);
+    }
+    if (fehler == 0 && ::fsync(fd) != 0) fehler = errno;
+    if (fehler != 0 && anfang >= 0) {
+        // Taken back while the file still ends with it.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_size == anfang + static_cast<off_t>(geschrieben) &&
+            ::lseek(fd, 0, SEEK_CUR) == st.st_size) {
+            const int ergebnis = ::ftruncate(fd, anfang);
+            static_cast<void>(ergebnis);
+        }
+    }
+    return fehler;
 }
 
 }  // namespace
 
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse) {
     const Ort ort = SchreibOrt(name);
-    for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
+    const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
+    for (int versuch = 0; versuch < kAnhaengeversuche; ++versuch) {
         int fehler = 0;
-        const OffeneDatei alt(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
-        if (!alt.Offen() && fehler != ENOENT) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
-        // The old content is read only from a file of this name alone: what
-        // has another name may be any file of the clerk's, and its bytes
-        // would end up in the new file.
-        if (alt.Offen()) {
-            const Namenslage lage = NamenPruefen(alt.Fd(), ort.Fd(), ort.B(), true);
-            if (lage == Namenslage::MehrereNamen) throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
-            if (lage == Namenslage::Ersetzt) continue;
-        }
-        // The old content and the new go into a fresh file that is renamed
-        // over the name: nothing is ever written into a file that exists.
-        // Holding old content, it is the owner's alone until that content is
-        // known to be this file's; then it takes the old file's permissions,
-        // as an append in place would keep them.
-        FrischeDatei neu =
-            FrischeDateiAnlegen(ort.ordner, ort.blatt, kTempMarke, kTempZufall, alt.Offen() ? 0600 : 0666);
-        if (neu.fd < 0) {
-            std::string zusatz;
-            if (!neu.liegenGeblieben.empty())
-                zusatz = TemporaereBleibt(std::string(name) + neu.liegenGeblieben.substr(ort.blatt.size()));
-            throw EInOutError(SchreibFehlerText(name, neu.fehler) + zusatz);
-        }
-        const std::string tempAnzeige = std::string(name) + neu.name.substr(ort.blatt.size());
-        // The temporary is removed while still locked; the note names it when it stays.
-        auto verwerfen = [&]() {
-            const bool weg = ::unlinkat(ort.Fd(), neu.name.c_str(), 0) == 0 || errno == ENOENT;
-            ::close(neu.fd);
-            neu.fd = -1;
-            return weg ? std::string() : TemporaereBleibt(tempAnzeige);
-        };
-        auto scheitern = [&](const std::string& text) {
-            const std::string zusatz = verwerfen();
-            throw EInOutError(text + zusatz);
-        };
-        off_t laenge = 0;
-        struct stat st {};
-        if (alt.Offen()) {
-            if (::fstat(alt.Fd(), &st) != 0) scheitern(LeseFehlerText(name, errno));
-            bool lesen = false;
-            const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
-            laenge = InhaltKopieren(alt.Fd(), neu.fd, st.st_size - st.st_size % satz, lesen);
-            if (laenge < 0) scheitern(lesen ? LeseFehlerText(name, errno) : SchreibFehlerText(name, errno));
-            const Namenslage lage = NamenPruefen(alt.Fd(), ort.Fd(), ort.B(), true);
-            if (lage == Namenslage::MehrereNamen) {
-                const std::string zusatz = verwerfen();
-                throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen) + zusatz);
+        OffeneDatei datei(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDWR | O_APPEND, fehler));
+        bool neu = false;
+        if (!datei.Offen()) {
+            if (fehler != ENOENT) SchreibFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
+            // Missing: created here, and only while the name is free; a name
+            // that appeared meanwhile is opened as above instead.
+            const int fd =
+                ::openat(ort.Fd(), ort.B(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno == EEXIST) continue;
+                SchreibFehler(name, errno);
             }
-            if (lage == Namenslage::Ersetzt) {
-                const std::string zusatz = verwerfen();
-                if (!zusatz.empty()) throw EInOutError(SchreibFehlerText(name, kErsetzt) + zusatz);
+            datei = OffeneDatei(fd);
+            neu = true;
+        }
+        // Nothing is written into a file that has another name besides: it
+        // may be any file of the clerk's. A file whose one name is this one
+        // is the folder's own, whatever another program does with the name
+        // after this look.
+        const Namenswache wache(datei.Fd());
+        switch (NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), false, wache)) {
+            case Namenslage::Einzig:
+                break;
+            case Namenslage::Ersetzt:
                 continue;
-            }
+            case Namenslage::MehrereNamen:
+                // Only the program's own file, as it left it, is taken along
+                // into a file of one name.
+                switch (NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache)) {
+                    case Namenslage::Einzig:
+                        if (AnhaengenNeuGeschrieben(ort, name, datei.Fd(), wache, inhalt, satz)) return;
+                        continue;
+                    case Namenslage::Ersetzt:
+                        continue;
+                    case Namenslage::MehrereNamen:
+                        throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
+                }
         }
-        struct stat geschrieben {};
-        if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
-            (alt.Offen() && ::fchmod(neu.fd, st.st_mode & 0777) != 0) || ::fsync(neu.fd) != 0 ||
-            ::fstat(neu.fd, &geschrieben) != 0)
-            scheitern(SchreibFehlerText(name, errno));
-        // A missing file is created only while the name is still free: a
-        // file that appeared meanwhile is appended to instead.
-        const bool umbenannt = alt.Offen() ? ::renameat(ort.Fd(), neu.name.c_str(), ort.Fd(), ort.B()) == 0
-                                           : NeuBenennen(ort.Fd(), neu.name.c_str(), ort.B());
-        if (!umbenannt) {
-            fehler = errno;
-            const std::string zusatz = verwerfen();
-            if (fehler == EEXIST && !alt.Offen() && zusatz.empty()) continue;
-            throw EInOutError(SchreibFehlerText(name, fehler) + zusatz);
-        }
-        // The content is flushed already; the lock ends with the descriptor.
-        ::close(neu.fd);
-        OrdnerFlushen(ort.ordner);
-        EigeneMerken(geschrieben);
+        fehler = AbgeschnittenenSatzEntfernen(datei.Fd(), satz);
+        if (fehler == 0) fehler = AmEndeSchreiben(datei.Fd(), inhalt);
+        if (fehler != 0) SchreibFehler(name, fehler);
+        if (neu) OrdnerFlushen(ort.ordner);
+        // Renamed over or removed while it was written: what was appended is
+        // not in the file the name leads to (or only in a copy another
+        // program made of it meanwhile).
+        if (!GleicheDatei(datei.Fd(), ort.ordner, ort.blatt)) SchreibFehler(name, kErsetztBeimSchreiben);
+        struct stat st {};
+        if (::fstat(datei.Fd(), &st) == 0) EigeneMerken(st);
         return;
     }
     SchreibFehler(name, kErsetzt);
@@ -1298,11 +1466,12 @@ Bytes EinNameLesen(std::string_view name, L lesen) {
         if (!datei.Offen()) LeseFehler(name, Verweigert(fehler) ? kKeineDatei : fehler);
         // What has another name may be any file of the clerk's: its bytes
         // are neither read nor, when it got that name while it was read, kept.
-        const Namenslage vorher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
+        const Namenswache wache(datei.Fd());
+        const Namenslage vorher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache);
         if (vorher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
         if (vorher == Namenslage::Ersetzt) continue;
         Bytes inhalt = lesen(datei.Fd());
-        const Namenslage nachher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true);
+        const Namenslage nachher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache);
         if (nachher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
         if (nachher == Namenslage::Ersetzt) continue;
         return inhalt;
@@ -1394,7 +1563,8 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         // A hard link would put another file's content into the copy: the
         // file is copied only while it has this name alone, looked at before
         // and after it is read.
-        const Namenslage vorher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false);
+        const Namenswache wache(ein.Fd());
+        const Namenslage vorher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache);
         if (vorher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
         if (vorher == Namenslage::Ersetzt) continue;
         struct stat st {};
@@ -1418,7 +1588,7 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         };
         bool lesen = false;
         if (InhaltKopieren(ein.Fd(), aus, laenge, lesen) < 0) scheitern(errno, lesen);
-        const Namenslage nachher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false);
+        const Namenslage nachher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache);
         if (nachher != Namenslage::Einzig) {
             const std::string zusatz = entfernen();
             const int grund = nachher == Namenslage::MehrereNamen ? kMehrereNamen : kErsetzt;

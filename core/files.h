@@ -350,24 +350,27 @@ public:
     using EInOutError::EInOutError;
 };
 
-// Appends bytes to a regular file as the write path writes: the old content
-// and the new are written to a fresh temporary that is renamed over the
-// name, so nothing is ever written into a file that exists, and a failure
-// leaves the old file whole. The old content is read only from a file that
-// has this name alone, looked at before and after it is read (device and
-// inode of the name's own entry, and the number of names), or from the
-// very file this program left by its last append to it, unchanged since: a
-// file of the program that was given a second name meanwhile comes out as
-// a fresh file of one name. Of a file of records of `satzgroesse` bytes
-// the old content is taken as far as its last whole record (a cut-off
-// record is no part of the file). Holes in the old content stay holes. A
-// missing file is created, but only while the name is still free: a file
-// that appears meanwhile is appended to instead. The caller holds the lock of
-// the file's writers where it has one (the rename gives the name a new
-// file; a lock on the old one ends with it). EMehrereNamen naming the file
-// for a file with another name besides; EInOutError on failure, for
-// anything else than a regular file at the name, and when the name kept
-// leading to another file while it was read.
+// Appends bytes at the end of a regular file, in place: one write of the
+// new bytes (O_APPEND, so that two writers appending at once both keep
+// theirs) and a flush, whatever the file's size. Nothing is written into a
+// file that has another name besides, which may be any file of the
+// clerk's: the file is opened without following a link and looked at
+// through the open file and at the name (device and inode, the number of
+// names, the time of its last status change, before and after the look at
+// the name) before anything is written; a file whose only name is this
+// one belongs to the folder. Only the very file this program left by its
+// last append, unchanged since and given a second name meanwhile (a
+// snapshot of hard links), is written anew once as a fresh file of one
+// name with all its records and the new ones, so the other name keeps its
+// state. Of a file of records of `satzgroesse` bytes a cut-off last record
+// is no part of the file: the new bytes take its place. A missing file is
+// created, but only while the name is still free: a file that appears
+// meanwhile is appended to instead. A failed write or flush is taken back
+// while the file still ends with it. EMehrereNamen naming the file (and
+// saying what to do) for a file with another name besides; EInOutError on
+// failure, for anything else than a regular file at the name, when the
+// name kept leading to another file, and when it led to another file once
+// the bytes were written (renamed over or removed meanwhile).
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse = 1);
 // The whole file as bytes for a writer that writes them anew into a file of
 // the folder (a purge, a save): read only from a file that has this name

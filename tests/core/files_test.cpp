@@ -3,6 +3,11 @@
 #include <chrono>
 #include <fstream>
 #include <random>
+#include <set>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "core/errors.h"
 #include "core/files.h"
@@ -135,6 +140,60 @@ TEST_F(DateienTest, ReadAppendDelete) {
     EXPECT_FALSE(DateiLoeschenDauerhaft(name));
     EXPECT_FALSE(DateiExistiert(name));
     EXPECT_FALSE(DateiLoeschenDauerhaft(ordner_.string()));
+}
+
+// Two programs appending to one file at the same moment, without any lock
+// between them: each record lands whole, none is lost. A cut-off last
+// record (a write that broke off) is replaced by the next one.
+TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
+    constexpr std::size_t kSatz = 250;
+    constexpr int kJe = 400;
+    const std::string name = Name("LOG.DSP");
+    std::ofstream(ordner_ / "LOG.DSP", std::ios::binary) << std::string(kSatz, '-') << "abgeschn";
+    DateiAnhaengen(name, Bytes(kSatz, '='), kSatz);
+    EXPECT_EQ(Inhalt(ordner_ / "LOG.DSP"), std::string(kSatz, '-') + std::string(kSatz, '='));
+
+    int los[2];
+    ASSERT_EQ(::pipe(los), 0);
+    std::vector<pid_t> kinder;
+    for (char wer : {'A', 'B'}) {
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::close(los[1]);
+            char c;
+            if (::read(los[0], &c, 1) != 0) ::_exit(2);
+            int fehler = 0;
+            for (int i = 0; i < kJe; ++i) {
+                std::string satz = std::string(1, wer) + std::to_string(i) + ";";
+                satz.resize(kSatz, wer);
+                try {
+                    DateiAnhaengen(name, Bytes(satz.begin(), satz.end()), kSatz);
+                } catch (const EInOutError&) {
+                    ++fehler;
+                }
+            }
+            ::_exit(fehler == 0 ? 0 : 1);
+        }
+        kinder.push_back(pid);
+    }
+    ::close(los[0]);
+    ::close(los[1]);  // both start now
+    for (pid_t pid : kinder) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ein Schreiber meldete einen Fehler";
+    }
+    const std::string inhalt = Inhalt(ordner_ / "LOG.DSP");
+    ASSERT_EQ(inhalt.size(), (2 + 2 * kJe) * kSatz);
+    std::set<std::string> gesehen;
+    for (std::size_t pos = 2 * kSatz; pos < inhalt.size(); pos += kSatz) {
+        const std::string satz = inhalt.substr(pos, kSatz);
+        const std::size_t ende = satz.find(';');
+        ASSERT_NE(ende, std::string::npos) << satz;
+        EXPECT_EQ(satz.find_first_not_of(satz[0], ende + 1), std::string::npos) << "zerrissen: " << satz;
+        gesehen.insert(satz.substr(0, ende));
+    }
+    EXPECT_EQ(gesehen.size(), 2u * kJe);
 }
 
 TEST_F(DateienTest, BoundedReadRefusesALargerFileUnread) {

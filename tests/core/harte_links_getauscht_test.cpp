@@ -86,9 +86,9 @@ private:
             std::rename(frisch.c_str(), name_.c_str());
             ++runden_;
             // Mostly swapped again at once; now and then the fresh file stays
-            // long enough for a whole append or copy.
+            // long enough for a whole append (with its flush) or copy.
             if (runden_ % 8 == 0)
-                std::this_thread::sleep_for(std::chrono::microseconds(300));
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
             else
                 Warten(static_cast<int>(zufall() % 30000));
         }

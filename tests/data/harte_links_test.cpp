@@ -5,6 +5,7 @@
 // not copy it and names it; the linked file stays as it was, and none of
 // its bytes end up in another file of the folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -138,7 +139,13 @@ TEST_F(HarteLinks, ProtokollMitZweitemNamenWirdNeuGeschrieben) {
     DsgvoProtokollSchreiben("FIRMA", "eins", 1, 0, 0);
     ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0);
     DsgvoProtokollSchreiben("FIRMA", "zwei", 1, 0, 0);
+    // Written anew once; the next entry is appended in place.
+    struct stat neu {};
+    ASSERT_EQ(::stat("FIRMA.DSP", &neu), 0);
     DsgvoProtokollSchreiben("FIRMA", "drei", 1, 0, 0);
+    struct stat danach {};
+    ASSERT_EQ(::stat("FIRMA.DSP", &danach), 0);
+    EXPECT_EQ(danach.st_ino, neu.st_ino);
     EXPECT_TRUE(dialoge.log.empty());
     EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 1u);
     std::vector<std::string> eintraege;

@@ -1,10 +1,10 @@
-// Another program changes a file's names while an append, a backup copy or
-// a writer's whole read (a save, the log's purge) reads it, right after the
+// Another program changes a file's names while a backup copy or a
+// writer's whole read (a save, the log's purge) reads it, right after the
 // file was found to have that name alone: it gives the file a second name,
 // or renames another file over the name. The look after the read sees it:
 // nothing read through a second name is kept (the copy is removed, the
-// append and the read refused, naming the file), and a file renamed over
-// the name is read anew. A name that is a second name of a file of the
+// read refused, naming the file), and a file renamed over the name is read
+// anew. An append is looked at the same way before it writes. A name that is a second name of a file of the
 // clerk's when a save or the purge opens it, and has another file renamed
 // over it right after, never gets that file's bytes into the folder.
 #include <gtest/gtest.h>
@@ -82,35 +82,60 @@ TEST_F(ZweiterNameBeimLesen, KopieWirdEntferntOderNeuGelesen) {
     EXPECT_EQ(fs::status("ZWEI/FIRMA.KOR").permissions(), fs::status("neu").permissions());
 }
 
-TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGelesen) {
+// An append looks at the file it opened before it writes into it. What
+// another program does in between, right before that look ends, is seen:
+// a second name refuses the append, another file renamed over the name is
+// opened and appended to instead. A file renamed over the name once the
+// bytes were written is told as a failure, not as success.
+TEST_F(ZweiterNameBeimLesen, AnhaengenWirdVerweigertOderNeuGeoeffnet) {
     const fs::path zweiter = draussen.Pfad() / "zweiter";
+    // Right before the look at the open file and its name ends.
+    const auto beimPruefen = [](std::function<void()> vorher, const std::function<void()>& tun) {
+        Vorher("rename(FIRMA.DSP -> FIRMA.DSP)", std::move(vorher));
+        Scharf({});
+        tun();
+        Entschaerfen();
+    };
     InhaltSchreiben("FIRMA.DSP", "alt");
-    BeimLesen(
-        "FIRMA.DSP", [&] { ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0); },
-        [&] {
-            try {
-                DateiAnhaengen("FIRMA.DSP", Bytes{'x'});
-                ADD_FAILURE() << "kein Fehler";
-            } catch (const EMehrereNamen& e) {
-                EXPECT_EQ(std::string(e.what()), "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: Die Datei hat "
-                                                 "noch einen weiteren Namen (harte Verkn\xFCpfung)."
-                                                 " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen \"FIRMA.DSP\" der anderen Datei.");
-            }
-        });
-    EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});  // no temporary stays
+    beimPruefen([&] { ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0); },
+                [&] {
+                    try {
+                        DateiAnhaengen("FIRMA.DSP", Bytes{'x'});
+                        ADD_FAILURE() << "kein Fehler";
+                    } catch (const EMehrereNamen& e) {
+                        EXPECT_EQ(std::string(e.what()),
+                                  "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: Die Datei hat noch einen "
+                                  "weiteren Namen (harte Verkn\xFCpfung). Geh\xF6rt sie zu den Daten dieses Ordners, "
+                                  "ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen "
+                                  "\"FIRMA.DSP\" der anderen Datei.");
+                    }
+                });
+    EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
     EXPECT_EQ(InhaltLesen(zweiter.string()), "alt");
     EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 2u);
 
     fs::remove(zweiter);
     InhaltSchreiben("FIRMA.DSP.frisch", "frisch");
-    const fs::perms rechte = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read;
-    fs::permissions("FIRMA.DSP.frisch", rechte);
-    BeimLesen(
-        "FIRMA.DSP", [] { fs::rename("FIRMA.DSP.frisch", "FIRMA.DSP"); },
-        [] { DateiAnhaengen("FIRMA.DSP", Bytes{'x'}); });
+    beimPruefen([] { fs::rename("FIRMA.DSP.frisch", "FIRMA.DSP"); },
+                [] { DateiAnhaengen("FIRMA.DSP", Bytes{'x'}); });
     EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frischx");
-    EXPECT_EQ(fs::status("FIRMA.DSP").permissions(), rechte);  // kept, as by an append in place
     EXPECT_EQ(Eintraege("."), std::vector<std::string>{"FIRMA.DSP"});
+
+    // Renamed over right before the bytes are written: they go into the file
+    // that lost its name, and the append says so.
+    InhaltSchreiben("FIRMA.DSP.frisch", "frisch");
+    Vorher("write(FIRMA.DSP)", [] { fs::rename("FIRMA.DSP.frisch", "FIRMA.DSP"); });
+    Scharf({});
+    try {
+        DateiAnhaengen("FIRMA.DSP", Bytes{'y'});
+        ADD_FAILURE() << "kein Fehler";
+    } catch (const EInOutError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Die Datei \"FIRMA.DSP\" kann nicht geschrieben werden: Ihr Name wurde w\xE4hrend des Schreibens "
+                  "einer anderen Datei gegeben; der neue Eintrag steht wom\xF6glich nicht in ihr.");
+    }
+    Entschaerfen();
+    EXPECT_EQ(InhaltLesen("FIRMA.DSP"), "frisch");
 }
 
 TEST_F(ZweiterNameBeimLesen, GanzesLesenWirdVerweigertOderNeuGelesen) {
