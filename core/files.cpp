@@ -453,9 +453,12 @@ OffenerOrdner OffenerOrdner::Anlegen(std::string_view ordner) {
 
 OffenerOrdner OffenerOrdner::AnlegenWieAngegeben(std::string_view ordner) {
     const std::vector<Teil> teile = Teile(ordner);
-    if (ordner.empty() || !Trenner(ordner.front()) || teile.empty()) return Anlegen(ordner);
-    // The folder above as the clerk wrote it: the kernel resolves its links
-    // once, and the folder opened is the one used from here on.
+    const bool absolut = !ordner.empty() && Trenner(ordner.front());
+    // A folder of the working folder itself has nothing above it to take.
+    if (teile.empty() || (!absolut && teile.size() == 1)) return Anlegen(ordner);
+    // The folder above as the clerk wrote it (a relative one from the working
+    // folder): the kernel resolves its links once, and the folder opened is
+    // the one used from here on.
     const std::string oben(ordner.substr(0, teile.size() > 1 ? teile[teile.size() - 2].ende : 1));
     const std::string selbst(ordner.substr(0, teile.back().ende));
     const int obenFd = ::open(Pfad(oben).c_str(), O_RDONLY | O_DIRECTORY | O_NONBLOCK | O_CLOEXEC);

@@ -92,11 +92,12 @@ public:
     // full or read-only disk, a missing folder above).
     static OffenerOrdner Anlegen(std::string_view ordner);
     // As Anlegen, for a folder that a settings file names outside the data
-    // folder (the backup place). For an absolute name the folder above the
-    // last part is taken as written, links included: resolved once, by
-    // opening it, and that open folder is the one used. The last part is
-    // then opened, or created when missing, in it without following a link.
-    // A relative name is walked from the working folder as Anlegen does.
+    // folder (the backup place). The folder above the last part is taken as
+    // written, links included (a relative one from the working folder):
+    // resolved once, by opening it, and that open folder is the one used.
+    // The last part is then opened, or created when missing, in it without
+    // following a link. A name of one relative part is a folder of the
+    // working folder, created as Anlegen does.
     static OffenerOrdner AnlegenWieAngegeben(std::string_view ordner);
 
     bool Offen() const { return fd_ >= 0 || arbeitsordner_; }

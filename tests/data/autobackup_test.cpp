@@ -226,14 +226,6 @@ TEST_F(AutoBackupGepflanzt, LinkOrFileAtAFolderNameIsRefusedNamingIt) {
          "Der Ordner \"AutoBackup\" kann nicht angelegt werden. " + kLink},
         {"Datei bei AutoBackup", [](const fs::path&) { testing::InhaltSchreiben("AutoBackup", "x"); }, "",
          "Der Ordner \"AutoBackup\" kann nicht angelegt werden. An seiner Stelle liegt eine Datei gleichen Namens."},
-        {"Verknüpfung im Präfix",
-         [](const fs::path& d) {
-             fs::create_directory("D:");
-             fs::create_directory_symlink(d, "D:/B");
-         },
-         "D:\\B\\", "Der Ordner \"D:\\B\" kann nicht ge\xF6" "ffnet werden. " + kLink},
-        {"Verknüpfung beim Präfix", [](const fs::path& d) { fs::create_directory_symlink(d, "Sicherung"); },
-         "Sicherung/", "Der Ordner \"Sicherung\" kann nicht ge\xF6" "ffnet werden. " + kLink},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -246,7 +238,7 @@ TEST_F(AutoBackupGepflanzt, LinkOrFileAtAFolderNameIsRefusedNamingIt) {
         EXPECT_EQ(dialoge.Texte(),
                   std::vector<std::string>{kBackupFehler + f.praefix + "AutoBackup\r\n\r\n" + f.grund});
         EXPECT_TRUE(draussen.Unveraendert());
-        for (const char* name : {"AutoBackup", "D:", "Sicherung"}) fs::remove_all(name);
+        fs::remove_all("AutoBackup");
     }
 }
 
@@ -281,9 +273,10 @@ TEST_F(AutoBackupGepflanzt, ARefusedPathFileSkipsTheBackup) {
 
 // A backup place outside the data folder is taken as the clerk wrote it,
 // links included: a link to the drive, a link in the middle of the path, a
-// prefix that ends inside a folder's name. Below it, from "AutoBackup" on,
-// nothing follows a link.
-TEST_F(AutoBackupGepflanzt, AnAbsolutePrefixIsTakenAsWrittenLinksIncluded) {
+// prefix that ends inside a folder's name, also written relative to the
+// working folder (a link there to the backup drive). Below it, from
+// "AutoBackup" on, nothing follows a link.
+TEST_F(AutoBackupGepflanzt, APrefixIsTakenAsWrittenLinksIncluded) {
     namespace fs = std::filesystem;
     const testing::Draussen ort;  // stands for the backup drive
     const fs::path echt = ort.Pfad() / "laufwerk";
@@ -298,7 +291,12 @@ TEST_F(AutoBackupGepflanzt, AnAbsolutePrefixIsTakenAsWrittenLinksIncluded) {
         {"Verknüpfung zum Laufwerk", verweis + "/", echt / "AutoBackup"},
         {"Verknüpfung mittendrin", verweis + "/unter/", echt / "unter" / "AutoBackup"},
         {"Präfix endet im Namen", verweis + "/unter/Lohn", echt / "unter" / "LohnAutoBackup"},
+        {"relativ, Verknüpfung im Arbeitsordner", "nas/", echt / "AutoBackup"},
+        {"relativ, Verknüpfung mittendrin", "D:\\nas\\unter\\", echt / "unter" / "AutoBackup"},
     };
+    fs::create_directory_symlink(echt, "nas");
+    fs::create_directory("D:");
+    fs::create_directory_symlink(echt, "D:/nas");
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
         Mandant();
@@ -332,13 +330,15 @@ TEST_F(AutoBackupGepflanzt, ControlCharactersOfThePrefixAreShownEscaped) {
     Mandant();
     const std::string ordner = "Si\x1B[2Jche\trung";
     Schreiben("AutoBackupPfad.cfg", ordner + "/");
-    fs::create_directory_symlink(draussen.Pfad(), ordner);
+    fs::create_directory(ordner);
+    fs::create_directory_symlink(draussen.Pfad(), ordner + "/AutoBackup");
     const auto ergebnis = AutoBackup("FIRMA");
     EXPECT_FALSE(ergebnis.gesichert);
     EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{
                                    kBackupFehler + "Si\\x1B[2Jche\\x09rung/AutoBackup\r\n\r\nDer Ordner "
-                                                   "\"Si\\x1B[2Jche\\x09rung\" kann nicht ge\xF6" "ffnet werden. An "
-                                                   "seiner Stelle liegt eine Verkn\xFCpfung; ihr wird nicht gefolgt."});
+                                                   "\"Si\\x1B[2Jche\\x09rung/AutoBackup\" kann nicht angelegt "
+                                                   "werden. An seiner Stelle liegt eine Verkn\xFCpfung; ihr wird nicht "
+                                                   "gefolgt."});
     EXPECT_TRUE(draussen.Unveraendert());
     EXPECT_EQ(AutoBackupAnzeige(std::string("a\0b\x7F\x1F\x20\xE4", 7)), "a\\x00b\\x7F\\x1F \xE4");
 }
