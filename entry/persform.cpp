@@ -68,6 +68,28 @@ constexpr std::array<const char*, 5> kPendlerEuro = {
     "Veranlagungsverfahrens (Arbeitnehmerveranlagung L1) geltend gemacht werden.",
 };
 
+// The list entry of an employee, as the list spells it.
+std::string ListenEintrag(const std::string& famName, const std::string& nummer) {
+    return famName + " | Nr. " + nummer;
+}
+
+// The personnel number of a list entry: every character after the marker
+// "| Nr. ", whose characters are found one after the other (not
+// necessarily next to each other).
+std::string EintragsNummer(const std::string& eintrag) {
+    static constexpr std::string_view kMarke = "| Nr. ";
+    std::size_t gefunden = 0;
+    std::string nummer;
+    for (char c : eintrag) {
+        if (gefunden < kMarke.size()) {
+            if (c == kMarke[gefunden]) ++gefunden;
+        } else {
+            nummer += c;
+        }
+    }
+    return nummer;
+}
+
 }  // namespace
 
 TPersForm::TPersForm(TPersFormLohnarten& lohnarten, Berechnungszustand& zustand)
@@ -372,7 +394,7 @@ void TPersForm::DienstnehmerListeFuellen() {
     std::vector<std::string> eintraege{""};
     for (const Personalsatz& satz : PersonalsaetzeLesen(datei)) {
         AktuellerPersonalsatz = satz;
-        eintraege.push_back(satz.FamName + " | Nr. " + IntToStr(satz.PersonalNr));
+        eintraege.push_back(ListenEintrag(satz.FamName, IntToStr(satz.PersonalNr)));
     }
     PersonalNrComboBox.SetSorted(false);
     PersonalNrComboBox.Items().Assign(std::move(eintraege));
@@ -466,16 +488,59 @@ void TPersForm::DienstnehmerLaden(int personalNr) {
     // The record is read before anything on the screen changes.
     Personalsatz satz;
     bool gefunden = false;
-    if (!DienstnehmerLesen(personalNr, satz, gefunden)) return;
+    if (!WahlLesen([&] { return DienstnehmerLesen(personalNr, satz, gefunden); })) return;
     VersichertenmeldungVorbelegen();
-    if (!gefunden) return;
+    if (!gefunden) {
+        DienstnehmerInListeZeigen();
+        return;
+    }
     KnopfFreigeben(Button4, true, UrlaubsabfindungOeffnen);
     TageslohnButton.SetEnabled(false);
     PersNrEdit.SetText(IntToStr(personalNr));
     DienstnehmerZeigen(satz);
+    // Until the payroll's load empties the list, it names him.
+    DienstnehmerInListeZeigen();
     PeriodenFelderLeeren();
     AbrechnungInFormular();
     VersichertenmeldungLesen();
+}
+
+bool TPersForm::WahlLesen(const std::function<bool()>& lesen) {
+    // Refused, the choice loads no one: the list names the employee still
+    // on the screen, not the one chosen.
+    try {
+        if (lesen()) return true;
+    } catch (...) {
+        DienstnehmerInListeZeigen();
+        throw;
+    }
+    DienstnehmerInListeZeigen();
+    return false;
+}
+
+void TPersForm::DienstnehmerInListeZeigen() {
+    // The employee on the screen is the one it loaded or stored last; a new
+    // employee has no entry. Of two entries with his number, the one
+    // spelled as his record.
+    int index = -1;
+    if (GeladenerPersonalsatz.size() == kPersonalsatzGroesse) {
+        const std::string& nummer = PersNrEdit.Text();
+        const std::string eigener =
+            ListenEintrag(PersonalsatzDekodieren(GeladenerPersonalsatz.data()).FamName, nummer);
+        const ui::StringList& eintraege = PersonalNrComboBox.Items();
+        for (int i = 0; i < eintraege.Count(); ++i) {
+            if (EintragsNummer(eintraege[i]) != nummer) continue;
+            if (eintraege[i] == eigener) {
+                index = i;
+                break;
+            }
+            if (index < 0) index = i;
+        }
+    }
+    if (index >= 0)
+        PersonalNrComboBox.SetItemIndex(index);
+    else
+        PersonalNrComboBox.SetText("");
 }
 
 void TPersForm::ZuAbschlaegeLeeren() {
@@ -503,16 +568,7 @@ void TPersForm::PersNrEditChange() {
 void TPersForm::PersonalNrComboBoxChange() {
     TageMaxSV.SetText("30");
     AbrechngComboBox.SetText("0");
-    static constexpr std::string_view kMarke = "| Nr. ";
-    std::size_t gefunden = 0;
-    std::string nummer;
-    for (char c : PersonalNrComboBox.Text()) {
-        if (gefunden < kMarke.size()) {
-            if (c == kMarke[gefunden]) ++gefunden;
-        } else {
-            nummer += c;
-        }
-    }
+    const std::string nummer = EintragsNummer(PersonalNrComboBox.Text());
     if (!nummer.empty()) DienstnehmerLaden(StrToInt(nummer));
 }
 
@@ -620,7 +676,7 @@ std::optional<std::int32_t> NavigationsZiel(const std::vector<std::int32_t>& num
 
 void TPersForm::Navigieren(Navigation wohin) {
     std::vector<std::int32_t> nummern;
-    if (!PersonalNummernLesen(AktuellerDienstgeber, "PER", nummern)) return;
+    if (!WahlLesen([&] { return PersonalNummernLesen(AktuellerDienstgeber, "PER", nummern); })) return;
     // Without employees nothing happens, whatever the number field holds.
     if (nummern.empty() || nummern.back() < 1) return;
     const std::int64_t aktuell = wohin == Navigation::Naechste || wohin == Navigation::Vorherige

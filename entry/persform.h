@@ -189,7 +189,10 @@ public:
     // Choosing employee and period. DienstnehmerLaden reads the employee
     // file once, before anything on the screen changes: his number and his
     // fields come from that one read; a file not available is reported
-    // naming it and the screen stays as it was.
+    // naming it and the screen stays as it was. A choice that loads no one
+    // (the file not available, the employee not in it) leaves the list at
+    // the entry of the employee on the screen (nothing on a new one); one
+    // that loads him ends, as every load of the payroll, with nothing in it.
     void DienstnehmerLaden(int personalNr);
     void ZuAbschlaegeLeeren();
     void PersonalNrComboBoxChange();
@@ -334,6 +337,14 @@ private:
     void HandlerBinden();
     void AbschlussSchritte();
     void KnopfFreigeben(ui::Button& knopf, bool frei, const std::function<void()>& befehl);
+    // The employee list at the entry of the employee on the screen (found by
+    // the number in PersNrEdit), or at nothing when the screen holds a new
+    // employee or the list has no entry of his.
+    void DienstnehmerInListeZeigen();
+    // A read of the employee file for a choice (`lesen`: true when read).
+    // Refused (false, or an error thrown on), the list names the employee on
+    // the screen.
+    bool WahlLesen(const std::function<bool()>& lesen);
     // The employee record read from the file onto the screen, as the one
     // the screen loaded (DienstnehmerInFormular, DienstnehmerLaden).
     void DienstnehmerZeigen(const Personalsatz& satz);

@@ -8,8 +8,10 @@
 #include <optional>
 #include <set>
 
+#include "data/satzdatei.h"
 #include "entry/berechnen.h"
 #include "persform_umgebung.h"
+#include "satzdateien_schreiben.h"
 #include "ui/application.h"
 
 namespace qz::test {
@@ -245,7 +247,78 @@ TEST_F(NavigationTest, GehalteneDateiWirdGenannt) {
         EXPECT_EQ(dialoge.Texte(),
                   std::vector<std::string>{"Datei FIRMA.PER wird von einer anderen Anwendung verwendet"});
         EXPECT_EQ(T("PersNrEdit") + " " + T("FamNameEdit"), "2 DN2");
+        EXPECT_EQ(form->PersonalNrComboBox.Text(), "DN2 | Nr. 2");
     }
+}
+
+// A choice from the list that loads no one (the file held by another
+// program, or the chosen employee gone meanwhile) leaves the list at the
+// entry of the employee still on the screen, the one he was loaded from when
+// a number is listed twice; nothing on a new employee. A choice that loads
+// him ends with nothing in the list, as every load of the payroll does.
+TEST_F(PersFormTest, DieListeNenntNurDenDienstnehmerAufDemSchirm) {
+    const Personalsatz auer = Dienstnehmer(2, "Auer");
+    const Personalsatz huber = Dienstnehmer(2, "Huber");
+    const Personalsatz maier = Dienstnehmer(3, "Maier");
+    struct Fall {
+        const char* name;
+        std::vector<Personalsatz> datei;
+        int geladen;  // 0: the new employee
+        bool gehalten;
+        std::vector<Personalsatz> danach;  // the file rewritten before the choice (when not empty)
+        std::string schirm;
+        std::string liste;
+    };
+    const Fall faelle[] = {
+        {"gewählt", {huber, maier}, 2, false, {}, "3 Maier", ""},
+        {"gehalten", {huber, maier}, 2, true, {}, "2 Huber", "Huber | Nr. 2"},
+        {"gehalten, neuer Dienstnehmer", {huber, maier}, 0, true, {}, "4 ", ""},
+        {"inzwischen geloescht", {huber, maier}, 2, false, {huber}, "2 Huber", "Huber | Nr. 2"},
+        {"Nummer zweimal, gehalten", {auer, huber, maier}, 2, true, {}, "2 Huber", "Huber | Nr. 2"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        testing::PersonalDateiSchreiben("FIRMA.PER", f.datei);
+        Oeffnen();
+        if (f.geladen != 0) form->DienstnehmerLaden(f.geladen);
+        if (!f.danach.empty()) testing::PersonalDateiSchreiben("FIRMA.PER", f.danach);
+        {
+            std::optional<DateiSperre> andere;
+            if (f.gehalten) ASSERT_TRUE(andere.emplace("FIRMA.PER").Gehalten());
+            const std::vector<std::string> eintraege = form->PersonalNrComboBox.Items().Strings();
+            const auto i = std::find(eintraege.begin(), eintraege.end(), "Maier | Nr. 3");
+            ASSERT_NE(i, eintraege.end());
+            form->PersonalNrComboBox.UserSelect(static_cast<int>(i - eintraege.begin()));
+        }
+        EXPECT_EQ(T("PersNrEdit") + " " + T("FamNameEdit"), f.schirm);
+        EXPECT_EQ(form->PersonalNrComboBox.Text(), f.liste);
+    }
+}
+
+// The list names the employee before a refused choice; the next one then
+// loads the employee but stops at his payroll, the payroll file held by
+// another program: the list names him, not the one before.
+TEST_F(PersFormTest, NachDerVerweigertenAbrechnungNenntDieListeDenGeladenen) {
+    Einfuegen(Dienstnehmer(2, "Huber"));
+    Einfuegen(Dienstnehmer(3, "Maier"));
+    Oeffnen();
+    Zeitraum("3", "2018");
+    form->DienstnehmerLaden(2);
+    {
+        DateiSperre andere("FIRMA.PER");
+        ASSERT_TRUE(andere.Gehalten());
+        form->PersonalNrComboBox.UserSelect(2);  // "Maier | Nr. 3"
+    }
+    ASSERT_EQ(form->PersonalNrComboBox.Text(), "Huber | Nr. 2");
+    dialoge.log.clear();
+    {
+        DateiSperre andere("FIRMA.ABR");
+        ASSERT_TRUE(andere.Gehalten());
+        form->SpeedButton15.UserClick();
+    }
+    EXPECT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(T("PersNrEdit") + " " + T("FamNameEdit"), "3 Maier");
+    EXPECT_EQ(form->PersonalNrComboBox.Text(), "Maier | Nr. 3");
 }
 
 // Period --------------------------------------------------------------------------

@@ -5,8 +5,11 @@
 // (next, previous, first, last, the list, a number loaded directly as the
 // screen's reloads do). Whatever call it hits, the screen shows one
 // employee — the one before or the one chosen, never the number of one with
-// the fields of another —, exactly one message names the file, and
-// "Speichern" without a change afterwards stores no new record.
+// the fields of another —, the employee list names no other one (after a
+// refused choice the entry of the employee on the screen, or nothing on a
+// new employee; after a choice that went through nothing, as after every
+// load), exactly one message names the file, and "Speichern" without a
+// change afterwards stores no new record.
 // Besides, the screen created while the employee file is refused: it is
 // built completely, and "Berechnen", "Speichern" and "Mitarbeiter löschen"
 // then answer with their own messages, never with a conversion error.
@@ -105,7 +108,13 @@ std::string Text(const Anzeige& a) {
                                                       : "-");
 }
 
-// A way of choosing an employee, from the employee loaded first.
+// The list entry of employee `nr`; nothing for a new employee (0).
+std::string Listeneintrag(int nr) {
+    return nr == 0 ? "" : "Name" + std::to_string(nr) + " | Nr. " + std::to_string(nr);
+}
+
+// A way of choosing an employee, from the employee loaded first (0: from
+// the new employee the screen opens with).
 struct Wahl {
     const char* name;
     int von;
@@ -127,6 +136,8 @@ const Wahl kWahlen[] = {
     {"letzte", 1, 5, [](TPersForm& f) { f.SpeedButton18.UserClick(); }},
     {"Liste", 1, 5, [](TPersForm& f) { ListeWaehlen(f, "Name5 | Nr. 5"); }},
     {"Nummer", 5, 1, [](TPersForm& f) { ui::UserEvent([&] { f.DienstnehmerLaden(1); }); }},
+    {"Liste vom neuen", 0, 2, [](TPersForm& f) { ListeWaehlen(f, "Name2 | Nr. 2"); }},
+    {"vorherige vom neuen", 0, 5, [](TPersForm& f) { f.SpeedButton16.UserClick(); }},
 };
 
 struct Verweigerungsart {
@@ -154,7 +165,7 @@ protected:
     TPersForm& Waehlen(Schirmlauf& s, const Wahl& w, const Verweigerung& v) {
         StandHerstellen(".", grundstand_);
         TPersForm& f = s.Schirm();
-        f.DienstnehmerLaden(w.von);
+        if (w.von != 0) f.DienstnehmerLaden(w.von);
         s.dialoge.log.clear();
         Verweigern(v);
         w.tun(f);
@@ -170,6 +181,7 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
     {
         Schirmlauf s;
         TPersForm& f = s.Schirm();
+        angezeigt[0] = Zeigt(f);
         for (int nr : kNummern) {
             f.DienstnehmerLaden(nr);
             angezeigt[nr] = Zeigt(f);
@@ -188,6 +200,8 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
                 aufrufe = VerweigerbareAufrufe();
                 ASSERT_EQ(NichtMehrVerweigern(), 0);
                 ASSERT_EQ(Zeigt(f), angezeigt[w.ziel]) << Text(Zeigt(f));
+                // The payroll's load empties the list, as after every load.
+                EXPECT_EQ(f.PersonalNrComboBox.Text(), "");
                 ASSERT_TRUE(s.dialoge.log.empty()) << Liste(s.dialoge.log);
                 ASSERT_GT(aufrufe, 0);
             }
@@ -205,6 +219,11 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
                     meldungen.size() == 1 && meldungen[0].text.find(kDatei) != std::string::npos;
                 EXPECT_TRUE(einer) << Text(nachher);
                 EXPECT_TRUE(eineMeldung) << Liste(s.dialoge.log);
+                // The list: nothing when the choice went through, else the
+                // entry of the employee still on the screen.
+                const std::string liste = f.PersonalNrComboBox.Text();
+                const bool listeStimmt = liste == (nachher == angezeigt[w.ziel] ? "" : Listeneintrag(w.von));
+                EXPECT_TRUE(listeStimmt) << "Liste: \"" << liste << "\", Schirm: " << Text(nachher);
 
                 // "Speichern" without a change: the same employees, each
                 // under his own number, and no other record.
@@ -212,7 +231,7 @@ TEST_F(Dienstnehmerwahl, EinVerweigertesLesenLaesstDenSchirmBeiEinemDienstnehmer
                 f.Button2.UserClick();
                 const bool unveraendert = Belegschaft() == kBelegschaft;
                 EXPECT_TRUE(unveraendert) << Liste(s.dialoge.log);
-                if (!einer || !eineMeldung || !unveraendert) ++fehlerhaft;
+                if (!einer || !eineMeldung || !listeStimmt || !unveraendert) ++fehlerhaft;
             }
         }
     }
