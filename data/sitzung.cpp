@@ -24,22 +24,31 @@ const std::string kTitelAendern = "Kennwort ändern";
 const std::string kNichtGeaendert = "Ihr Kennwort konnte nicht geändert werden!";
 const std::string kFalsch = "Das von Ihnen eingegebene Kennwort ist falsch!";
 
-// The first record of a file of fixed-size records, and nothing beyond it;
-// a shorter file is an I/O error.
-Bytes ErsterSatz(const char* name, std::size_t groesse) {
-    Bytes b = DateiAnfangLesen(name, groesse);
+// The first record of a file of fixed-size records as read (`b`, nothing
+// beyond it); a shorter file is an I/O error.
+Bytes ErsterSatz(const char* name, Bytes b, std::size_t groesse) {
     if (b.size() < groesse) throw EInOutError("Die Datei \"" + std::string(name) + "\" kann nicht gelesen werden.");
     return b;
 }
 
-// The session record as the file holds it now.
-Sitzungssatz SitzungsdateiLesen() { return SitzungssatzDekodieren(ErsterSatz(kSitzungsDatei, kSitzungssatzGroesse)); }
+// The session record as the file holds it now. Every save writes the record
+// anew with the bytes read, so they are read only from a file that has this
+// one name: a file with another name besides may be any file of the
+// clerk's (EMehrereNamen naming it).
+Sitzungssatz SitzungsdateiLesen() {
+    return SitzungssatzDekodieren(ErsterSatz(
+        kSitzungsDatei, DateiAnfangLesenEinName(kSitzungsDatei, kSitzungssatzGroesse), kSitzungssatzGroesse));
+}
 
 // The password form the session file holds now; nothing when it cannot be
-// read.
+// read. A file with another name besides is refused with a message naming
+// it; the save then gives the name a file of its own.
 std::optional<std::string> KennwortDerDatei() {
     try {
         return SitzungsdateiLesen().Kennwort;
+    } catch (const EMehrereNamen& e) {
+        Dialog().Meldung(e.what());
+        return std::nullopt;
     } catch (const Fehler&) {
         return std::nullopt;
     }
@@ -95,9 +104,20 @@ Globalsatz StartwerteGlob() {
     return g;
 }
 
-void SitzungLaden() {
+bool SitzungLaden() {
     if (!DateiExistiert(kSitzungsDatei)) DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(StartwerteSitzung()));
-    Sitzung = SitzungsdateiLesen();
+    bool gelesen = true;
+    try {
+        Sitzung = SitzungsdateiLesen();
+    } catch (const EMehrereNamen& e) {
+        // Refused with a message naming it. The session starts as without
+        // the file: the start values, written at once into a file of its own
+        // at the name (the other file stays as it is).
+        Dialog().Meldung(e.what());
+        Sitzung = StartwerteSitzung();
+        DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
+        gelesen = false;
+    }
     AktuellerDienstgeber = Sitzung.LetzterDienstgeber;
     LogoDrucken = Sitzung.DruckLogo;
     ProgrammKennwort = Sitzung.Kennwort;
@@ -117,6 +137,7 @@ void SitzungLaden() {
                          ".000), und wird nicht angenommen. Stellen Sie die Datei bitte aus einer Datensicherung "
                          "wieder her.");
     }
+    return gelesen;
 }
 
 void SitzungSpeichern() {
@@ -136,16 +157,20 @@ void SitzungSpeichern() {
 }
 
 void ProgrammStartLaden() {
-    SitzungLaden();
+    const bool sitzungGelesen = SitzungLaden();
     if (!DateiExistiert(kGlobDatei)) DateiErsetzen(kGlobDatei, StartwerteGlob().daten);
     const bool vollstaendig = DienstgeberNameGueltig(AktuellerDienstgeber) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "PER")) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "ABR"));
     if (!vollstaendig) {
-        Dialog().Meldung(
-            "brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"" + AktuellerDienstgeber +
-            "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem Programmstart einen "
-            "anderen Dienstgeber aus!");
+        // The start values that replaced a refused session file name no
+        // employer: the refusal said why, no message names an empty one.
+        if (sitzungGelesen) {
+            Dialog().Meldung("brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"" +
+                             AktuellerDienstgeber +
+                             "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem "
+                             "Programmstart einen anderen Dienstgeber aus!");
+        }
         AktuellerDienstgeber = std::string(kDemoDienstgeber);
         if (!DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "PER")) ||
             !DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "ABR"))) {
@@ -153,7 +178,8 @@ void ProgrammStartLaden() {
             DienstgeberAnlegen(kDemoDienstgeber, vorhanden);
         }
     }
-    Globaldaten.daten = ErsterSatz(kGlobDatei, kGlobalsatzGroesse);
+    // Only read, never written back.
+    Globaldaten.daten = ErsterSatz(kGlobDatei, DateiAnfangLesen(kGlobDatei, kGlobalsatzGroesse), kGlobalsatzGroesse);
 }
 
 bool KennwortIstStandard() { return KennwortPasst(StandardKennwort(), ProgrammKennwort); }
@@ -178,7 +204,8 @@ void KennwortNachAnmeldungErneuern(std::string_view eingegeben) {
         jetzt.Kennwort = ProgrammKennwort;
         DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(jetzt));
     } catch (const Fehler&) {
-        // The older form stays in the file and is still valid.
+        // The older form stays in the file and is still valid. A file with
+        // another name besides is not read: the next save names it.
     }
 }
 

@@ -66,24 +66,31 @@ inline std::string ProgrammKennwort;
 // AktuellerDienstgeber, LogoDrucken and ProgrammKennwort. Only the first
 // record is read; a file shorter than one record raises EInOutError. A
 // stored password that names too high a cost (KennwortHashZuTeuer) is
-// reported with the file's name; it fits no password.
-void SitzungLaden();
+// reported with the file's name; it fits no password. The record is read
+// only from a file that has this one name: a file with another name besides
+// (a hard link, perhaps to a file of the clerk's) is refused with a message
+// naming it and the session goes on as for a missing file (the defaults,
+// written at once into a new file of this name; the other file stays as it
+// is); then the result is false.
+bool SitzungLaden();
 // Rewrites "Lohnver.LOA" from the session loaded at start with
 // AktuellerDienstgeber and LogoDrucken. The password is ProgrammKennwort
 // only when this program changed it since (it differs from Sitzung.Kennwort,
 // the form the file held when this program last read or wrote it);
 // otherwise the file keeps the password it holds right before the write, so
 // another program's password change is never undone (a file that cannot be
-// read gets ProgrammKennwort). Afterwards Sitzung and ProgrammKennwort hold
-// what was written.
+// read gets ProgrammKennwort; one with another name besides is named in a
+// message, and the write gives the name a file of its own). Afterwards
+// Sitzung and ProgrammKennwort hold what was written.
 void SitzungSpeichern();
 
 // The start-up load, before any window exists: the session; "GLOB.DAT" when
 // missing; when the current employer's ".PER" or ".ABR" is missing (or its
-// name cannot be a file name) the last-employer message and the employer
-// "DEMO", created when one of its two main files is missing (existing files
-// are never rewritten); then the first record of "GLOB.DAT" is read (a
-// longer file is not read beyond it).
+// name cannot be a file name) the last-employer message (not after a
+// refused session file, whose refusal was told) and the employer "DEMO",
+// created when one of its two main files is missing (existing files are
+// never rewritten); then the first record of "GLOB.DAT" is read (a longer
+// file is not read beyond it).
 void ProgrammStartLaden();
 
 // The stored password is the default one (no login needed).
@@ -98,8 +105,9 @@ void KennwortSetzen(std::string_view kennwort);
 // (KennwortHashVeraltet), the password gets a new hash, in memory and in
 // the session file. The file is read again and only its password field is
 // changed, and only while it still holds the form the program loaded; a
-// file that cannot be written keeps the older form, which stays valid (the
-// next login tries again).
+// file that cannot be read (one with another name besides among them) or
+// written keeps the older form, which stays valid (the next login tries
+// again).
 void KennwortNachAnmeldungErneuern(std::string_view eingegeben);
 
 // The password change (masked input; the current password is never shown).

@@ -468,7 +468,9 @@ void TPersForm::VersichertenmeldungLesen() {
     const std::string name = MeldungsdatenDateiName(AktuellerDienstgeber, PersNrEdit.Text());
     if (!DateiExistiert(name)) return;
     try {
-        const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
+        // Saving writes the panel's values anew: read only from a file of
+        // this one name (one with another name besides is named below).
+        const Bytes inhalt = DateiLesenEinName(name, kTextdateiGrenze);
         const auto& felder = MeldungsdatenFelder();
         std::size_t pos = 0;
         while (pos < inhalt.size()) {

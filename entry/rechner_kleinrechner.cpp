@@ -258,7 +258,15 @@ void TUrlaubsAbfindungForm::Oeffnen(TPersForm& f) {
 void TUrlaubsAbfindungForm::FormShow() {
     const std::string datei = TageDateiName();
     if (DateiExistiert(datei)) {
-        const Bytes inhalt = DateiLesen(datei, kTextdateiGrenze);
+        // Leaving the field writes the days anew: read only from a file of
+        // this one name. One with another name besides is refused, naming
+        // it, and the field keeps its days as without the file.
+        Bytes inhalt;
+        try {
+            inhalt = DateiLesenEinName(datei, kTextdateiGrenze);
+        } catch (const EMehrereNamen& e) {
+            Dialog().Meldung(e.what());
+        }
         std::string wert(inhalt.begin(), inhalt.end());
         wert = wert.substr(0, wert.find(';'));
         if (!wert.empty()) TageEdit.SetText(wert);

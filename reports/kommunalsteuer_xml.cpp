@@ -95,7 +95,10 @@ long long PaketNrErhoehen() {
             throw EInOutError("Die Datei \"" + std::string(kPaketNrDatei) + "\" kann nicht geschrieben werden.");
         DateiErsetzen(kPaketNrDatei, std::string_view("0"));
     }
-    const Bytes inhalt = DateiLesen(kPaketNrDatei, kTextdateiGrenze);
+    // The next number is written anew from the one read: only from a file of
+    // this one name (EMehrereNamen naming it; the counter is not started
+    // again at 0 either).
+    const Bytes inhalt = DateiLesenEinName(kPaketNrDatei, kTextdateiGrenze);
     const std::int32_t bisher = StrToInt(std::string(inhalt.begin(), inhalt.end()));
     // The counter is a whole number from 0 up to the largest 32-bit value;
     // the next one is formed only when it fits.

@@ -33,9 +33,16 @@ constexpr std::array<const char*, 12> kWochenJeMonat{"5", "4", "5", "4", "5", "4
 constexpr int kBefreit = 0, kPflichtig = 1, kBeitrag = 2, kWochen = 3, kAbzug = 4;
 
 // The values of an option file: each is the text up to the next ';' or the
-// end of the file.
+// end of the file. "&OK" writes the grid they fill anew, so they are read
+// only from a file of this one name: one with another name besides is
+// refused, naming it, and gives no values, as without the file.
 std::vector<std::string> Werte(const std::string& name) {
-    const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
+    Bytes inhalt;
+    try {
+        inhalt = DateiLesenEinName(name, kTextdateiGrenze);
+    } catch (const EMehrereNamen& e) {
+        Dialog().Meldung(e.what());
+    }
     const std::string text(inhalt.begin(), inhalt.end());
     std::vector<std::string> werte;
     std::size_t pos = 0;

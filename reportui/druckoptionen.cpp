@@ -75,7 +75,15 @@ void DruckOptionenLaden(TDruOptForm& f) {
     bool ersterWertLeer = false;
     const std::string name = DruckOptionenDateiName(AktuellerDienstgeber);
     if (DateiExistiert(name)) {
-        const Bytes inhalt = DateiLesen(name, kTextdateiGrenze);
+        // "&OK" writes the values anew: read only from a file of this one
+        // name. One with another name besides is refused, naming it, and the
+        // fields keep their texts as without a file.
+        Bytes inhalt;
+        try {
+            inhalt = DateiLesenEinName(name, kTextdateiGrenze);
+        } catch (const EMehrereNamen& e) {
+            Dialog().Meldung(e.what());
+        }
         Werteleser leser(std::string(inhalt.begin(), inhalt.end()));
         if (leser.Rest()) {
             const std::string wert1 = leser.Naechster();

@@ -26,6 +26,11 @@ std::string DateiText(const std::string& name) {
     return std::string(b.begin(), b.end());
 }
 
+// The stored font file was refused (another name besides): the viewers take
+// the standard font without reading it again, and without telling it again,
+// until closing a viewer writes the file anew.
+bool schriftDateiAbgewiesen = false;
+
 void Oeffnen(const std::string& name) { DokumentOeffnen(name); }
 
 }  // namespace
@@ -133,12 +138,22 @@ void TDruckShowForm::ListenSchrift(const std::string& name, bool festeBreite) {
 }
 
 void TDruckShowForm::GespeicherteSchriftAnwenden() {
-    if (!DateiExistiert(kBerichtFontDatei)) {
+    const auto standard = [this] {
         ListenSchrift(kStandardSchrift, true);
         FontCombobox.SetText(kStandardSchrift);
-        return;
+    };
+    if (schriftDateiAbgewiesen || !DateiExistiert(kBerichtFontDatei)) return standard();
+    // Closing writes the name anew: read only from a file of this one name.
+    // One with another name besides is refused, naming it, as without a file.
+    std::string inhalt;
+    try {
+        const Bytes b = DateiLesenEinName(kBerichtFontDatei, kTextdateiGrenze);
+        inhalt.assign(b.begin(), b.end());
+    } catch (const EMehrereNamen& e) {
+        schriftDateiAbgewiesen = true;
+        Dialog().Meldung(e.what());
+        return standard();
     }
-    std::string inhalt = DateiText(kBerichtFontDatei);
     std::size_t semikolon = inhalt.rfind(';');
     std::string name = semikolon == std::string::npos ? inhalt : inhalt.substr(semikolon + 1);
     // A report needs a fixed pitch to keep its columns, whatever name was
@@ -159,6 +174,7 @@ void TDruckShowForm::FormShowOrResize() {
 
 void TDruckShowForm::FormClose(ui::CloseAction& action) {
     DateiErsetzen(kBerichtFontDatei, ListBox1.GetFont().name);
+    schriftDateiAbgewiesen = false;
     action = ui::CloseAction::Hide;
 }
 

@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -16,9 +17,13 @@
 #include "arbeitsordner_fixture.h"
 #include "core/errors.h"
 #include "data/abrechnungsdatei.h"
+#include "data/aktueller_dienstgeber.h"
 #include "data/autobackup.h"
 #include "data/dsgvo.h"
+#include "data/kennworthash.h"
 #include "data/personaldatei.h"
+#include "data/sitzung.h"
+#include "kennwort_kosten.h"
 #include "temp_arbeitsordner.h"
 #include "draussen.h"
 #include "satzdatei_hilfen.h"
@@ -50,12 +55,14 @@ const std::string kProtokollMehrereNamen =
     "beschrieben. Ist sie das DSGVO-Protokoll dieses Dienstgebers, ersetzen Sie sie durch eine Kopie von ihr; sonst "
     "entfernen Sie den Namen \"FIRMA.DSP\" der anderen Datei.";
 
+const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung).";
+// What the refusal of a file with a second name tells the clerk to do.
+std::string Rat(const std::string& datei) {
+    return " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen "
+           "Sie den Namen \"" + datei + "\" der anderen Datei.";
+}
+
 TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
-    const std::string kMehrereNamen = "Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung).";
-    const auto rat = [](const std::string& datei) {
-        return " Geh\xF6rt sie zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen "
-               "Sie den Namen \"" + datei + "\" der anderen Datei.";
-    };
     const std::string kAbr = std::string(kAbrechnungssatzGroesse, 'p');
     const std::string kPer = std::string(kPersonalsatzGroesse, 'p');
     // Entries of the log to the purge: kept, as all of a year not yet past.
@@ -68,11 +75,11 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         std::size_t satz = 0;  // a record of `geheim` (0: all of it) must be in no other file of the folder
     } faelle[] = {
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p'), [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
-         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + rat("FIRMA.ABR")},
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + Rat("FIRMA.ABR")},
         // A cut-off last record: the append takes the whole records only, and not these.
         {"FIRMA.ABR", std::string(kAbrechnungssatzGroesse, 'p') + "abgeschnitten",
          [] { AbrechnungAnhaengen("FIRMA", "ABR", testing::Abr(1, 8, 2018)); },
-         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + rat("FIRMA.ABR")},
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + Rat("FIRMA.ABR")},
         {"FIRMA.DSP", "privat", [] { DsgvoProtokollSchreiben("FIRMA", "Dienstgeber \xF6" "ffnen", 1, 0, 0); },
          kProtokollMehrereNamen},
         {"FIRMA.KOR", "privater Schl\xFCssel",
@@ -97,15 +104,15 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
          kProtokollMehrereNamen, kDsgvoProtokollSatzGroesse},
         // The export would write the entries' texts into a table of the folder.
         {"FIRMA.DSP", kDsp, [] { DsgvoProtokollExportieren("FIRMA"); },
-         "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.DSP"), 20},
+         "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.DSP"), 20},
         // A save would write the file's records with the new one into a new file.
         {"FIRMA.ABR", kAbr, [] { AbrechnungSpeichern("FIRMA", "ABR", testing::Abr(1, 8, 2018), false); },
-         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.ABR"), kAbrechnungssatzGroesse},
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.ABR"), kAbrechnungssatzGroesse},
         {"FIRMA.PER", kPer, [] { PersonalsatzSpeichern("FIRMA", "PER", testing::Dn(1, "Neu"), true); },
-         "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.PER"), kPersonalsatzGroesse},
+         "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.PER"), kPersonalsatzGroesse},
         // The conversion to the new record format would write the records' fields into a new file.
         {"FIRMA.ABR", std::string(2 * kAbrechnungssatzAltGroesse, 'p'), [] { AbrechnungsdateiKonvertieren("FIRMA"); },
-         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + rat("FIRMA.ABR"), 800},
+         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.ABR"), 800},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
@@ -125,6 +132,85 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         EXPECT_EQ(fs::hard_link_count(f.datei), 2u);
         EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), f.geheim, f.satz ? f.satz : f.geheim.size()),
                   std::vector<std::string>{});
+    }
+}
+
+// "Lohnver.LOA" is read at the start and written anew, with the bytes read,
+// at the start (a plain-text password), at every change of employer and at
+// the end. A second name of a file of the clerk's at its name, planted
+// before the start or while the program runs, is refused with one message
+// naming it: the program goes on as without the file (the start values, no
+// login, the employer "DEMO") or with the session it loaded, and the name
+// gets a file of its own. The clerk's file stays as it was, and none of its
+// bytes end up in the folder, neither in the session file nor in the backup
+// made after the save.
+TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdNichtGelesen) {
+    const testing::KennwortKostenGesenkt kosten;
+    const std::string kMeldung =
+        "Die Datei \"Lohnver.LOA\" kann nicht gelesen werden: " + kMehrereNamen + Rat("Lohnver.LOA");
+    // The clerk's file: a session record naming an employer of the folder,
+    // with a password as plain text (which the start would write anew as
+    // its hash) and private texts in the reserves.
+    const std::string kReserve = "IBAN AT61 1904 3002 3457 3201";
+    const std::string kKennwort = "Tagebuch-geheim";
+    Sitzungssatz privat;
+    privat.LetzterDienstgeber = "FIRMA";
+    privat.Kennwort = kKennwort;
+    std::copy(kReserve.begin(), kReserve.end(), privat.roh.begin() + 160);
+    const Bytes geheim = SitzungssatzKodieren(privat);
+
+    Sitzungssatz geladen = StartwerteSitzung();
+    geladen.LetzterDienstgeber = "FIRMA";
+    geladen.DruckLogo = false;
+    geladen.Kennwort = KennwortHashBilden("eigenes");
+    const struct {
+        const char* name;
+        bool vorDemStart;  // else linked after the start, before the first save
+        std::string dienstgeber;
+        bool standardKennwort;
+    } faelle[] = {
+        {"vor dem Start", true, "DEMO", true},
+        {"nach dem Start", false, "FIRMA", false},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.name);
+        for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
+        for (const char* n : {"FIRMA.PER", "FIRMA.ABR", "DEMO.PER", "DEMO.ABR"}) Schreiben(n, "");
+        AktuellerDienstgeber.clear();
+        Sitzung = Sitzungssatz{};
+        ProgrammKennwort.clear();
+        const testing::Draussen draussen(std::string(geheim.begin(), geheim.end()));
+        const Bytes eigen = SitzungssatzKodieren(geladen);
+        if (!f.vorDemStart) Schreiben("Lohnver.LOA", std::string(eigen.begin(), eigen.end()));
+        const auto verlinken = [&] {
+            fs::remove("Lohnver.LOA");
+            ASSERT_EQ(::link(draussen.Geheim().c_str(), "Lohnver.LOA"), 0);
+        };
+        if (f.vorDemStart) verlinken();
+        dialoge.log.clear();
+
+        ProgrammStartLaden();
+        if (!f.vorDemStart) verlinken();
+        SitzungSpeichern();
+        const AutoBackupErgebnis sicherung = AutoBackup(AktuellerDienstgeber);
+
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldung});
+        EXPECT_EQ(AktuellerDienstgeber, f.dienstgeber);
+        EXPECT_EQ(KennwortIstStandard(), f.standardKennwort);
+        EXPECT_EQ(KennwortStimmt("eigenes"), !f.standardKennwort);
+        EXPECT_FALSE(KennwortStimmt(kKennwort));
+        EXPECT_TRUE(sicherung.gesichert);
+        EXPECT_EQ(sicherung.mehrereNamen, std::vector<std::string>{});
+        EXPECT_TRUE(draussen.Unveraendert());
+        EXPECT_EQ(fs::hard_link_count("Lohnver.LOA"), 1u);
+        const std::string datei = Lesen("Lohnver.LOA");
+        const Sitzungssatz jetzt = SitzungssatzDekodieren(Bytes(datei.begin(), datei.end()));
+        EXPECT_EQ(jetzt.LetzterDienstgeber, f.dienstgeber);
+        EXPECT_TRUE(KennwortPasst(f.standardKennwort ? StandardKennwort() : "eigenes", jetzt.Kennwort));
+        for (const std::string& stueck : {kReserve, kKennwort}) {
+            EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), stueck, stueck.size()), std::vector<std::string>{})
+                << stueck;
+        }
     }
 }
 
