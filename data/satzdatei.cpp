@@ -55,6 +55,15 @@ std::string MeldungDateiVerwendet(std::string_view dateiname) {
 
 void DateiVerwendetMelden(std::string_view dateiname) { Dialog().Meldung(MeldungDateiVerwendet(dateiname)); }
 
+Bytes EinstellungsdateiLesen(std::string_view dateiname) {
+    try {
+        return DateiLesenEinName(dateiname, kTextdateiGrenze);
+    } catch (const EMehrereNamen& e) {
+        Dialog().Meldung(e.what());
+        return {};
+    }
+}
+
 bool DateiVerfuegbar(std::string_view dateiname) {
     if (dateiname.empty()) return false;
     const OffeneDatei datei = OeffnenOderFehler(dateiname);

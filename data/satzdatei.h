@@ -26,6 +26,13 @@ std::string MeldungDateiVerwendet(std::string_view dateiname);
 // Shows MeldungDateiVerwendet.
 void DateiVerwendetMelden(std::string_view dateiname);
 
+// A small settings file (options, counters) whose values a writer later
+// writes anew: read whole (at most kTextdateiGrenze bytes) only from a file
+// of this one name. One with another name besides is refused with the
+// message naming it and reads as empty, as a missing file would; the next
+// write gives the name a file of its own. EInOutError when it cannot be read.
+Bytes EinstellungsdateiLesen(std::string_view dateiname);
+
 // True when the name is not empty, the file exists and opens for reading and
 // writing, and no writer holds its lock at this moment (tested without
 // waiting). Opens and closes the file without reading; shows nothing.

@@ -10,6 +10,7 @@
 #include "data/aktueller_dienstgeber.h"
 #include "data/begleitprogramme.h"
 #include "data/hersteller.h"
+#include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "entry/persform.h"
 #include "ui/dialogs.h"
@@ -261,12 +262,7 @@ void TUrlaubsAbfindungForm::FormShow() {
         // Leaving the field writes the days anew: read only from a file of
         // this one name. One with another name besides is refused, naming
         // it, and the field keeps its days as without the file.
-        Bytes inhalt;
-        try {
-            inhalt = DateiLesenEinName(datei, kTextdateiGrenze);
-        } catch (const EMehrereNamen& e) {
-            Dialog().Meldung(e.what());
-        }
+        const Bytes inhalt = EinstellungsdateiLesen(datei);
         std::string wert(inhalt.begin(), inhalt.end());
         wert = wert.substr(0, wert.find(';'));
         if (!wert.empty()) TageEdit.SetText(wert);

@@ -1,6 +1,7 @@
 #include "reportui/dgadatenform.h"
 
 #include "data/hersteller.h"
+#include "data/satzdatei.h"
 
 #include "core/files.h"
 #include "core/helpers.h"
@@ -37,12 +38,7 @@ constexpr int kBefreit = 0, kPflichtig = 1, kBeitrag = 2, kWochen = 3, kAbzug = 
 // only from a file of this one name: one with another name besides is
 // refused, naming it, and gives no values, as without the file.
 std::vector<std::string> Werte(const std::string& name) {
-    Bytes inhalt;
-    try {
-        inhalt = DateiLesenEinName(name, kTextdateiGrenze);
-    } catch (const EMehrereNamen& e) {
-        Dialog().Meldung(e.what());
-    }
+    const Bytes inhalt = EinstellungsdateiLesen(name);
     const std::string text(inhalt.begin(), inhalt.end());
     std::vector<std::string> werte;
     std::size_t pos = 0;

@@ -4,6 +4,7 @@
 
 #include "core/files.h"
 #include "data/aktueller_dienstgeber.h"
+#include "data/satzdatei.h"
 #include "editions/edition.h"
 #include "reportui/druoptform.h"
 #include "ui/dialogs.h"
@@ -78,12 +79,7 @@ void DruckOptionenLaden(TDruOptForm& f) {
         // "&OK" writes the values anew: read only from a file of this one
         // name. One with another name besides is refused, naming it, and the
         // fields keep their texts as without a file.
-        Bytes inhalt;
-        try {
-            inhalt = DateiLesenEinName(name, kTextdateiGrenze);
-        } catch (const EMehrereNamen& e) {
-            Dialog().Meldung(e.what());
-        }
+        const Bytes inhalt = EinstellungsdateiLesen(name);
         Werteleser leser(std::string(inhalt.begin(), inhalt.end()));
         if (leser.Rest()) {
             const std::string wert1 = leser.Naechster();
