@@ -262,8 +262,18 @@ inline std::string GrauZeilen(int breite, int hoehe) {
     return roh;
 }
 
-inline std::string PngKopf(std::uint32_t breite, std::uint32_t hoehe) {
-    return "\x89PNG\r\n\x1a\n" + PngBlock("IHDR", Be32(breite) + Be32(hoehe) + std::string("\x08\x00\x00\x00\x00", 5));
+// The signature and the header of a grey PNG of 8 bits.
+inline std::string PngKopf(std::uint32_t breite, std::uint32_t hoehe, bool zeilensprung = false) {
+    return "\x89PNG\r\n\x1a\n" + PngBlock("IHDR", Be32(breite) + Be32(hoehe) + std::string("\x08\x00\x00\x00", 4) +
+                                               static_cast<char>(zeilensprung ? 1 : 0));
+}
+
+// A grey PNG of 16 x 16 pixels stored interlaced, all black: its seven
+// passes hold 2x2, 2x2, 4x2, 4x4, 8x4, 8x8 and 16x8 pixels, 286 bytes with
+// a filter byte a row; `mehr` bytes more.
+inline std::string PngZeilensprung(int mehr = 0) {
+    const std::string roh(286 + mehr, '\0');
+    return PngKopf(16, 16, true) + PngBlock("IDAT", Zlib(Gespeichert(roh), roh)) + PngBlock("IEND", "");
 }
 
 // A grey PNG with its rows stored; `beiwerk`: chunks before the image data;

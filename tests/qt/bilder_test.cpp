@@ -367,6 +367,7 @@ TEST_F(QtBilder, PicturesAsAClerkHasThemStillDecode) {
         {"ein PNG einer Seite", Kodiert(seite, "PNG"), 2480, 3508},
         {"ein PNG mit gespeicherten Zeilen und einem Text",
          bb::PngGrau(16, 16, {bb::PngBlock("zTXt", std::string("Comment\0\0", 9) + hallo)}), 16, 16},
+        {"ein PNG im Zeilensprung", bb::PngZeilensprung(), 16, 16},
         {"ein Symbol mit einer Bitmap", bb::Ico({{32, 32, bb::IconBitmap(32, 32)}}), 32, 32},
         {"eine Bitmap einer Seite", Kodiert(seite, "BMP"), 2480, 3508},
     };

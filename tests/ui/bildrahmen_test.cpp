@@ -115,6 +115,8 @@ TEST(Bildrahmen, PngDataUnpacksToNoMoreThanItsRowsAndCostsNoMoreThanAPage) {
         {"die Zeilen fest kodiert", bb::PngGrau(258, 1, {}, &zeile259), kGueltig, 258, 1},
         {"die Zeilen und ein Byte", png16(bb::Zlib(bb::Gespeichert(roh + '\0'), roh)), kUnlesbar},
         {"die Zeilen und 1000 Nullen", png16(zeilenUndNullen), kUnlesbar},
+        {"im Zeilensprung", bb::PngZeilensprung(), kGueltig, 16, 16},
+        {"im Zeilensprung ein Byte mehr", bb::PngZeilensprung(1), kUnlesbar},
         {"eine Zeile weniger", png16(bb::Zlib(bb::Gespeichert(roh.substr(17)), roh)), kGueltig, 16, 16},
         {"ein Block unbekannter Art", png16(kaputt), kUnlesbar},
         {"ein kleiner gepackter Text",
