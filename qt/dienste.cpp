@@ -26,6 +26,7 @@
 #include "qt/fenster.h"
 #include "qt/umwandlung.h"
 #include "ui/application.h"
+#include "ui/bildrahmen.h"
 
 namespace qz::qt {
 
@@ -82,10 +83,28 @@ namespace {
 constexpr int kBildSpeicherGrenzeMB =
     static_cast<int>((std::int64_t{ui::kBildHoechstBreite} * ui::kBildHoechstHoehe * 8 + (1 << 20) - 1) >> 20);
 
+// The reader of each format the walk knows.
+const char* Leserformat(ui::Bildformat format) {
+    switch (format) {
+        case ui::Bildformat::Bmp: return "bmp";
+        case ui::Bildformat::Png: return "png";
+        case ui::Bildformat::Jpeg: return "jpeg";
+        case ui::Bildformat::Gif: return "gif";
+        case ui::Bildformat::Ico: return "ico";
+        case ui::Bildformat::Unbekannt: break;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 QImage BildDekodieren(const Bytes& daten) {
-    if (daten.empty()) return {};
+    // Walked before it is decoded: only a format whose structure the walk
+    // knows, with its stated size within a page and nothing in it beyond
+    // that size (a decoder's time is not bounded by its memory).
+    const ui::Bildaufbau aufbau = ui::BildaufbauLesen(daten);
+    const char* format = Leserformat(aufbau.format);
+    if (aufbau.befund != ui::Bildbefund::Gueltig || !format) return {};
     const QByteArray roh =
         QByteArray::fromRawData(reinterpret_cast<const char*>(daten.data()), static_cast<qsizetype>(daten.size()));
     QBuffer puffer;
@@ -95,10 +114,10 @@ QImage BildDekodieren(const Bytes& daten) {
     // container starts for the picture inside it; nothing the program reads
     // needs more than a page.
     QImageReader::setAllocationLimit(kBildSpeicherGrenzeMB);
-    QImageReader leser(&puffer);
-    // A header that says more than a page is not decoded at all.
-    const QSize angesagt = leser.size();
-    if (angesagt.isValid() && !ui::BildGroesseZulaessig(angesagt.width(), angesagt.height())) return {};
+    // The reader of the walked format and no other: what another reader
+    // would take from the bytes was never walked.
+    QImageReader leser(&puffer, format);
+    leser.setAutoDetectImageFormat(false);
     QImage bild;
     if (!leser.read(&bild)) return {};
     // What the header said is no promise: the decoded picture counts.

@@ -47,8 +47,12 @@ QImage BildRendern(const ui::Picture& picture);
 // or when the picture is larger than a printed page. That bound holds for the
 // decoded picture, whatever its container says (an icon file's directory
 // may announce 16 x 16 and hold a far larger picture): the decoders may
-// take no more memory than a page-sized picture needs, and a picture whose
-// header already says it is larger is not decoded at all.
+// take no more memory than a page-sized picture needs. Before that, the
+// structure is walked (ui/bildrahmen.h): a format the walk does not know, a
+// stated size beyond a page, and anything in the file beyond its stated
+// size (a GIF frame larger than the picture, data that unpacks to more than
+// it holds, countless JPEG scans) are not decoded at all, so no picture
+// costs more time than a page-sized one.
 QImage BildDekodieren(const Bytes& daten);
 
 // The decode check of picture files over BildDekodieren: a file is taken as

@@ -6,6 +6,7 @@
 
 #include "core/errors.h"
 #include "core/files.h"
+#include "ui/bildrahmen.h"
 
 namespace qz::ui {
 
@@ -123,50 +124,6 @@ bool BildGroesseZulaessig(std::int64_t breite, std::int64_t hoehe) {
 
 namespace {
 
-enum class Bildkopf { Unbekannt, Gueltig, Unsinnig };
-
-constexpr std::size_t kKopfLaenge = 26;
-// The size of the oldest BMP info header, which follows the 14-byte file
-// header; every later one is larger.
-constexpr std::int32_t kBmpAlterKopf = 12;
-
-// The size from the first bytes of a BMP or PNG file.
-Bildkopf KopfLesen(const Bytes& kopf, int& width, int& height) {
-    if (kopf.size() < kKopfLaenge) return Bildkopf::Unbekannt;
-    auto le32 = [&](int o) {
-        return static_cast<std::int32_t>(static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8) |
-                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 16) |
-                                         (static_cast<std::uint32_t>(kopf[o + 3]) << 24));
-    };
-    auto be32 = [&](int o) {
-        return static_cast<std::int32_t>((static_cast<std::uint32_t>(kopf[o]) << 24) | (static_cast<std::uint32_t>(kopf[o + 1]) << 16) |
-                                         (static_cast<std::uint32_t>(kopf[o + 2]) << 8) | static_cast<std::uint32_t>(kopf[o + 3]));
-    };
-    auto le16 = [&](int o) { return static_cast<std::uint32_t>(kopf[o]) | (static_cast<std::uint32_t>(kopf[o + 1]) << 8); };
-    std::int64_t w = 0;
-    std::int64_t h = 0;
-    if (kopf[0] == 'B' && kopf[1] == 'M') {
-        if (le32(14) == kBmpAlterKopf) {
-            // The oldest header: width and height are 16 bits without sign.
-            w = le16(18);
-            h = le16(20);
-        } else {
-            w = le32(18);
-            h = le32(22);
-            if (h < 0) h = -h;  // negative: rows stored top-down (in 64 bits, so INT32_MIN is no overflow)
-        }
-    } else if (kopf[0] == 0x89 && kopf[1] == 'P' && kopf[2] == 'N' && kopf[3] == 'G') {
-        w = be32(16);
-        h = be32(20);
-    } else {
-        return Bildkopf::Unbekannt;
-    }
-    if (!BildGroesseZulaessig(w, h)) return Bildkopf::Unsinnig;
-    width = static_cast<int>(w);
-    height = static_cast<int>(h);
-    return Bildkopf::Gueltig;
-}
-
 std::string KeinBildText(const std::string& file) {
     return "Die Datei \"" + file + "\" ist kein verwendbares Bild: Ihre Bildgröße ist ungültig oder größer als eine "
            "gedruckte Seite (höchstens " + std::to_string(kBildHoechstBreite) + " x " +
@@ -196,12 +153,21 @@ void Picture::LoadFromFile(const std::string& file) {
         Clear();
         throw;
     }
-    int w = 0;
-    int h = 0;
-    if (KopfLesen(inhalt, w, h) == Bildkopf::Unsinnig) {
+    // The structure walked before anything decodes it: a stated size beyond
+    // a page, or anything in the file that reaches beyond its stated size
+    // (a frame larger than the picture, data that unpacks to more), is no
+    // picture, whatever a decoder would make of it.
+    const Bildaufbau aufbau = BildaufbauLesen(inhalt);
+    if (aufbau.befund == Bildbefund::GroesseUnzulaessig) {
         Clear();
         throw EInOutError(KeinBildText(file));
     }
+    if (aufbau.befund == Bildbefund::Unlesbar) {
+        Clear();
+        throw EInOutError(NichtLesbarText(file));
+    }
+    int w = aufbau.breite;
+    int h = aufbau.hoehe;
     // The header is no promise: where the decoders are at hand, the picture
     // is what they make of the bytes.
     if (bildpruefung && (!bildpruefung->Pruefen(inhalt, w, h) || !BildGroesseZulaessig(w, h))) {
@@ -260,7 +226,11 @@ void Picture::FillRect(const Rect& rect) {
 
 bool PictureFileSize(const std::string& file, int& width, int& height) {
     try {
-        return KopfLesen(DateiAnfangLesen(file, kKopfLaenge), width, height) == Bildkopf::Gueltig;
+        const Bildaufbau kopf = BildkopfLesen(DateiAnfangLesen(file, kBildkopfLaenge));
+        if (kopf.befund != Bildbefund::Gueltig) return false;
+        width = kopf.breite;
+        height = kopf.hoehe;
+        return true;
     } catch (const EInOutError&) {
         return false;
     }

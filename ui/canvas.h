@@ -133,15 +133,17 @@ public:
     // Takes the file as the picture: it is read once, through the checked
     // open, and the bytes read are what is shown and printed (the front end
     // decodes them; nothing opens the file by name again). A missing file, a
-    // link, pipe or device at its name, a file larger than kBildDateiGrenze
-    // and a header with impossible dimensions or larger than a printed page
-    // raise EInOutError naming the file. With a decode check installed, the
-    // bytes must also decode to at most a printed page, whatever their
-    // format and whatever a header says (else EInOutError naming the file),
-    // and the size is the decoded one. Without a check the size comes from
-    // the header (BMP, PNG), and a file of another format has size 0 and is
-    // a picture only when it decodes when shown. After a refusal the picture
-    // is cleared: it counts as no picture. Drawing is cleared.
+    // link, pipe or device at its name, a file larger than kBildDateiGrenze,
+    // a stated size that is impossible or larger than a printed page, and a
+    // structure that is cut or reaches beyond its stated size (walked
+    // before any decoding, ui/bildrahmen.h) raise EInOutError naming the
+    // file. With a decode check installed, the bytes must also decode to at
+    // most a printed page, whatever their format and whatever a header says
+    // (else EInOutError naming the file), and the size is the decoded one.
+    // Without a check the size is the stated one (BMP, PNG, JPEG, GIF,
+    // icons), and a file of another format has size 0 and is a picture only
+    // when it decodes when shown. After a refusal the picture is cleared: it
+    // counts as no picture. Drawing is cleared.
     void LoadFromFile(const std::string& file);
     // A blank white picture of a size (drawing cleared).
     void SetSize(int width, int height);

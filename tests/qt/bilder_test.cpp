@@ -2,9 +2,13 @@
 // images): shown and printed from the bytes that the checked open read, so a
 // pipe put in the picture's place after it was loaded makes nothing wait;
 // a header announcing more than a printed page is never decoded, and a
-// container that announces less than it holds gives no picture either. A
-// file that is there but does not decode within a page is refused when it
-// is loaded, so the L16 page and the printed report say so and name it.
+// container that announces less than it holds gives no picture either.
+// What reaches beyond its stated size (a GIF frame beyond its picture, data
+// that unpacks to more, countless JPEG scans) is not decoded, though Qt's
+// readers alone would take it, and neither is a format the structure walk
+// does not know. A file that is there but does not decode within a page is
+// refused when it is loaded, so the L16 page and the printed report say so
+// and name it.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -13,6 +17,8 @@
 #include <QBuffer>
 #include <QColor>
 #include <QImage>
+#include <QImageReader>
+#include <QImageWriter>
 #include <QTest>
 #include <atomic>
 #include <chrono>
@@ -24,6 +30,7 @@
 #include <thread>
 #include <vector>
 
+#include "bildbau.h"
 #include "core/errors.h"
 #include "qt/ablauf.h"
 #include "qt/dienste.h"
@@ -33,6 +40,7 @@
 #include "reportui/druckansicht_l16.h"
 #include "reportui/druckshowform.h"
 #include "temp_arbeitsordner.h"
+#include "ui/bildrahmen.h"
 #include "ui/testing/recording_canvas.h"
 #include "ui/ui.h"
 
@@ -40,6 +48,7 @@ namespace qz {
 namespace {
 
 namespace fs = std::filesystem;
+namespace bb = testing::bildbau;
 
 qt::QtAblauf& Ablauf() { return dynamic_cast<qt::QtAblauf&>(ui::Anwendung().GetRunner()); }
 
@@ -193,16 +202,14 @@ std::string Kodiert(const QImage& bild, const char* format) {
     return bytes.toStdString();
 }
 
-std::string Le16(std::uint32_t v) { return {static_cast<char>(v), static_cast<char>(v >> 8)}; }
-std::string Le32(std::uint32_t v) { return Le16(v) + Le16(v >> 16); }
+using bb::Le16;
+using bb::Le32;
 
-// An icon file of one entry whose directory announces 16 x 16 pixels and
-// whose data is the PNG `png`, of whatever size.
-std::string IconMitPng(const std::string& png) {
-    std::string ico = Le16(0) + Le16(1) + Le16(1);  // reserved, type icon, one entry
-    ico += std::string{16, 16, 0, 0};                // width, height, colours, reserved
-    ico += Le16(1) + Le16(32) + Le32(static_cast<std::uint32_t>(png.size())) + Le32(6 + 16);
-    return ico + png;
+// An icon file of one entry whose directory announces `angesagt` x
+// `angesagt` pixels (0: 256 or more) and whose data is the PNG `png`, of
+// whatever size.
+std::string IconMitPng(const std::string& png, std::uint8_t angesagt = 16) {
+    return bb::Ico({{angesagt, angesagt, png}});
 }
 
 // A picture of one colour with a mark in a corner: compresses to little.
@@ -216,14 +223,18 @@ QImage Einfarbig(int breite, int hoehe, QImage::Format format) {
 TEST_F(QtBilder, AnIconThatHidesAPictureLargerThanAPageGivesNoPicture) {
     const struct {
         const char* fall;
+        std::uint8_t angesagt;  // 0: 256 or more
         int breite, hoehe;
         bool bild;
     } faelle[] = {
-        {"16 x 16, wie angesagt", 16, 16, true},
-        {"eine Seite hoch", 2480, 3508, true},
-        {"eine Seite quer", 3508, 2480, true},
-        {"ein Bildpunkt breiter als die Seite", 2481, 3508, false},
-        {"4000 x 6000", 4000, 6000, false},
+        {"16 x 16, wie angesagt", 16, 16, 16, true},
+        {"angesagt 256 und mehr, eine Seite hoch", 0, 2480, 3508, true},
+        {"angesagt 256 und mehr, eine Seite quer", 0, 3508, 2480, true},
+        {"angesagt 256 und mehr, ein Bildpunkt breiter als die Seite", 0, 2481, 3508, false},
+        // The directory's size is the one stated: a larger picture behind it
+        // is not decoded at all.
+        {"angesagt 16 x 16, eine Seite hoch", 16, 2480, 3508, false},
+        {"angesagt 16 x 16, 4000 x 6000", 16, 4000, 6000, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.fall);
@@ -231,12 +242,12 @@ TEST_F(QtBilder, AnIconThatHidesAPictureLargerThanAPageGivesNoPicture) {
         ASSERT_FALSE(png.empty());
         // A few kilobytes under the logo's name, as a clerk's co-worker can
         // put it into the data folder.
-        const std::string ico = IconMitPng(png);
+        const std::string ico = IconMitPng(png, f.angesagt);
         EXPECT_LT(ico.size(), 200000u);
         testing::InhaltSchreiben("LOGO.bmp", ico);
         ui::Picture logo;
         if (f.bild) {
-            // Its size is the decoded one, not the directory's.
+            // Its size is the decoded one.
             logo.LoadFromFile("LOGO.bmp");
             EXPECT_EQ(logo.Width(), f.breite);
             EXPECT_EQ(logo.Height(), f.hoehe);
@@ -255,6 +266,128 @@ TEST_F(QtBilder, AnIconThatHidesAPictureLargerThanAPageGivesNoPicture) {
         }
         EXPECT_EQ(qt::BildDekodieren(Bytes(ico.begin(), ico.end())).isNull(), !f.bild);
     }
+}
+
+// Qt's readers alone, choosing the reader by the bytes: what the program's
+// decoding did before it walked the structure first.
+QImage NurQt(const std::string& inhalt) {
+    QByteArray bytes = QByteArray::fromStdString(inhalt);
+    QBuffer puffer(&bytes);
+    puffer.open(QIODevice::ReadOnly);
+    QImageReader leser(&puffer);
+    QImage bild;
+    leser.read(&bild);
+    return bild;
+}
+
+std::string NichtLesbar(const std::string& datei) {
+    return "Die Datei \"" + datei +
+           "\" ist kein verwendbares Bild: Sie lässt sich nicht als Bild von höchstens einer gedruckten Seite "
+           "(2480 x 3508 Bildpunkte) lesen.";
+}
+
+TEST_F(QtBilder, APictureReachingBeyondItsStatedSizeIsNotDecodedThoughQtAloneWouldTakeIt) {
+    const std::string nullen = bb::Zlib(bb::Gespeichert(bb::GrauZeilen(16, 16), false) + bb::NullenFest(1000000),
+                                        bb::GrauZeilen(16, 16));
+    const std::uint64_t seite = std::uint64_t{ui::kBildHoechstBreite} * ui::kBildHoechstHoehe;
+    const std::string text = bb::Zlib(bb::NullenFest(seite * 4 + 1), "");
+    const struct {
+        const char* fall;
+        std::string inhalt;
+    } faelle[] = {
+        // a frame of 20000 x 20000 costs seconds when its data covers it;
+        // here one pixel of data, to show that Qt takes it
+        {"ein GIF von 16 x 16 mit einem Rahmen von 20000 x 20000",
+         bb::Gif(16, 16, {{0, 0, 20000, 20000, bb::LzwKodiert({1}, 2)}})},
+        {"ein GIF mit einem Rahmen einen Bildpunkt zu breit", bb::Gif(16, 16, {bb::MusterRahmen(1, 0, 16, 16)})},
+        {"ein GIF mit Daten für mehr als seinen Rahmen", bb::Gif(16, 16, {{0, 0, 16, 16, bb::LzwLangeKetten(100000)}})},
+        {"ein GIF ohne Schluss", bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16)}, false)},
+        {"ein PNG, dessen Bilddaten mehr entpacken als seine Zeilen", bb::PngGrau(16, 16, {}, &nullen)},
+        {"ein PNG mit einem Text, der mehr entpackt als eine Seite",
+         bb::PngGrau(16, 16, {bb::PngBlock("zTXt", std::string("Comment\0\0", 9) + text)})},
+        {"ein JPEG mit einem Scan mehr als ein Kodierer schreibt", bb::Jpeg(ui::kJpegHoechstScans + 1)},
+        {"ein JPEG mit einem Kommentar mehr", bb::Jpeg(1, ui::kJpegHoechstZusaetze + 1)},
+        {"ein Symbol, das 16 x 16 ansagt, mit einer Bitmap von 32 x 32", bb::Ico({{16, 16, bb::IconBitmap(32, 32)}})},
+        // formats the walk does not know
+        {"XPM", "/* XPM */\nstatic char *x[] = {\n\"2 1 1 1\",\"a c #ff0000\",\n\"aa\"};\n"},
+        {"PBM", "P1\n2 2\n0 1\n1 0\n"},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        EXPECT_FALSE(NurQt(f.inhalt).isNull()) << "Qt allein nimmt es nicht";
+        EXPECT_TRUE(qt::BildDekodieren(Bytes(f.inhalt.begin(), f.inhalt.end())).isNull());
+        testing::InhaltSchreiben("LOGO.bmp", f.inhalt);
+        ui::Picture logo;
+        try {
+            logo.LoadFromFile("LOGO.bmp");
+            ADD_FAILURE() << "angenommen: " << logo.Width() << " x " << logo.Height();
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()), NichtLesbar("LOGO.bmp"));
+        }
+        EXPECT_TRUE(logo.Empty());
+    }
+}
+
+TEST_F(QtBilder, APlantedGifOfAHugeFrameIsRefusedByItsStructureAlone) {
+    // 147 KB whose frame's data covers 20000 x 20000 pixels: seconds in Qt's
+    // reader at every load and every draw; the walk refuses its frame.
+    const std::string gif = bb::Gif(16, 16, {{0, 0, 20000, 20000, bb::LzwLangeKetten(std::uint64_t{20000} * 20000)}});
+    EXPECT_LT(gif.size(), 200000u);
+    const Bytes bytes(gif.begin(), gif.end());
+    EXPECT_EQ(static_cast<int>(ui::BildaufbauLesen(bytes).befund), static_cast<int>(ui::Bildbefund::Unlesbar));
+    EXPECT_TRUE(qt::BildDekodieren(bytes).isNull());
+    testing::InhaltSchreiben("LOGO.bmp", gif);
+    ui::Picture logo;
+    EXPECT_THROW(logo.LoadFromFile("LOGO.bmp"), EInOutError);
+    EXPECT_TRUE(qt::BildRendern(logo).isNull());
+}
+
+TEST_F(QtBilder, PicturesAsAClerkHasThemStillDecode) {
+    const QImage seite = Einfarbig(2480, 3508, QImage::Format_RGB32);
+    const std::string hallo = bb::Zlib(bb::Gespeichert("Hallo"), "Hallo");
+    QByteArray progressiv;
+    {
+        QBuffer puffer(&progressiv);
+        puffer.open(QIODevice::WriteOnly);
+        QImageWriter schreiber(&puffer, "jpeg");
+        schreiber.setProgressiveScanWrite(true);
+        ASSERT_TRUE(schreiber.write(seite));
+    }
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        int breite, hoehe;
+    } faelle[] = {
+        {"ein GIF mit zwei Rahmen", bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16), bb::MusterRahmen(4, 4, 8, 8)}), 16,
+         16},
+        {"ein GIF einer Seite", bb::Gif(2480, 3508, {bb::MusterRahmen(0, 0, 2480, 3508)}), 2480, 3508},
+        {"ein JPEG einer Seite", Kodiert(seite, "JPEG"), 2480, 3508},
+        {"ein progressives JPEG einer Seite", progressiv.toStdString(), 2480, 3508},
+        {"ein JPEG mit den meisten Scans", bb::Jpeg(ui::kJpegHoechstScans), 8, 8},
+        {"ein PNG einer Seite", Kodiert(seite, "PNG"), 2480, 3508},
+        {"ein PNG mit gespeicherten Zeilen und einem Text",
+         bb::PngGrau(16, 16, {bb::PngBlock("zTXt", std::string("Comment\0\0", 9) + hallo)}), 16, 16},
+        {"ein PNG im Zeilensprung", bb::PngZeilensprung(), 16, 16},
+        {"ein Symbol mit einer Bitmap", bb::Ico({{32, 32, bb::IconBitmap(32, 32)}}), 32, 32},
+        {"eine Bitmap einer Seite", Kodiert(seite, "BMP"), 2480, 3508},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        testing::InhaltSchreiben("LOGO.bmp", f.inhalt);
+        ui::Picture logo;
+        logo.LoadFromFile("LOGO.bmp");
+        EXPECT_EQ(logo.Width(), f.breite);
+        EXPECT_EQ(logo.Height(), f.hoehe);
+        EXPECT_EQ(qt::BildRendern(logo).size(), QSize(f.breite, f.hoehe));
+    }
+
+    // The GIF's first frame as it was coded: black, red, green, blue.
+    const std::string gif = bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16), bb::MusterRahmen(4, 4, 8, 8)});
+    const QImage bild = qt::BildDekodieren(Bytes(gif.begin(), gif.end()));
+    ASSERT_EQ(bild.size(), QSize(16, 16));
+    const QColor farben[4] = {Qt::black, Qt::red, Qt::green, Qt::blue};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) ASSERT_EQ(QColor(bild.pixel(x, y)), farben[bb::Muster(x, y)]) << x << ", " << y;
 }
 
 TEST_F(QtBilder, APageSizedPictureOfSixteenBitChannelsStillDecodes) {
@@ -320,11 +453,6 @@ const std::vector<Bilddatei>& Bilddateien() {
     return faelle;
 }
 
-std::string NichtLesbar(const std::string& datei) {
-    return "Die Datei \"" + datei +
-           "\" ist kein verwendbares Bild: Sie lässt sich nicht als Bild von höchstens einer gedruckten Seite "
-           "(2480 x 3508 Bildpunkte) lesen.";
-}
 
 // The L16 form and the printed report with the Qt decoders behind the
 // pictures (the report surroundings: scripted dialogs, the test event loop).

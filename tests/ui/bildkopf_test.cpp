@@ -10,8 +10,10 @@
 #include <fstream>
 #include <sys/stat.h>
 
+#include "bildbau.h"
 #include "core/errors.h"
 #include "temp_arbeitsordner.h"
+#include "ui/bildrahmen.h"
 #include "ui/canvas.h"
 
 namespace qz::ui {
@@ -32,8 +34,10 @@ std::string BmpAlt(std::uint16_t breite, std::uint16_t hoehe) {
     return "BM" + std::string(12, '\0') + Le32(12) + Le32(breite | (std::uint32_t{hoehe} << 16)) +
            std::string{1, 0, 24, 0};
 }
+// The signature and the header chunk (without its check sum).
 std::string Png(std::uint32_t breite, std::uint32_t hoehe) {
-    return "\x89PNG\r\n\x1a\n" + std::string(8, '\0') + Be32(breite) + Be32(hoehe) + std::string(8, '\0');
+    return "\x89PNG\r\n\x1a\n" + Be32(13) + "IHDR" + Be32(breite) + Be32(hoehe) +
+           std::string("\x08\x02\x00\x00\x00", 5);
 }
 
 class Bildkopf : public ::testing::Test {
@@ -220,6 +224,64 @@ TEST_F(Bildkopf, WithADecodeCheckThePictureIsWhatTheBytesDecodeToWithinAPage) {
     Picture bild;
     EXPECT_THROW(bild.LoadFromFile("LOGO.bmp"), EInOutError);
     EXPECT_EQ(pruefung.aufrufe, 0);
+}
+
+TEST_F(Bildkopf, APictureReachingBeyondItsStatedSizeIsRefusedBeforeTheDecodeCheckSeesIt) {
+    namespace bb = testing::bildbau;
+    const std::string nullen = bb::Zlib(bb::NullenFest(1000000), "");
+    const struct {
+        const char* fall;
+        std::string inhalt;
+    } geplant[] = {
+        {"ein GIF von 16 x 16 mit einem Rahmen von 20000 x 20000",
+         bb::Gif(16, 16, {{0, 0, 20000, 20000, bb::LzwLangeKetten(std::uint64_t{20000} * 20000)}})},
+        {"ein GIF mit einem Rahmen einen Bildpunkt zu breit", bb::Gif(16, 16, {bb::MusterRahmen(1, 0, 16, 16)})},
+        {"ein abgeschnittenes GIF", bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16)}, false)},
+        {"ein PNG, dessen Bilddaten mehr entpacken", bb::PngGrau(16, 16, {}, &nullen)},
+        {"ein JPEG mit einem Scan mehr als ein Kodierer schreibt", bb::Jpeg(kJpegHoechstScans + 1)},
+        {"ein Symbol, das 16 x 16 ansagt und ein größeres Bild hält", bb::Ico({{16, 16, bb::PngKopf(20000, 20000)}})},
+    };
+    PruefDouble pruefung;
+    for (const auto& f : geplant) {
+        SCOPED_TRACE(f.fall);
+        testing::InhaltSchreiben("LOGO.bmp", f.inhalt);
+        pruefung.aufrufe = 0;
+        Picture bild;
+        bild.SetSize(10, 10);
+        try {
+            bild.LoadFromFile("LOGO.bmp");
+            ADD_FAILURE() << "angenommen: " << bild.Width() << " x " << bild.Height();
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "Die Datei \"LOGO.bmp\" ist kein verwendbares Bild: Sie l\xe4sst sich nicht als Bild von "
+                      "h\xf6" "chstens einer gedruckten Seite (2480 x 3508 Bildpunkte) lesen.");
+        }
+        EXPECT_TRUE(bild.Empty());
+        // Refused by the walk alone: the decoders never see it.
+        EXPECT_EQ(pruefung.aufrufe, 0);
+    }
+}
+
+TEST_F(Bildkopf, WithoutADecodeCheckAGifJpegOrIconHasItsStatedSize) {
+    namespace bb = testing::bildbau;
+    const struct {
+        const char* fall;
+        std::string inhalt;
+        int breite, hoehe;
+    } faelle[] = {
+        {"GIF mit zwei Rahmen", bb::Gif(40, 30, {bb::MusterRahmen(0, 0, 40, 30), bb::MusterRahmen(10, 10, 5, 5)}), 40,
+         30},
+        {"JPEG", bb::Jpeg(1, 0, 101, 145), 101, 145},
+        {"Symbol", bb::Ico({{16, 16, bb::PngGrau(16, 16)}}), 16, 16},
+    };
+    for (const auto& f : faelle) {
+        SCOPED_TRACE(f.fall);
+        testing::InhaltSchreiben("LOGO.bmp", f.inhalt);
+        Picture bild;
+        bild.LoadFromFile("LOGO.bmp");
+        EXPECT_EQ(bild.Width(), f.breite);
+        EXPECT_EQ(bild.Height(), f.hoehe);
+    }
 }
 
 }  // namespace
