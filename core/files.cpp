@@ -756,7 +756,6 @@ namespace {
 // The whole open file when it holds at most `grenze` bytes; a larger one is
 // not read and raises EInOutError naming the file and the limit.
 Bytes LesenBis(std::string_view name, int fd, std::size_t grenze) {
-    if (grenze == static_cast<std::size_t>(-1)) return Lesen(name, fd, grenze);
     struct stat st {};
     const bool zuGross = ::fstat(fd, &st) == 0 && static_cast<std::uint64_t>(st.st_size) > grenze;
     // A file that grows while it is read counts as well: one byte more than
@@ -1117,7 +1116,7 @@ public:
         }
         if (instanz < 0) return;
         // What an earlier watch was told is of no concern.
-        Lesen();
+        NichtsGemeldet();
         const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
         wd_ = ::inotify_add_watch(instanz, selbst.c_str(), IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF);
     }
@@ -1134,28 +1133,26 @@ public:
         // Whoever changes a name in the folder has told it once this ends.
         const int fehler = errno;
         static_cast<void>(::renameat(dfd, name, dfd, name));
-        const bool ruhig = Lesen() == Nachricht::Keine;
+        const bool ruhig = NichtsGemeldet();
         errno = fehler;
         return ruhig;
     }
 
 private:
-    enum class Nachricht { Keine, Erhalten, Unklar };
-    // Reads what the instance was told; Erhalten when any of it concerns
-    // this watch, Unklar when the instance cannot be read or lost news.
-    Nachricht Lesen() const {
-        Nachricht ergebnis = Nachricht::Keine;
+    // Reads all the instance was told; false when any of it concerns this
+    // watch, news were lost, or the instance cannot be read.
+    bool NichtsGemeldet() const {
+        bool nichts = true;
         alignas(inotify_event) char puffer[4096];
         for (;;) {
             const ssize_t n = ::read(instanz, puffer, sizeof puffer);
             if (n < 0 && errno == EINTR) continue;
-            if (n < 0 && errno == EAGAIN) return ergebnis;
-            if (n <= 0) return Nachricht::Unklar;
+            if (n < 0 && errno == EAGAIN) return nichts;
+            if (n <= 0) return false;
             for (ssize_t pos = 0; pos + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
                 inotify_event ereignis;
                 std::memcpy(&ereignis, puffer + pos, sizeof ereignis);
-                if (ereignis.mask & IN_Q_OVERFLOW) ergebnis = Nachricht::Unklar;
-                else if (ereignis.wd == wd_ && wd_ >= 0 && ergebnis == Nachricht::Keine) ergebnis = Nachricht::Erhalten;
+                if ((ereignis.mask & IN_Q_OVERFLOW) || (wd_ >= 0 && ereignis.wd == wd_)) nichts = false;
                 pos += static_cast<ssize_t>(sizeof(inotify_event) + ereignis.len);
             }
         }
@@ -1425,18 +1422,15 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
                 break;
             case Namenslage::Ersetzt:
                 continue;
-            case Namenslage::MehrereNamen:
+            case Namenslage::MehrereNamen: {
                 // Only the program's own file, as it left it, is taken along
-                // into a file of one name.
-                switch (NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache)) {
-                    case Namenslage::Einzig:
-                        if (AnhaengenNeuGeschrieben(ort, name, datei.Fd(), wache, inhalt, satz)) return;
-                        continue;
-                    case Namenslage::Ersetzt:
-                        continue;
-                    case Namenslage::MehrereNamen:
-                        throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
-                }
+                // into a file of one name (looked at again after its read).
+                struct stat st {};
+                if (::fstat(datei.Fd(), &st) != 0 || !Eigene(st))
+                    throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
+                if (AnhaengenNeuGeschrieben(ort, name, datei.Fd(), wache, inhalt, satz)) return;
+                continue;
+            }
         }
         fehler = AbgeschnittenenSatzEntfernen(datei.Fd(), satz);
         if (fehler == 0) fehler = AmEndeSchreiben(datei.Fd(), inhalt);

@@ -110,10 +110,10 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
             return;
         case Dateiart::Datei:
             // Refuses what was put at the name meanwhile, naming the file. The
-            // append writes the log anew as a file of one name: a log this
-            // program wrote that was given a second name since is taken along.
-            // Only a file with a second name whose content the program cannot
-            // vouch for is refused, without ending the command.
+            // entry is appended in place; a log this program wrote that was
+            // given a second name since is written anew once as a file of one
+            // name. Only a file with a second name whose content the program
+            // cannot vouch for is refused, without ending the command.
             try {
                 DateiAnhaengen(name, satz);
             } catch (const EMehrereNamen&) {

@@ -103,8 +103,13 @@ QImage BildDekodieren(const Bytes& daten) {
     // knows, with its stated size within a page and nothing in it beyond
     // that size (a decoder's time is not bounded by its memory).
     const ui::Bildaufbau aufbau = ui::BildaufbauLesen(daten);
-    const char* format = Leserformat(aufbau.format);
-    if (aufbau.befund != ui::Bildbefund::Gueltig || !format) return {};
+    if (aufbau.befund != ui::Bildbefund::Gueltig) return {};
+    return BildDekodieren(daten, aufbau.format);
+}
+
+QImage BildDekodieren(const Bytes& daten, ui::Bildformat gegangen) {
+    const char* format = Leserformat(gegangen);
+    if (!format) return {};
     const QByteArray roh =
         QByteArray::fromRawData(reinterpret_cast<const char*>(daten.data()), static_cast<qsizetype>(daten.size()));
     QBuffer puffer;
@@ -125,8 +130,8 @@ QImage BildDekodieren(const Bytes& daten) {
     return bild;
 }
 
-bool QtBildpruefung::Pruefen(const Bytes& daten, int& breite, int& hoehe) {
-    const QImage bild = BildDekodieren(daten);
+bool QtBildpruefung::Pruefen(const Bytes& daten, ui::Bildformat format, int& breite, int& hoehe) {
+    const QImage bild = BildDekodieren(daten, format);
     if (bild.isNull()) return false;
     breite = bild.width();
     hoehe = bild.height();
@@ -136,7 +141,7 @@ bool QtBildpruefung::Pruefen(const Bytes& daten, int& breite, int& hoehe) {
 QImage BildRendern(const ui::Picture& picture) {
     QImage bild;
     if (picture.Data()) {
-        bild = BildDekodieren(*picture.Data());
+        bild = BildDekodieren(*picture.Data(), picture.Format());
         // Bytes that do not decode are no picture: only what was drawn on it
         // is shown, on white of its size.
         if (bild.isNull() && picture.Calls().empty()) return {};

@@ -54,12 +54,16 @@ QImage BildRendern(const ui::Picture& picture);
 // it holds, countless JPEG scans) are not decoded at all, so no picture
 // costs more time than a page-sized one.
 QImage BildDekodieren(const Bytes& daten);
+// As BildDekodieren for bytes walked already as a picture of `format` (a
+// loaded ui::Picture's, walked at its load): decoded by that format's
+// reader alone, without walking them again.
+QImage BildDekodieren(const Bytes& daten, ui::Bildformat format);
 
 // The decode check of picture files over BildDekodieren: a file is taken as
 // a picture when it loads only if its bytes decode within the page bound.
 class QtBildpruefung : public ui::Bildpruefung {
 public:
-    bool Pruefen(const Bytes& daten, int& breite, int& hoehe) override;
+    bool Pruefen(const Bytes& daten, ui::Bildformat format, int& breite, int& hoehe) override;
 };
 
 class QtDrucker : public Printer {

@@ -100,6 +100,7 @@ Picture::Picture(const Picture& other)
     : Canvas(),
       file_(other.file_),
       data_(other.data_),
+      format_(other.format_),
       width_(other.width_),
       height_(other.height_),
       recorder_(other.recorder_) {}
@@ -108,6 +109,7 @@ Picture& Picture::operator=(const Picture& other) {
     if (this != &other) {
         file_ = other.file_;
         data_ = other.data_;
+        format_ = other.format_;
         width_ = other.width_;
         height_ = other.height_;
         recorder_ = other.recorder_;
@@ -170,12 +172,13 @@ void Picture::LoadFromFile(const std::string& file) {
     int h = aufbau.hoehe;
     // The header is no promise: where the decoders are at hand, the picture
     // is what they make of the bytes.
-    if (bildpruefung && (!bildpruefung->Pruefen(inhalt, w, h) || !BildGroesseZulaessig(w, h))) {
+    if (bildpruefung && (!bildpruefung->Pruefen(inhalt, aufbau.format, w, h) || !BildGroesseZulaessig(w, h))) {
         Clear();
         throw EInOutError(NichtLesbarText(file));
     }
     file_ = file;
     data_ = std::make_shared<const Bytes>(std::move(inhalt));
+    format_ = aufbau.format;
     width_ = w;
     height_ = h;
     recorder_.Clear();
@@ -185,6 +188,7 @@ void Picture::LoadFromFile(const std::string& file) {
 void Picture::SetSize(int width, int height) {
     file_.clear();
     data_.reset();
+    format_ = Bildformat::Unbekannt;
     width_ = width;
     height_ = height;
     recorder_.Clear();
@@ -194,6 +198,7 @@ void Picture::SetSize(int width, int height) {
 void Picture::Clear() {
     file_.clear();
     data_.reset();
+    format_ = Bildformat::Unbekannt;
     width_ = 0;
     height_ = 0;
     recorder_.Clear();

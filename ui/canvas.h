@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/fields.h"
+#include "ui/bildrahmen.h"
 #include "ui/dialogs.h"
 #include "ui/graphics.h"
 
@@ -112,10 +113,10 @@ inline constexpr std::size_t kBildDateiGrenze = std::size_t{64} << 20;
 class Bildpruefung {
 public:
     virtual ~Bildpruefung() = default;
-    // True when `daten` decode to a picture within kBildHoechstBreite x
-    // kBildHoechstHoehe (either way up); `breite` and `hoehe` then receive
-    // its decoded size.
-    virtual bool Pruefen(const Bytes& daten, int& breite, int& hoehe) = 0;
+    // True when `daten`, walked as a picture of `format` (ui/bildrahmen.h),
+    // decode to a picture within kBildHoechstBreite x kBildHoechstHoehe
+    // (either way up); `breite` and `hoehe` then receive its decoded size.
+    virtual bool Pruefen(const Bytes& daten, Bildformat format, int& breite, int& hoehe) = 0;
 };
 
 // The check in use, or none (nullptr). The caller keeps ownership.
@@ -154,6 +155,9 @@ public:
     // only) and the bytes read from it (none for a blank picture).
     const std::string& FileName() const { return file_; }
     const std::shared_ptr<const Bytes>& Data() const { return data_; }
+    // The format the bytes were walked as at load (Unbekannt: none the walk
+    // knows, or no bytes).
+    Bildformat Format() const { return format_; }
     int Width() const { return width_; }
     int Height() const { return height_; }
     const std::vector<CanvasCall>& Calls() const { return recorder_.Calls(); }
@@ -177,6 +181,7 @@ private:
     }
     std::string file_;
     std::shared_ptr<const Bytes> data_;
+    Bildformat format_ = Bildformat::Unbekannt;
     int width_ = 0;
     int height_ = 0;
     CallRecorder recorder_;

@@ -146,7 +146,7 @@ class PruefDouble : public Bildpruefung {
 public:
     PruefDouble() { BildpruefungSetzen(this); }
     ~PruefDouble() override { BildpruefungSetzen(nullptr); }
-    bool Pruefen(const Bytes& daten, int& breite, int& hoehe) override {
+    bool Pruefen(const Bytes& daten, Bildformat, int& breite, int& hoehe) override {
         ++aufrufe;
         gesehen = daten;
         if (!dekodiert) return false;
