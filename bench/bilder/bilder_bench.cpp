@@ -1,5 +1,5 @@
 // Planted picture files against a real page: the front end's decoding
-// (qt::BildDekodieren, at load and at every draw) of a GIF whose frame of
+// (qt::BildDekodieren, the walk and the decode a file gets at load) of a GIF whose frame of
 // 20000 x 20000 pixels sits on a picture of 16 x 16, refused by its
 // structure, against the decode of a page-sized GIF; for comparison what
 // Qt's reader alone spends on the planted one. And the costliest refusal
