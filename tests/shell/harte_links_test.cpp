@@ -107,7 +107,8 @@ class HarteLinksBildschirm : public test::PersFormTest {};
 // it loaded them onto, the holiday calculator its working days from the
 // field it loaded them into: refused, named, and the defaults go into the
 // name's new file of its own. The package counter counts on from what it
-// read: refused, the declaration is not made and the name keeps its file.
+// read: refused, no XML file is made (the message says so) and the name
+// keeps its file.
 TEST_F(HarteLinksBildschirm, GelesenUndNeuGeschriebenNurMitEinemNamen) {
     Einfuegen(Dienstnehmer(1, "Auer"));
     Oeffnen();
@@ -137,7 +138,15 @@ TEST_F(HarteLinksBildschirm, GelesenUndNeuGeschriebenNurMitEinemNamen) {
              urlaub.ShowModal();
          },
          testing::EinNameVerweigert("FIRMAUrlErsatzTage.dat"), true},
-        {kPaketNrDatei, "97531", "9753", [] { PaketNrErhoehen(); }, testing::EinNameVerweigert(kPaketNrDatei), false},
+        {kPaketNrDatei, "97531", "9753",
+         [] {
+             KommunalsteuerErgebnis e;
+             e.base = "FIRMA";
+             e.jahr = 2018;
+             KommunalsteuerXmlErstellen(e);
+             EXPECT_FALSE(fs::exists(kXmlOrdner));
+         },
+         testing::EinNameVerweigert(kPaketNrDatei) + " " + kXmlNichtErstellt, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
