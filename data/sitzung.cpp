@@ -23,6 +23,8 @@ constexpr std::size_t kUmrechnungskurs = 3040;
 const std::string kTitelAendern = "Kennwort ändern";
 const std::string kNichtGeaendert = "Ihr Kennwort konnte nicht geändert werden!";
 const std::string kFalsch = "Das von Ihnen eingegebene Kennwort ist falsch!";
+const std::string kNichtGespeichert =
+    "Der zuletzt bearbeitete Dienstgeber, die Logo-Einstellung und das Kennwort wurden daher nicht gespeichert.";
 
 // The first record of a file of fixed-size records as read (`b`, nothing
 // beyond it); a shorter file is an I/O error.
@@ -38,20 +40,6 @@ Bytes ErsterSatz(const char* name, Bytes b, std::size_t groesse) {
 Sitzungssatz SitzungsdateiLesen() {
     return SitzungssatzDekodieren(ErsterSatz(
         kSitzungsDatei, DateiAnfangLesenEinName(kSitzungsDatei, kSitzungssatzGroesse), kSitzungssatzGroesse));
-}
-
-// The password form the session file holds now; nothing when it cannot be
-// read. A file with another name besides is refused with a message naming
-// it; the save then gives the name a file of its own.
-std::optional<std::string> KennwortDerDatei() {
-    try {
-        return SitzungsdateiLesen().Kennwort;
-    } catch (const EMehrereNamen& e) {
-        Dialog().Meldung(e.what());
-        return std::nullopt;
-    } catch (const Fehler&) {
-        return std::nullopt;
-    }
 }
 
 std::string Gekuerzt(std::string_view text, std::size_t laenge) { return std::string(text.substr(0, laenge)); }
@@ -104,20 +92,12 @@ Globalsatz StartwerteGlob() {
     return g;
 }
 
-bool SitzungLaden() {
+void SitzungLaden() {
     if (!DateiExistiert(kSitzungsDatei)) DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(StartwerteSitzung()));
-    bool gelesen = true;
-    try {
-        Sitzung = SitzungsdateiLesen();
-    } catch (const EMehrereNamen& e) {
-        // Refused with a message naming it. The session starts as without
-        // the file: the start values, written at once into a file of its own
-        // at the name (the other file stays as it is).
-        Dialog().Meldung(e.what());
-        Sitzung = StartwerteSitzung();
-        DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(Sitzung));
-        gelesen = false;
-    }
+    // A file with another name besides is refused as one that cannot be
+    // read (EMehrereNamen naming it): the start ends at its error, before
+    // anything is written.
+    Sitzung = SitzungsdateiLesen();
     AktuellerDienstgeber = Sitzung.LetzterDienstgeber;
     LogoDrucken = Sitzung.DruckLogo;
     ProgrammKennwort = Sitzung.Kennwort;
@@ -137,7 +117,6 @@ bool SitzungLaden() {
                          ".000), und wird nicht angenommen. Stellen Sie die Datei bitte aus einer Datensicherung "
                          "wieder her.");
     }
-    return gelesen;
 }
 
 void SitzungSpeichern() {
@@ -145,32 +124,39 @@ void SitzungSpeichern() {
     neu.LetzterDienstgeber = Gekuerzt(AktuellerDienstgeber, 13);
     neu.DruckLogo = LogoDrucken;
     neu.Kennwort = ProgrammKennwort;
-    if (ProgrammKennwort == Sitzung.Kennwort) {
-        // This program has not changed the password: the file keeps the one
-        // it holds now, which another program may have changed meanwhile.
-        // Read right before the write, as the re-hash after a login does.
-        if (const auto jetzt = KennwortDerDatei()) neu.Kennwort = *jetzt;
+    // The file as it is right before the write, as the re-hash after a
+    // login reads it.
+    std::optional<Sitzungssatz> jetzt;
+    try {
+        jetzt = SitzungsdateiLesen();
+    } catch (const EMehrereNamen& e) {
+        // Its name is left to the file it leads to, which may be any file of
+        // the clerk's; this program keeps its values, and a later save
+        // writes them once the name has a file of its own.
+        Dialog().Meldung(std::string(e.what()) + " " + kNichtGespeichert);
+        return;
+    } catch (const Fehler&) {
+        // Missing or unreadable: written anew with this program's values.
     }
+    // This program has not changed the password: the file keeps the one it
+    // holds now, which another program may have changed meanwhile.
+    if (ProgrammKennwort == Sitzung.Kennwort && jetzt) neu.Kennwort = jetzt->Kennwort;
     DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(neu));
     Sitzung = std::move(neu);
     ProgrammKennwort = Sitzung.Kennwort;
 }
 
 void ProgrammStartLaden() {
-    const bool sitzungGelesen = SitzungLaden();
+    SitzungLaden();
     if (!DateiExistiert(kGlobDatei)) DateiErsetzen(kGlobDatei, StartwerteGlob().daten);
     const bool vollstaendig = DienstgeberNameGueltig(AktuellerDienstgeber) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "PER")) &&
                               DateiExistiert(DienstgeberDateiName(AktuellerDienstgeber, "ABR"));
     if (!vollstaendig) {
-        // The start values that replaced a refused session file name no
-        // employer: the refusal said why, no message names an empty one.
-        if (sitzungGelesen) {
-            Dialog().Meldung("brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"" +
-                             AktuellerDienstgeber +
-                             "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem "
-                             "Programmstart einen anderen Dienstgeber aus!");
-        }
+        Dialog().Meldung("brelixon Lohnverrechnung - Die Daten des zuletzt bearbeiteten Dienstgebers \"" +
+                         AktuellerDienstgeber +
+                         "\" sind beschädigt, oder existieren nicht mehr - wählen Sie bitte nach dem "
+                         "Programmstart einen anderen Dienstgeber aus!");
         AktuellerDienstgeber = std::string(kDemoDienstgeber);
         if (!DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "PER")) ||
             !DateiExistiert(DienstgeberDateiName(kDemoDienstgeber, "ABR"))) {
@@ -205,7 +191,8 @@ void KennwortNachAnmeldungErneuern(std::string_view eingegeben) {
         DateiErsetzen(kSitzungsDatei, SitzungssatzKodieren(jetzt));
     } catch (const Fehler&) {
         // The older form stays in the file and is still valid. A file with
-        // another name besides is not read: the next save names it.
+        // another name besides is neither read nor written: the next save
+        // names it.
     }
 }
 

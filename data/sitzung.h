@@ -68,29 +68,30 @@ inline std::string ProgrammKennwort;
 // stored password that names too high a cost (KennwortHashZuTeuer) is
 // reported with the file's name; it fits no password. The record is read
 // only from a file that has this one name: a file with another name besides
-// (a hard link, perhaps to a file of the clerk's) is refused with a message
-// naming it and the session goes on as for a missing file (the defaults,
-// written at once into a new file of this name; the other file stays as it
-// is); then the result is false.
-bool SitzungLaden();
+// (a hard link, perhaps to a file of the clerk's) raises EMehrereNamen
+// naming it and saying what to do, as a file that cannot be read raises
+// EInOutError; either file stays as it is and nothing is written.
+void SitzungLaden();
 // Rewrites "Lohnver.LOA" from the session loaded at start with
 // AktuellerDienstgeber and LogoDrucken. The password is ProgrammKennwort
 // only when this program changed it since (it differs from Sitzung.Kennwort,
 // the form the file held when this program last read or wrote it);
 // otherwise the file keeps the password it holds right before the write, so
 // another program's password change is never undone (a file that cannot be
-// read gets ProgrammKennwort; one with another name besides is named in a
-// message, and the write gives the name a file of its own). Afterwards
-// Sitzung and ProgrammKennwort hold what was written.
+// read gets ProgrammKennwort). A file that has got another name besides is
+// not written: a message names it, says what to do and that the session was
+// not saved; the program goes on with its values. Afterwards Sitzung and
+// ProgrammKennwort hold what was written.
 void SitzungSpeichern();
 
 // The start-up load, before any window exists: the session; "GLOB.DAT" when
 // missing; when the current employer's ".PER" or ".ABR" is missing (or its
-// name cannot be a file name) the last-employer message (not after a
-// refused session file, whose refusal was told) and the employer "DEMO",
+// name cannot be a file name) the last-employer message and the employer "DEMO",
 // created when one of its two main files is missing (existing files are
 // never rewritten); then the first record of "GLOB.DAT" is read (a longer
-// file is not read beyond it).
+// file is not read beyond it). A session file that cannot be read (one with
+// another name besides among them) ends the load before anything is
+// written: its error names it.
 void ProgrammStartLaden();
 
 // The stored password is the default one (no login needed).

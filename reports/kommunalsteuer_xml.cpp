@@ -84,22 +84,29 @@ std::string KommunalsteuerXmlName(const KommunalsteuerErgebnis& e) {
 std::string PaketNrUngueltigText(std::int32_t stand) {
     return "Der Paketzähler in der Datei \"" + std::string(kPaketNrDatei) + "\" steht auf " + std::to_string(stand) +
            " und kann nicht weitergezählt werden (erlaubt sind 0 bis " +
-           std::to_string(std::numeric_limits<std::int32_t>::max() - 1) +
-           "). Die XML-Datei wurde nicht erstellt.";
+           std::to_string(std::numeric_limits<std::int32_t>::max() - 1) + ").";
 }
 
 long long PaketNrErhoehen() {
     if (!DateiVerfuegbar(kPaketNrDatei)) {
         // A counter held by another program is not started again at 0.
         if (DateiExistiert(kPaketNrDatei))
-            throw EInOutError("Die Datei \"" + std::string(kPaketNrDatei) + "\" kann nicht geschrieben werden.");
+            throw EInOutError("Die Datei \"" + std::string(kPaketNrDatei) +
+                              "\" kann nicht geschrieben werden: Sie wird von einer anderen Anwendung verwendet, "
+                              "oder der Zugriff ist verweigert.");
         DateiErsetzen(kPaketNrDatei, std::string_view("0"));
     }
     // The next number is written anew from the one read: only from a file of
     // this one name (EMehrereNamen naming it; the counter is not started
     // again at 0 either).
     const Bytes inhalt = DateiLesenEinName(kPaketNrDatei, kTextdateiGrenze);
-    const std::int32_t bisher = StrToInt(std::string(inhalt.begin(), inhalt.end()));
+    std::int32_t bisher = 0;
+    try {
+        bisher = StrToInt(std::string(inhalt.begin(), inhalt.end()));
+    } catch (const EConvertError&) {
+        throw EConvertError("Der Paketzähler in der Datei \"" + std::string(kPaketNrDatei) +
+                            "\" ist keine ganze Zahl und kann nicht weitergezählt werden.");
+    }
     // The counter is a whole number from 0 up to the largest 32-bit value;
     // the next one is formed only when it fits.
     if (bisher < 0 || bisher == std::numeric_limits<std::int32_t>::max())
@@ -159,7 +166,15 @@ std::string KommunalsteuerXmlText(const KommunalsteuerErgebnis& e, long long pak
 }
 
 void KommunalsteuerXmlErstellen(const KommunalsteuerErgebnis& e) {
-    const long long paketNr = PaketNrErhoehen();
+    long long paketNr = 0;
+    try {
+        paketNr = PaketNrErhoehen();
+    } catch (const Fehler& fehler) {
+        // The counter stays as it was and numbers no file; the declaration
+        // itself is shown all the same.
+        Dialog().Meldung(std::string(fehler.what()) + " " + kXmlNichtErstellt);
+        return;
+    }
     OrdnerAnlegen(kXmlOrdner);
     DateiErsetzen(KommunalsteuerXmlName(e), KommunalsteuerXmlText(e, paketNr, HeuteIsoDatum(), JetztUhrzeit()));
 

@@ -14,6 +14,7 @@ inline constexpr const char* kXmlOrdner = "XML";
 inline constexpr const char* kXmlOrdnerOeffnenFrage =
     "brelixon hat eine XML-Datei zur elektronischen Übermittlung an FinanzOnline erstellt. Wollen Sie jetzt "
     "den Ordner mit der XML-Datei zusätzlich zum Bericht öffnen?";
+inline constexpr const char* kXmlNichtErstellt = "Die XML-Datei wurde nicht erstellt.";
 inline constexpr const char* kXmlPfadZuLang =
     "Der Verzeichnis-Pfad ist zu lang, öffnen Sie das Verzeichnis manuell: ";
 
@@ -21,11 +22,12 @@ inline constexpr const char* kXmlPfadZuLang =
 std::string KommunalsteuerXmlName(const KommunalsteuerErgebnis& e);
 
 // Raises the package counter by one and returns the new value. A missing
-// counter file is first written with "0"; one held by another program
-// raises EInOutError, a content that is not a whole number EConvertError,
-// both leaving the file unchanged. A counter below 0 or at the largest
-// 32-bit value cannot be counted on: Fehler with PaketNrUngueltigText, the
-// file unchanged and no XML file written.
+// counter file is first written with "0". Every refusal names the file and
+// says why, and leaves it unchanged: one held by another program
+// (EInOutError), one with another name besides (EMehrereNamen), one that
+// cannot be read (EInOutError), a content that is not a whole number
+// (EConvertError), a counter below 0 or at the largest 32-bit value, which
+// cannot be counted on (Fehler with PaketNrUngueltigText).
 long long PaketNrErhoehen();
 std::string PaketNrUngueltigText(std::int32_t stand);
 
@@ -36,7 +38,9 @@ std::string KommunalsteuerXmlText(const KommunalsteuerErgebnis& e, long long pak
 
 // The last step of the declaration: raises the counter, writes the XML file
 // and, when "XML-Datei erstellen" is ticked in the options dialog, offers to
-// open the folder.
+// open the folder. A counter that refuses (PaketNrErhoehen) gives one message,
+// its reason followed by kXmlNichtErstellt, and no XML file; the declaration
+// is shown all the same.
 void KommunalsteuerXmlErstellen(const KommunalsteuerErgebnis& e);
 
 }  // namespace qz

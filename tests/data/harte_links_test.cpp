@@ -136,18 +136,22 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
 }
 
 // "Lohnver.LOA" is read at the start and written anew, with the bytes read,
-// at the start (a plain-text password), at every change of employer and at
-// the end. A second name of a file of the clerk's at its name, planted
-// before the start or while the program runs, is refused with one message
-// naming it: the program goes on as without the file (the start values, no
-// login, the employer "DEMO") or with the session it loaded, and the name
-// gets a file of its own. The clerk's file stays as it was, and none of its
-// bytes end up in the folder, neither in the session file nor in the backup
-// made after the save.
-TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdNichtGelesen) {
+// at the start (a plain-text password), at every change of employer, after
+// a password change and at the end. A second name of a file of the clerk's
+// at its name is refused, naming it: planted before the start, the load
+// ends at its error before anything is written (no settings file, no
+// "DEMO", the program's values untouched); planted while the program runs,
+// each save shows one message that also says the session was not saved,
+// and the program keeps its values (a password changed here among them)
+// until a save finds a file of one name again. The clerk's file stays as
+// it was, and none of its bytes end up elsewhere in the folder, neither in
+// a session file nor in the backup made after the save.
+TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdWederGelesenNochGeschrieben) {
     const testing::KennwortKostenGesenkt kosten;
     const std::string kMeldung =
         "Die Datei \"Lohnver.LOA\" kann nicht gelesen werden: " + kMehrereNamen + Rat("Lohnver.LOA");
+    const std::string kNichtGespeichert =
+        " Der zuletzt bearbeitete Dienstgeber, die Logo-Einstellung und das Kennwort wurden daher nicht gespeichert.";
     // The clerk's file: a session record naming an employer of the folder,
     // with a password as plain text (which the start would write anew as
     // its hash) and private texts in the reserves.
@@ -163,54 +167,91 @@ TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdNichtGelesen) {
     geladen.LetzterDienstgeber = "FIRMA";
     geladen.DruckLogo = false;
     geladen.Kennwort = KennwortHashBilden("eigenes");
+    const Bytes eigen = SitzungssatzKodieren(geladen);
     const struct {
         const char* name;
-        bool vorDemStart;  // else linked after the start, before the first save
-        std::string dienstgeber;
-        bool standardKennwort;
+        bool vorDemStart;      // else linked after the start, before the first save
+        const char* kennwort;  // the password this program sets before its save, or nullptr
     } faelle[] = {
-        {"vor dem Start", true, "DEMO", true},
-        {"nach dem Start", false, "FIRMA", false},
+        {"vor dem Start", true, nullptr},
+        {"nach dem Start", false, nullptr},
+        {"nach dem Start, Kennwort hier geaendert", false, "neues"},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         for (const auto& e : fs::directory_iterator(".")) fs::remove_all(e.path());
-        for (const char* n : {"FIRMA.PER", "FIRMA.ABR", "DEMO.PER", "DEMO.ABR"}) Schreiben(n, "");
+        for (const char* n : {"FIRMA.PER", "FIRMA.ABR"}) Schreiben(n, "");
         AktuellerDienstgeber.clear();
         Sitzung = Sitzungssatz{};
         ProgrammKennwort.clear();
         const testing::Draussen draussen(std::string(geheim.begin(), geheim.end()));
-        const Bytes eigen = SitzungssatzKodieren(geladen);
         if (!f.vorDemStart) Schreiben("Lohnver.LOA", std::string(eigen.begin(), eigen.end()));
         const auto verlinken = [&] {
             fs::remove("Lohnver.LOA");
             ASSERT_EQ(::link(draussen.Geheim().c_str(), "Lohnver.LOA"), 0);
         };
-        if (f.vorDemStart) verlinken();
+        const auto unberuehrt = [&] {
+            EXPECT_TRUE(draussen.Unveraendert());
+            EXPECT_EQ(fs::hard_link_count("Lohnver.LOA"), 2u);
+            EXPECT_TRUE(fs::equivalent("Lohnver.LOA", draussen.Geheim()));
+            for (const std::string& stueck : {kReserve, kKennwort}) {
+                EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), stueck, stueck.size()), std::vector<std::string>{})
+                    << stueck;
+            }
+        };
         dialoge.log.clear();
 
-        ProgrammStartLaden();
-        if (!f.vorDemStart) verlinken();
-        SitzungSpeichern();
-        const AutoBackupErgebnis sicherung = AutoBackup(AktuellerDienstgeber);
+        if (f.vorDemStart) {
+            verlinken();
+            try {
+                ProgrammStartLaden();
+                ADD_FAILURE() << "kein Fehler";
+            } catch (const EMehrereNamen& e) {
+                EXPECT_EQ(std::string(e.what()), kMeldung);
+            }
+            EXPECT_TRUE(dialoge.log.empty());
+            EXPECT_TRUE(AktuellerDienstgeber.empty());
+            EXPECT_TRUE(ProgrammKennwort.empty());
+            std::vector<std::string> ordner;
+            for (const auto& e : fs::directory_iterator(".")) ordner.push_back(e.path().filename().string());
+            std::sort(ordner.begin(), ordner.end());
+            EXPECT_EQ(ordner, (std::vector<std::string>{"FIRMA.ABR", "FIRMA.PER", "Lohnver.LOA"}));
+            unberuehrt();
+            continue;
+        }
 
-        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{kMeldung});
-        EXPECT_EQ(AktuellerDienstgeber, f.dienstgeber);
-        EXPECT_EQ(KennwortIstStandard(), f.standardKennwort);
-        EXPECT_EQ(KennwortStimmt("eigenes"), !f.standardKennwort);
+        ProgrammStartLaden();
+        ASSERT_TRUE(dialoge.log.empty()) << dialoge.Texte().front();
+        verlinken();
+        if (f.kennwort) KennwortSetzen(f.kennwort);
+        AktuellerDienstgeber = "ANDERE";
+        SitzungSpeichern();
+        SitzungSpeichern();  // the employer chosen, then the end: each save is refused and says so
+        EXPECT_EQ(dialoge.Texte(), std::vector<std::string>(2, kMeldung + kNichtGespeichert));
+        // The program goes on with its own values.
+        EXPECT_EQ(AktuellerDienstgeber, "ANDERE");
+        EXPECT_TRUE(KennwortStimmt(f.kennwort ? f.kennwort : "eigenes"));
         EXPECT_FALSE(KennwortStimmt(kKennwort));
-        EXPECT_TRUE(sicherung.gesichert);
-        EXPECT_EQ(sicherung.mehrereNamen, std::vector<std::string>{});
+        dialoge.log.clear();
+        const AutoBackupErgebnis sicherung = AutoBackup(AktuellerDienstgeber);
+        EXPECT_EQ(sicherung.mehrereNamen, std::vector<std::string>{"Lohnver.LOA"});
+        unberuehrt();
+
+        // The clerk takes the name away from the other file: the next save
+        // writes this program's session into a file of its own.
+        fs::remove("Lohnver.LOA");
+        dialoge.log.clear();
+        SitzungSpeichern();
+        EXPECT_TRUE(dialoge.log.empty());
         EXPECT_TRUE(draussen.Unveraendert());
         EXPECT_EQ(fs::hard_link_count("Lohnver.LOA"), 1u);
         const std::string datei = Lesen("Lohnver.LOA");
         const Sitzungssatz jetzt = SitzungssatzDekodieren(Bytes(datei.begin(), datei.end()));
-        EXPECT_EQ(jetzt.LetzterDienstgeber, f.dienstgeber);
-        EXPECT_TRUE(KennwortPasst(f.standardKennwort ? StandardKennwort() : "eigenes", jetzt.Kennwort));
-        for (const std::string& stueck : {kReserve, kKennwort}) {
-            EXPECT_EQ(AnderswoImOrdner(draussen.Geheim(), stueck, stueck.size()), std::vector<std::string>{})
-                << stueck;
-        }
+        EXPECT_EQ(jetzt.LetzterDienstgeber, "ANDERE");
+        EXPECT_FALSE(jetzt.DruckLogo);
+        EXPECT_TRUE(KennwortPasst(f.kennwort ? f.kennwort : "eigenes", jetzt.Kennwort));
+        EXPECT_EQ(std::string(datei.begin() + 160, datei.end()),
+                  std::string(eigen.begin() + 160, eigen.end()));  // the reserves loaded at start
     }
 }
 

@@ -391,9 +391,14 @@ TEST_F(SitzungTest, KennwortMitZuHohenKostenWirdNichtGeprueft) {
     EXPECT_EQ(Datei("Lohnver.LOA"), b);
 }
 
+// A session file that cannot be read ends the start-up load before
+// anything is written: no settings file, no "DEMO", the file as it was.
 TEST_F(SitzungTest, ZuKurzeDateienSindEinFehler) {
     Schreiben("Lohnver.LOA", std::string(415, '\0'));
     EXPECT_THROW(ProgrammStartLaden(), EInOutError);
+    EXPECT_EQ(Lesen("Lohnver.LOA"), std::string(415, '\0'));
+    for (const char* n : {"GLOB.DAT", "DEMO.PER", "DEMO.ABR", "DEMO.ADR"}) EXPECT_FALSE(Existiert(n)) << n;
+    EXPECT_TRUE(dlg.log.empty());
     std::filesystem::remove("Lohnver.LOA");
     Schreiben("GLOB.DAT", std::string(100, '\0'));
     EXPECT_THROW(ProgrammStartLaden(), EInOutError);

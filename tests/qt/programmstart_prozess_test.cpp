@@ -1,6 +1,7 @@
 // The programs QZ2018 and QZ2017 as processes (offscreen, ended by
-// QZ_AUTOQUIT_MS): first start in an empty folder, the single-instance
-// guard between two processes, and both editions computing on one folder.
+// QZ_AUTOQUIT_MS): first start in an empty folder, a start refused for a
+// session file with a second name, the single-instance guard between two
+// processes, and both editions computing on one folder.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <spawn.h>
@@ -12,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -129,6 +131,41 @@ TEST_F(Programmprozess, ErsterStartImLeerenOrdnerLegtDateienAnUndZeigtDasHauptfe
     EXPECT_EQ(fs::file_size(ordner_ / "DEMO.ABR"), 0u);
     EXPECT_EQ(fs::file_size(ordner_ / "DEMO.ADR"), 4136u);
     // The main window was shown and closed: closing backs up.
+    EXPECT_EQ(Sicherungen(), 1);
+}
+
+// Every entry below `ordner` (relative path) with the content of its files;
+// folders as "<path>/".
+std::map<std::string, std::string> Stand(const fs::path& ordner) {
+    std::map<std::string, std::string> stand;
+    for (const auto& e : fs::recursive_directory_iterator(ordner)) {
+        const std::string name = fs::relative(e.path(), ordner).generic_string();
+        stand[e.is_directory() ? name + "/" : name] = e.is_directory() ? "" : Lesen(e.path());
+    }
+    return stand;
+}
+
+// A snapshot of the folder made of hard links (as "cp -al" makes it) gives
+// "Lohnver.LOA" a second name: the next start ends with the error that
+// names it, before any window, and neither folder changes in any byte, nor
+// gets a file.
+TEST_F(Programmprozess, SchnappschussAusHartenLinksBeendetDenStartOhneZuSchreiben) {
+    Prozess erster = Starten("QZ2018", 400, "erster");
+    ASSERT_TRUE(erster.Gestartet());
+    ASSERT_EQ(erster.Warten(), 0) << erster.Fehlerausgabe();
+    const fs::path schnappschuss = basis_ / "schnappschuss";
+    fs::copy(ordner_, schnappschuss, fs::copy_options::recursive | fs::copy_options::create_hard_links);
+    ASSERT_EQ(fs::hard_link_count(ordner_ / "Lohnver.LOA"), 2u);
+    const auto ordnerVorher = Stand(ordner_);
+    const auto schnappschussVorher = Stand(schnappschuss);
+    ASSERT_TRUE(ordnerVorher.count("DEMO.PER"));
+
+    Prozess zweiter = Starten("QZ2018", 400, "zweiter");
+    ASSERT_TRUE(zweiter.Gestartet());
+    EXPECT_EQ(zweiter.Warten(), 1) << zweiter.Fehlerausgabe();
+    EXPECT_EQ(Stand(ordner_), ordnerVorher);
+    EXPECT_EQ(Stand(schnappschuss), schnappschussVorher);
+    EXPECT_EQ(fs::hard_link_count(ordner_ / "Lohnver.LOA"), 2u);
     EXPECT_EQ(Sicherungen(), 1);
 }
 

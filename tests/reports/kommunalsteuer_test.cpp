@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <optional>
 
 #include "berichte_umgebung.h"
 #include "core/errors.h"
+#include "data/satzdatei.h"
+#include "draussen.h"
 #include "editions/edition.h"
 #include "reports/kommunalsteuer_xml.h"
 #include "reports/lohnberichte.h"
@@ -156,6 +162,50 @@ TEST_F(Kommunalsteuer, OptionsdialogStartetDieErklaerung) {
                                                 "      720.00"),
               z.end());
     EXPECT_TRUE(DateiExistiert("XML\\FIRMA_KommSt20180.XML"));
+}
+
+// A package counter that refuses (a second name, perhaps after a snapshot of
+// hard links; held by another program) costs the XML file only: the
+// declaration is made and shown as always, one message names the counter,
+// says why and that no XML file was made, and the counter stays as it was.
+TEST_F(Kommunalsteuer, VerweigerterPaketzaehlerZeigtDieErklaerungOhneXmlDatei) {
+    const std::string kSummen = Aufgefuellt("Summen:", 24) + std::string(14, ' ') + "24000.00" + "      720.00";
+    for (const bool hartVerlinkt : {true, false}) {
+        SCOPED_TRACE(hartVerlinkt ? "zweiter Name" : "gehalten");
+        ui::Anwendung().FreeAll();
+        ui::Anwendung().CreateForm<ui::Form>("THauptmenue");
+        dlg = &ui::Anwendung().CreateForm<TDruOptForm>();
+        ablauf.formen.clear();
+        std::filesystem::remove(kPaketNrDatei);
+        ASSERT_NO_FATAL_FAILURE(OptionsdialogFuer2018(false));
+        const testing::Draussen draussen("41");
+        std::optional<DateiSperre> sperre;
+        if (hartVerlinkt) {
+            ASSERT_EQ(::link(draussen.Geheim().c_str(), kPaketNrDatei), 0);
+        } else {
+            Schreiben(kPaketNrDatei, "41");
+            sperre.emplace(kPaketNrDatei);
+            ASSERT_TRUE(sperre->Gehalten());
+        }
+        dialoge.log.clear();
+        dlg->druckOK.UserClick();
+        sperre.reset();
+
+        TDruckShowForm* v = ablauf.Betrachter();
+        ASSERT_NE(v, nullptr);
+        const auto& z = v->ListBox1.Items().Strings();
+        EXPECT_NE(std::find(z.begin(), z.end(), kSummen), z.end());
+        EXPECT_TRUE(Hat(Zeilen(), kSummen));
+        const std::vector<std::string> texte = dialoge.Texte();
+        ASSERT_EQ(texte.size(), 1u);
+        EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+        EXPECT_EQ(texte[0].rfind(std::string("Die Datei \"") + kPaketNrDatei + "\" kann nicht ", 0), 0u) << texte[0];
+        EXPECT_NE(texte[0].find(hartVerlinkt ? "weiteren Namen" : "anderen Anwendung"), std::string::npos) << texte[0];
+        EXPECT_EQ(texte[0].substr(texte[0].size() - std::string(kXmlNichtErstellt).size()), kXmlNichtErstellt);
+        EXPECT_FALSE(OrdnerExistiert(kXmlOrdner));
+        EXPECT_EQ(Lesen(kPaketNrDatei), "41");
+        EXPECT_TRUE(draussen.Unveraendert());
+    }
 }
 
 // With "DGA (Wien)" the grid window is shown first and its values give the

@@ -5,13 +5,18 @@
 #include <libxml/parser.h>
 #include <libxml/tree.h>
 
+#include <unistd.h>
+
 #include <climits>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "berichte_umgebung.h"
 #include "core/cp1252.h"
 #include "core/errors.h"
 #include "data/satzdatei.h"
+#include "draussen.h"
 #include "ui/testing/recording_shell.h"
 
 namespace qz::testing {
@@ -180,11 +185,71 @@ TEST_F(KommunalsteuerXml, PaketzaehlerAmRandWirdNichtUebergelaufen) {
             EXPECT_EQ(std::string(e.what()), PaketNrUngueltigText(std::stoi(f.inhalt)));
         }
         EXPECT_EQ(Lesen(kPaketNrDatei), f.inhalt);
-        KommunalsteuerErgebnis e = Ergebnis();
-        EXPECT_THROW(KommunalsteuerXmlErstellen(e), Fehler);
+        dialoge.log.clear();
+        KommunalsteuerXmlErstellen(Ergebnis());
+        EXPECT_EQ(dialoge.Texte(),
+                  std::vector<std::string>{PaketNrUngueltigText(std::stoi(f.inhalt)) + " " + kXmlNichtErstellt});
+        EXPECT_EQ(Lesen(kPaketNrDatei), f.inhalt);
         EXPECT_FALSE(std::filesystem::exists("XML/DEMO_KommSt20180.XML"));
     }
     EXPECT_NE(PaketNrUngueltigText(INT_MAX).find("PaketNr.dat"), std::string::npos);
+}
+
+// Every counter that cannot be counted on: one message that names the file,
+// says why and that no XML file was made; the command goes on (no error
+// box), the counter keeps its bytes and names no file.
+TEST_F(KommunalsteuerXml, VerweigerterPaketzaehlerGibtEineMeldungUndKeineXmlDatei) {
+    const std::string kName = std::string("\"") + kPaketNrDatei + "\"";
+    struct Fall {
+        const char* name;
+        std::string inhalt;
+        std::function<void()> vorbereiten;  // after the counter was written
+        std::string grund;                  // what the message says after the file's name
+    };
+    testing::Draussen draussen("97531");
+    std::optional<DateiSperre> sperre;
+    const Fall faelle[] = {
+        {"zweiter Name", "97531",
+         [&] {
+             std::filesystem::remove(kPaketNrDatei);
+             ASSERT_EQ(::link(draussen.Geheim().c_str(), kPaketNrDatei), 0);
+         },
+         " kann nicht gelesen werden: Die Datei hat noch einen weiteren Namen (harte Verkn\xFCpfung). Geh\xF6rt sie "
+         "zu den Daten dieses Ordners, ersetzen Sie sie durch eine Kopie von ihr; sonst entfernen Sie den Namen " +
+             kName + " der anderen Datei."},
+        {"von einem anderen Programm gehalten", "7",
+         [&] {
+             sperre.emplace(kPaketNrDatei);
+             ASSERT_TRUE(sperre->Gehalten());
+         },
+         " kann nicht geschrieben werden: Sie wird von einer anderen Anwendung verwendet, oder der Zugriff ist "
+         "verweigert."},
+        {"keine Zahl", "42\r\n", [] {}, " ist keine ganze Zahl und kann nicht weitergez\xE4hlt werden."},
+        {"zu gross zum Lesen", "7", [] { std::filesystem::resize_file(kPaketNrDatei, std::uintmax_t{2} << 30); },
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        std::filesystem::remove(kPaketNrDatei);
+        Schreiben(kPaketNrDatei, f.inhalt);
+        ASSERT_NO_FATAL_FAILURE(f.vorbereiten());
+        const std::string vorher = f.grund.empty() ? "" : Lesen(kPaketNrDatei);
+        dialoge.log.clear();
+        KommunalsteuerXmlErstellen(Ergebnis());
+        sperre.reset();
+        ASSERT_EQ(dialoge.log.size(), 1u);
+        const std::string text = dialoge.log[0].text;
+        EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Meldung);
+        EXPECT_NE(text.find(kName), std::string::npos) << text;
+        if (!f.grund.empty()) {
+            EXPECT_NE(text.find(kName + f.grund), std::string::npos) << text;
+            EXPECT_EQ(Lesen(kPaketNrDatei), vorher);
+        }
+        EXPECT_EQ(text.substr(text.size() - std::string(kXmlNichtErstellt).size()), kXmlNichtErstellt) << text;
+        EXPECT_EQ(text.find(kXmlNichtErstellt), text.rfind(kXmlNichtErstellt)) << text;
+        EXPECT_FALSE(std::filesystem::exists(kXmlOrdner));
+    }
+    EXPECT_TRUE(draussen.Unveraendert());
 }
 
 namespace {

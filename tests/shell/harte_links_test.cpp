@@ -4,13 +4,17 @@
 // payroll screen (an employee's notice data, the holiday calculator's
 // working days) and of the municipal tax declaration (its package counter):
 // each is refused with one message naming it, the clerk's file stays as it
-// was, and none of its bytes end up in a file of the folder.
+// was, and none of its bytes end up in a file of the folder. A refused
+// session file ends the start before anything is written.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -21,6 +25,7 @@
 #include "kennwort_kosten.h"
 #include "reports/kommunalsteuer_xml.h"
 #include "reportui/zweiter_name.h"
+#include "shell/einzelinstanz.h"
 #include "shell/hauptmenue.h"
 #include "shell/passworddlg.h"
 #include "shell/programmstart.h"
@@ -33,56 +38,67 @@ namespace fs = std::filesystem;
 
 using HarteLinksStart = testing::StartTest;
 
+// The folder as it stands: every entry below it (relative path) with the
+// content of its files; folders as "<path>/".
+std::map<std::string, std::string> Ordnerstand() {
+    std::map<std::string, std::string> stand;
+    for (const auto& e : fs::recursive_directory_iterator(".")) {
+        const std::string name = e.path().lexically_relative(".").generic_string();
+        if (e.is_directory()) {
+            stand[name + "/"] = "";
+        } else {
+            std::ifstream ein(e.path(), std::ios::binary);
+            stand[name] = std::string(std::istreambuf_iterator<char>(ein), {});
+        }
+    }
+    return stand;
+}
+
 // "Lohnver.LOA" with a second name at the start: a session record of the
-// clerk's naming an employer of the folder, with a password as plain text
-// and private texts in its reserves. The start refuses it with one message
-// and goes on as without the file: the start values (no login), the
-// employer "DEMO" without the message about the last employer. The end
-// saves the session as a file of its own and backs it up.
-TEST_F(HarteLinksStart, SitzungsdateiMitZweitemNamen) {
+// clerk's naming an employer of the folder, with a password and private
+// texts in its reserves. The start ends with the one error that names it
+// and says what to do, before any window, as for a session file that cannot
+// be read: nothing is read from it, nothing is written into the folder (no
+// start values, no employer "DEMO", no settings, no backup, no log, no lock
+// file), and both names keep their bytes.
+TEST_F(HarteLinksStart, SitzungsdateiMitZweitemNamenBeendetDenStart) {
     const testing::KennwortKostenGesenkt kosten;
     DienstgeberDateien("FIRMA");
-    DienstgeberDateien("DEMO");
     const std::string kReserve = "IBAN AT61 1904 3002 3457 3201";
-    Sitzungssatz privat;
+    Sitzungssatz privat = StartwerteSitzung();
     privat.LetzterDienstgeber = "FIRMA";
     privat.Kennwort = "Tagebuch-geheim";
     std::copy(kReserve.begin(), kReserve.end(), privat.roh.begin() + 160);
     const Bytes geheim = SitzungssatzKodieren(privat);
     const testing::Draussen draussen(std::string(geheim.begin(), geheim.end()));
     ASSERT_EQ(::link(draussen.Geheim().c_str(), "Lohnver.LOA"), 0);
+    // The guard's lock file lives in the runtime folder, which this fixture
+    // puts into the working folder: it is no file of the data.
+    const std::string waechter = fs::path(Einzelinstanz::SperrDatei("Lohnverrechnung 2018")).filename().string();
+    std::map<std::string, std::string> vorher = Ordnerstand();
+    vorher.erase(waechter);
 
-    bool anmeldung = false;
-    ablauf.BeiModal("TPasswordDlg", [&](ui::Form& form) {
-        anmeldung = true;
-        static_cast<TPasswordDlg&>(form).CancelBtn.UserClick();
-    });
     bool schleife = false;
-    ablauf.hauptschleife = [&](ui::Form&) {
-        schleife = true;
-        EXPECT_EQ(Hauptmenue().DienstgeberLabel.Caption(), "DEMO");
-        Hauptmenue().Beenden1.UserClick();
-    };
-    EXPECT_EQ(ProgrammAusfuehren(), 0);
-    EXPECT_TRUE(schleife);
-    EXPECT_FALSE(anmeldung);  // the start values ask for no login
-    const std::vector<std::string> texte = dialoge.Texte();
-    ASSERT_FALSE(texte.empty());
-    EXPECT_EQ(texte.front(), testing::EinNameVerweigert("Lohnver.LOA"));
-    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
-                            [](const std::string& t) { return t.find("Lohnver.LOA") != std::string::npos; }),
-              1);
-    EXPECT_EQ(std::count_if(texte.begin(), texte.end(),
-                            [](const std::string& t) { return t.find("zuletzt bearbeiteten") != std::string::npos; }),
-              0);
+    ablauf.hauptschleife = [&](ui::Form&) { schleife = true; };
+    EXPECT_NE(ProgrammAusfuehren(), 0);
+    EXPECT_FALSE(schleife);
+    EXPECT_TRUE(ablauf.gezeigt.empty());
+    EXPECT_TRUE(ablauf.modal.empty());  // no login either
+    EXPECT_EQ(dialoge.Texte(), std::vector<std::string>{testing::EinNameVerweigert("Lohnver.LOA")});
+    ASSERT_EQ(dialoge.log.size(), 1u);
+    EXPECT_EQ(dialoge.log[0].art, ScriptedDialogs::Eintrag::Art::Fehler);  // as for a file that cannot be read
+
+    std::map<std::string, std::string> nachher = Ordnerstand();
+    nachher.erase(waechter);
+    EXPECT_EQ(nachher, vorher);
     EXPECT_TRUE(draussen.Unveraendert());
-    EXPECT_EQ(fs::hard_link_count("Lohnver.LOA"), 1u);
-    EXPECT_EQ(SitzungsDienstgeber(), "DEMO");
-    ASSERT_EQ(Sicherungen().size(), 1u);
-    EXPECT_TRUE(Existiert("AutoBackup/" + Sicherungen().at(0) + "/Lohnver.LOA"));
-    for (const std::string& stueck : {kReserve, std::string("Tagebuch")}) {
-        EXPECT_EQ(testing::Fundorte(draussen.Geheim(), stueck), std::vector<std::string>{}) << stueck;
-    }
+    EXPECT_EQ(fs::hard_link_count("Lohnver.LOA"), 2u);
+    EXPECT_TRUE(fs::equivalent("Lohnver.LOA", draussen.Geheim()));
+    EXPECT_FALSE(Existiert("DEMO.PER") || Existiert("DEMO.ABR") || Existiert("DEMO.ADR"));
+    EXPECT_TRUE(Sicherungen().empty());
+    // Nothing the start loaded is left in the program's values.
+    EXPECT_TRUE(AktuellerDienstgeber.empty());
+    EXPECT_TRUE(ProgrammKennwort.empty());
 }
 
 class HarteLinksBildschirm : public test::PersFormTest {};
@@ -91,7 +107,8 @@ class HarteLinksBildschirm : public test::PersFormTest {};
 // it loaded them onto, the holiday calculator its working days from the
 // field it loaded them into: refused, named, and the defaults go into the
 // name's new file of its own. The package counter counts on from what it
-// read: refused, the declaration is not made and the name keeps its file.
+// read: refused, no XML file is made (the message says so) and the name
+// keeps its file.
 TEST_F(HarteLinksBildschirm, GelesenUndNeuGeschriebenNurMitEinemNamen) {
     Einfuegen(Dienstnehmer(1, "Auer"));
     Oeffnen();
@@ -121,7 +138,15 @@ TEST_F(HarteLinksBildschirm, GelesenUndNeuGeschriebenNurMitEinemNamen) {
              urlaub.ShowModal();
          },
          testing::EinNameVerweigert("FIRMAUrlErsatzTage.dat"), true},
-        {kPaketNrDatei, "97531", "9753", [] { PaketNrErhoehen(); }, testing::EinNameVerweigert(kPaketNrDatei), false},
+        {kPaketNrDatei, "97531", "9753",
+         [] {
+             KommunalsteuerErgebnis e;
+             e.base = "FIRMA";
+             e.jahr = 2018;
+             KommunalsteuerXmlErstellen(e);
+             EXPECT_FALSE(fs::exists(kXmlOrdner));
+         },
+         testing::EinNameVerweigert(kPaketNrDatei) + " " + kXmlNichtErstellt, false},
     };
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.datei);
