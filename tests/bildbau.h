@@ -154,6 +154,12 @@ inline std::string Gif(int breite, int hoehe, const std::vector<GifRahmen>& rahm
     return g;
 }
 
+// An extension block: its label and its data in sub-blocks; 3 bytes more
+// than the data and one for each 255 of it.
+inline std::string GifErweiterung(std::uint8_t art, const std::string& daten) {
+    return std::string{'\x21', static_cast<char>(art)} + Unterbloecke(daten);
+}
+
 // A frame of `breite` x `hoehe` in the pattern of Muster.
 inline std::uint8_t Muster(int x, int y) { return static_cast<std::uint8_t>((x / 3 + y / 2) % 4); }
 inline GifRahmen MusterRahmen(int links, int oben, int breite, int hoehe) {
@@ -161,6 +167,12 @@ inline GifRahmen MusterRahmen(int links, int oben, int breite, int hoehe) {
     for (int y = 0; y < hoehe; ++y)
         for (int x = 0; x < breite; ++x) punkte.push_back(Muster(x, y));
     return {links, oben, breite, hoehe, LzwKodiert(punkte, 2)};
+}
+
+// A GIF of 16 x 16 in the pattern, `erweiterungen` between its colour table
+// and its frame.
+inline std::string GifMit(const std::string& erweiterungen) {
+    return Gif(16, 16, {MusterRahmen(0, 0, 16, 16)}).insert(13 + 12, erweiterungen);
 }
 
 // PNG and zlib --------------------------------------------------------------
@@ -276,6 +288,12 @@ inline std::string PngZeilensprung(int mehr = 0) {
     return PngKopf(16, 16, true) + PngBlock("IDAT", Zlib(Gespeichert(roh), roh)) + PngBlock("IEND", "");
 }
 
+// The start of a chunk whose length states `angesagt` bytes with only
+// `inhalt` after its type: a file cut inside the chunk.
+inline std::string PngBlockAbgeschnitten(const std::string& art, std::uint32_t angesagt, const std::string& inhalt) {
+    return Be32(angesagt) + art + inhalt;
+}
+
 // A grey PNG with its rows stored; `beiwerk`: chunks before the image data;
 // `bilddaten`: other image data than the stored rows.
 inline std::string PngGrau(int breite, int hoehe, const std::vector<std::string>& beiwerk = {},
@@ -311,6 +329,27 @@ inline std::string Jpeg(int scans, int zusaetze = 0, int breite = 8, int hoehe =
     j += scan(0, 0) + '\x7F';
     for (int i = 1; i < scans; ++i) j += scan(1, 63) + '\x7F';
     return j + std::string("\xFF\xD9", 2);
+}
+
+// Segments of the marker `marke` (application data or a comment) of
+// `gesamt` bytes in all, markers and lengths included (at least 4), each as
+// large as a segment can be but the last.
+inline std::string JpegSegmente(std::uint8_t marke, std::size_t gesamt) {
+    std::string r;
+    while (gesamt > 0) {
+        // the most a segment holds, and at least 4 bytes left for the next
+        std::size_t n = std::min<std::size_t>(gesamt, 2 + 65535);
+        if (gesamt - n > 0 && gesamt - n < 4) n -= 4;
+        r += std::string{'\xFF', static_cast<char>(marke)} + Be16(static_cast<std::uint32_t>(n - 2)) +
+             std::string(n - 4, 'x');
+        gesamt -= n;
+    }
+    return r;
+}
+
+// A JPEG as Jpeg(scans) with `segmente` right after its start marker.
+inline std::string JpegMit(const std::string& segmente, int scans = 1) {
+    return Jpeg(scans).insert(2, segmente);
 }
 
 // Icons -------------------------------------------------------------------

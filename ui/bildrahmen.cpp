@@ -306,9 +306,6 @@ Entpackt ZlibGehen(Daten d, std::uint64_t grenze, std::uint64_t& menge, Aufwand&
 
 // PNG ---------------------------------------------------------------------
 
-// What the text and colour-profile chunks may unpack to together: the
-// pixels of a page at four bytes each (a real one holds a few kilobytes).
-constexpr std::uint64_t kPngBeiwerkGrenze = std::uint64_t{kBildHoechstBreite} * kBildHoechstHoehe * 4;
 // What unpacking all of a PNG may cost: twice the rows of the largest
 // page-sized one (eight bytes a pixel, a filter byte a row).
 constexpr std::uint64_t kPngArbeitGrenze =
@@ -377,36 +374,44 @@ Bildaufbau PngGehen(Daten d) {
     if (bits == 0 || d[26] != 0 || d[27] != 0 || d[28] > 1) return Unlesbar(Bildformat::Png);
     const std::uint64_t roh = PngRohgroesse(breite, hoehe, bits, d[28] == 1);
 
-    // The chunks up to the end chunk or the end of the file; the image data
-    // is the first run of data chunks (a decoder reads no later one).
+    // The chunks up to the end chunk; the image data is the first run of
+    // data chunks (a decoder reads no later one). A file that ends where a
+    // chunk would begin is taken, as the decoders take it.
     std::vector<std::uint8_t> bilddaten;
     bool bilddatenZuEnde = false;
-    std::uint64_t beiwerk = 0;
+    std::uint64_t beiwerk = 0;          // the ancillary chunks' bytes
+    std::uint64_t beiwerkEntpackt = 0;  // what their compressed parts unpack to
     Aufwand aufwand{0, kPngArbeitGrenze};
     std::size_t pos = 8;
-    while (d.size() - pos >= 8) {
+    while (pos < d.size()) {
+        // Length, type, data and check sum, all within the file: a decoder
+        // allocates what the length states and fills it before it finds
+        // that the file ends.
+        if (d.size() - pos < 12) return Unlesbar(Bildformat::Png);
         const std::uint32_t laenge = Be32(d, pos);
-        if (laenge > 0x7FFFFFFFu) return Unlesbar(Bildformat::Png);
+        if (laenge > 0x7FFFFFFFu || laenge > d.size() - pos - 12) return Unlesbar(Bildformat::Png);
         char art[5] = {};
         std::memcpy(art, d.data() + pos + 4, 4);
-        pos += 8;
-        const Daten inhalt = d.subspan(pos, std::min<std::size_t>(laenge, d.size() - pos));
+        const Daten inhalt = d.subspan(pos + 8, laenge);
         if (std::strcmp(art, "IDAT") == 0) {
             if (!bilddatenZuEnde) bilddaten.insert(bilddaten.end(), inhalt.begin(), inhalt.end());
         } else {
             if (!bilddaten.empty()) bilddatenZuEnde = true;
             if (std::strcmp(art, "IEND") == 0) break;
+            // An ancillary chunk (its type's first letter small): metadata.
+            if (art[0] & 0x20) {
+                beiwerk += laenge + std::uint64_t{12};
+                if (beiwerk > kBildBeiwerkGrenze) return Unlesbar(Bildformat::Png);
+            }
             if (std::strcmp(art, "zTXt") == 0 || std::strcmp(art, "iTXt") == 0 || std::strcmp(art, "iCCP") == 0) {
                 const Daten gepackt = PngBeiwerkGepackt(art, inhalt);
                 if (!gepackt.empty()) {
-                    const Entpackt e = ZlibGehen(gepackt, kPngBeiwerkGrenze, beiwerk, aufwand);
+                    const Entpackt e = ZlibGehen(gepackt, kBildBeiwerkGrenze, beiwerkEntpackt, aufwand);
                     if (e == Entpackt::Zuviel || e == Entpackt::Kaputt) return Unlesbar(Bildformat::Png);
                 }
             }
         }
-        // the chunk's data and check sum
-        if (d.size() - pos < std::uint64_t{laenge} + 4) break;
-        pos += laenge + std::size_t{4};
+        pos += laenge + std::size_t{12};
     }
     // The image data unpacks to the rows of the picture, and not a byte more:
     // a decoder unpacks all of it, whatever the picture needs.
@@ -427,6 +432,7 @@ Bildaufbau JpegGehen(Daten d) {
     std::uint32_t breite = 0, hoehe = 0;
     int scans = 0;
     int zusaetze = 0;
+    std::uint64_t beiwerk = 0;
     std::size_t pos = 2;
     while (pos < d.size()) {
         if (d[pos] != 0xFF) {
@@ -442,23 +448,27 @@ Bildaufbau JpegGehen(Daten d) {
         if (marke == 0xD9) break;                                                          // end of image
         if (marke == 0xD8) return Unlesbar(Bildformat::Jpeg);                              // a second start
         if (marke == 0x00 || marke == 0x01 || (marke >= 0xD0 && marke <= 0xD7)) continue;  // no length
-        if (d.size() - pos < 2) break;
+        // A segment: its length (counting itself) and its data, all within
+        // the file.
+        if (d.size() - pos < 2) return Unlesbar(Bildformat::Jpeg);
         const std::size_t laenge = Be16(d, pos);
-        if (laenge < 2) return Unlesbar(Bildformat::Jpeg);
-        // Application and comment segments: the decoder keeps them in a list
-        // it walks to the end for each new one.
-        if (((marke >= 0xE0 && marke <= 0xEF) || marke == 0xFE) && ++zusaetze > kJpegHoechstZusaetze)
-            return Unlesbar(Bildformat::Jpeg);
+        if (laenge < 2 || laenge > d.size() - pos) return Unlesbar(Bildformat::Jpeg);
+        if ((marke >= 0xE0 && marke <= 0xEF) || marke == 0xFE) {
+            // Application and comment segments, the metadata: the decoder
+            // keeps them in a list it walks to the end for each new one.
+            beiwerk += laenge + 2;
+            if (++zusaetze > kJpegHoechstZusaetze || beiwerk > kBildBeiwerkGrenze) return Unlesbar(Bildformat::Jpeg);
+        }
         if (IstSof(marke)) {
             // One frame, its size stated before any scan.
-            if (rahmen || laenge < 8 || d.size() - pos < 7) return Unlesbar(Bildformat::Jpeg);
+            if (rahmen || laenge < 8) return Unlesbar(Bildformat::Jpeg);
             hoehe = Be16(d, pos + 3);
             breite = Be16(d, pos + 5);
             rahmen = true;
             const Bildaufbau groesse = MitGroesse(Bildformat::Jpeg, breite, hoehe);
             if (groesse.befund != Bildbefund::Gueltig) return groesse;
         }
-        pos = d.size() - pos < laenge ? d.size() : pos + laenge;
+        pos += laenge;
         if (marke != 0xDA) continue;
         // A scan: its coded data runs to the next marker.
         if (!rahmen || ++scans > kJpegHoechstScans) return Unlesbar(Bildformat::Jpeg);
@@ -483,8 +493,8 @@ Bildaufbau JpegGehen(Daten d) {
             }
         }
     }
-    // A file cut within its scans still decodes (the rest grey): the decoder
-    // does no more than a whole one.
+    // A file cut within a scan's coded data (which states no length) still
+    // decodes, the rest grey: the decoder does no more than for a whole one.
     if (!rahmen || scans == 0) return Unlesbar(Bildformat::Jpeg);
     return MitGroesse(Bildformat::Jpeg, breite, hoehe);
 }
@@ -571,15 +581,23 @@ Bildaufbau GifGehen(Daten d) {
     };
     std::size_t pos = 13 + farbtabelle(d[10]);
     int rahmen = 0;
+    std::uint64_t beiwerk = 0;
     for (;;) {
         if (pos >= d.size()) return Unlesbar(Bildformat::Gif);
         const std::uint8_t block = d[pos++];
         if (block == 0x3B) break;  // trailer
         if (block == 0x21) {
             // extension: label, sub-blocks
+            const std::size_t anfang = pos - 1;
             if (pos >= d.size()) return Unlesbar(Bildformat::Gif);
-            ++pos;
+            const std::uint8_t art = d[pos++];
             if (!UnterbloeckeUeberspringen(d, pos)) return Unlesbar(Bildformat::Gif);
+            // Every extension but the one that says how a frame is shown is
+            // metadata: comments, text, an application's data.
+            if (art != 0xF9) {
+                beiwerk += pos - anfang;
+                if (beiwerk > kBildBeiwerkGrenze) return Unlesbar(Bildformat::Gif);
+            }
         } else if (block == 0x2C) {
             // image descriptor: a frame within the picture
             if (d.size() - pos < 9) return Unlesbar(Bildformat::Gif);

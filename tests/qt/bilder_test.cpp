@@ -4,9 +4,10 @@
 // a header announcing more than a printed page is never decoded, and a
 // container that announces less than it holds gives no picture either.
 // What reaches beyond its stated size (a GIF frame beyond its picture, data
-// that unpacks to more, countless JPEG scans) is not decoded, though Qt's
-// readers alone would take it, and neither is a format the structure walk
-// does not know. A file that is there but does not decode within a page is
+// that unpacks to more, countless JPEG scans, a chunk or segment stating
+// more than the file holds, more metadata than allowed) is not decoded,
+// though Qt's readers alone would take it, and neither is a format the
+// structure walk does not know. A file that is there but does not decode within a page is
 // refused when it is loaded, so the L16 page and the printed report say so
 // and name it.
 #include <fcntl.h>
@@ -16,6 +17,7 @@
 
 #include <QBuffer>
 #include <QColor>
+#include <QColorSpace>
 #include <QImage>
 #include <QImageReader>
 #include <QImageWriter>
@@ -291,6 +293,8 @@ TEST_F(QtBilder, APictureReachingBeyondItsStatedSizeIsNotDecodedThoughQtAloneWou
                                         bb::GrauZeilen(16, 16));
     const std::uint64_t seite = std::uint64_t{ui::kBildHoechstBreite} * ui::kBildHoechstHoehe;
     const std::string text = bb::Zlib(bb::NullenFest(seite * 4 + 1), "");
+    const std::string png = Kodiert(Einfarbig(16, 16, QImage::Format_RGB32), "PNG");
+    const std::string progressiv = bb::Jpeg(3);
     const struct {
         const char* fall;
         std::string inhalt;
@@ -308,6 +312,24 @@ TEST_F(QtBilder, APictureReachingBeyondItsStatedSizeIsNotDecodedThoughQtAloneWou
         {"ein JPEG mit einem Scan mehr als ein Kodierer schreibt", bb::Jpeg(ui::kJpegHoechstScans + 1)},
         {"ein JPEG mit einem Kommentar mehr", bb::Jpeg(1, ui::kJpegHoechstZusaetze + 1)},
         {"ein Symbol, das 16 x 16 ansagt, mit einer Bitmap von 32 x 32", bb::Ico({{16, 16, bb::IconBitmap(32, 32)}})},
+        // cut: what is there decodes, but a length stated runs past the end
+        {"ein PNG, abgeschnitten in seinen Bilddaten", png.substr(0, png.size() - 20)},
+        {"ein PNG, dessen Schluss mehr ansagt, als da ist",
+         png.substr(0, png.size() - 12) + bb::PngBlockAbgeschnitten("IEND", 100, "")},
+        {"ein progressives JPEG, abgeschnitten im Kopf eines Scans",
+         progressiv.substr(0, progressiv.rfind("\xFF\xDA") + 5)},
+        {"ein GIF ohne Schluss, dessen Kommentar über das Dateiende reicht",
+         bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16)}, false) + std::string("\x21\xFE\xFF", 3) + "abc"},
+        // more metadata than allowed
+        {"ein PNG mit einem Text ein Byte über der Grenze",
+         bb::PngGrau(16, 16, {bb::PngBlock("tEXt", "Comment" + std::string(1, '\0') +
+                                                         std::string(ui::kBildBeiwerkGrenze - 12 - 7, 't'))})},
+        {"ein PNG mit einem gepackten Text, der mehr entpackt als erlaubt",
+         bb::PngGrau(16, 16, {bb::PngBlock("zTXt", std::string("Comment\0\0", 9) +
+                                                         bb::Zlib(bb::NullenFest(ui::kBildBeiwerkGrenze + 1), ""))})},
+        {"ein JPEG mit 17 Kommentaren von 64 KB", bb::JpegMit(bb::JpegSegmente(0xFE, 17 * (2 + 65535)))},
+        {"ein GIF mit Kommentaren über der Grenze",
+         bb::GifMit(bb::GifErweiterung(0xFE, std::string(ui::kBildBeiwerkGrenze, 'c')))},
         // formats the walk does not know
         {"XPM", "/* XPM */\nstatic char *x[] = {\n\"2 1 1 1\",\"a c #ff0000\",\n\"aa\"};\n"},
         {"PBM", "P1\n2 2\n0 1\n1 0\n"},
@@ -328,6 +350,31 @@ TEST_F(QtBilder, APictureReachingBeyondItsStatedSizeIsNotDecodedThoughQtAloneWou
     }
 }
 
+TEST_F(QtBilder, AFileWhoseChunkStatesMoreThanItHoldsIsRefusedBeforeAReaderAllocatesIt) {
+    // 46 bytes: an 8 x 8 PNG whose text chunk states 2^31 - 1 bytes, of
+    // which 5 are there. Qt's reader alone allocates and fills 2 GB and
+    // takes seconds, at every load and every draw.
+    for (const char* art : {"tEXt", "iTXt", "zTXt"}) {
+        SCOPED_TRACE(art);
+        const std::string png = bb::PngKopf(8, 8) + bb::PngBlockAbgeschnitten(art, 0x7FFFFFFF, std::string("Titel", 5));
+        ASSERT_EQ(png.size(), 46u);
+        for (const std::string& inhalt : {png, IconMitPng(png, 8)}) {
+            EXPECT_EQ(static_cast<int>(ui::BildaufbauLesen(Bytes(inhalt.begin(), inhalt.end())).befund),
+                      static_cast<int>(ui::Bildbefund::Unlesbar));
+            EXPECT_TRUE(qt::BildDekodieren(Bytes(inhalt.begin(), inhalt.end())).isNull());
+            testing::InhaltSchreiben("LOGO.bmp", inhalt);
+            ui::Picture logo;
+            try {
+                logo.LoadFromFile("LOGO.bmp");
+                ADD_FAILURE() << "angenommen: " << logo.Width() << " x " << logo.Height();
+            } catch (const EInOutError& e) {
+                EXPECT_EQ(std::string(e.what()), NichtLesbar("LOGO.bmp"));
+            }
+            EXPECT_TRUE(qt::BildRendern(logo).isNull());
+        }
+    }
+}
+
 TEST_F(QtBilder, APlantedGifOfAHugeFrameIsRefusedByItsStructureAlone) {
     // 147 KB whose frame's data covers 20000 x 20000 pixels: seconds in Qt's
     // reader at every load and every draw; the walk refuses its frame.
@@ -345,6 +392,19 @@ TEST_F(QtBilder, APlantedGifOfAHugeFrameIsRefusedByItsStructureAlone) {
 TEST_F(QtBilder, PicturesAsAClerkHasThemStillDecode) {
     const QImage seite = Einfarbig(2480, 3508, QImage::Format_RGB32);
     const std::string hallo = bb::Zlib(bb::Gespeichert("Hallo"), "Hallo");
+    // with a colour profile, as Qt's writers embed it
+    QImage mitProfil = Einfarbig(300, 200, QImage::Format_RGB32);
+    mitProfil.setColorSpace(QColorSpace(QColorSpace::AdobeRgb));
+    const std::string pngMitProfil = Kodiert(mitProfil, "PNG");
+    const std::string jpegMitProfil = Kodiert(mitProfil, "JPEG");
+    ASSERT_NE(pngMitProfil.find("iCCP"), std::string::npos);
+    ASSERT_NE(jpegMitProfil.find("ICC_PROFILE"), std::string::npos);
+    // and the size of a printer's profile
+    const std::string druckprofil(600 * 1024, 'p');
+    const std::string pngMitDruckprofil =
+        bb::PngGrau(16, 16,
+                    {bb::PngBlock("iCCP", std::string("Druck\0\0", 7) +
+                                              bb::Zlib(bb::Gespeichert(druckprofil), druckprofil))});
     QByteArray progressiv;
     {
         QBuffer puffer(&progressiv);
@@ -368,6 +428,10 @@ TEST_F(QtBilder, PicturesAsAClerkHasThemStillDecode) {
         {"ein PNG mit gespeicherten Zeilen und einem Text",
          bb::PngGrau(16, 16, {bb::PngBlock("zTXt", std::string("Comment\0\0", 9) + hallo)}), 16, 16},
         {"ein PNG im Zeilensprung", bb::PngZeilensprung(), 16, 16},
+        {"ein PNG mit einem Farbprofil", pngMitProfil, 300, 200},
+        {"ein JPEG mit einem Farbprofil", jpegMitProfil, 300, 200},
+        {"ein PNG mit einem Farbprofil von 600 KB", pngMitDruckprofil, 16, 16},
+        {"ein JPEG mit Anwendungsdaten von 600 KB", bb::JpegMit(bb::JpegSegmente(0xE2, druckprofil.size())), 8, 8},
         {"ein Symbol mit einer Bitmap", bb::Ico({{32, 32, bb::IconBitmap(32, 32)}}), 32, 32},
         {"eine Bitmap einer Seite", Kodiert(seite, "BMP"), 2480, 3508},
     };

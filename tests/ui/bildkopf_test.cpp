@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 #include <sys/stat.h>
 
 #include "bildbau.h"
@@ -22,9 +23,6 @@ namespace {
 std::string Le32(std::uint32_t v) {
     return {static_cast<char>(v), static_cast<char>(v >> 8), static_cast<char>(v >> 16), static_cast<char>(v >> 24)};
 }
-std::string Be32(std::uint32_t v) {
-    return {static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
-}
 // Header bytes up to the height field (offset 22) and a little beyond.
 std::string Bmp(std::uint32_t breite, std::uint32_t hoehe) {
     return "BM" + std::string(16, '\0') + Le32(breite) + Le32(hoehe) + std::string(8, '\0');
@@ -34,10 +32,10 @@ std::string BmpAlt(std::uint16_t breite, std::uint16_t hoehe) {
     return "BM" + std::string(12, '\0') + Le32(12) + Le32(breite | (std::uint32_t{hoehe} << 16)) +
            std::string{1, 0, 24, 0};
 }
-// The signature and the header chunk (without its check sum).
+// The signature, the header chunk and the end chunk: each chunk whole, as
+// the walk of the whole file takes it.
 std::string Png(std::uint32_t breite, std::uint32_t hoehe) {
-    return "\x89PNG\r\n\x1a\n" + Be32(13) + "IHDR" + Be32(breite) + Be32(hoehe) +
-           std::string("\x08\x02\x00\x00\x00", 5);
+    return testing::bildbau::PngKopf(breite, hoehe) + testing::bildbau::PngBlock("IEND", "");
 }
 
 class Bildkopf : public ::testing::Test {
@@ -229,10 +227,31 @@ TEST_F(Bildkopf, WithADecodeCheckThePictureIsWhatTheBytesDecodeToWithinAPage) {
 TEST_F(Bildkopf, APictureReachingBeyondItsStatedSizeIsRefusedBeforeTheDecodeCheckSeesIt) {
     namespace bb = testing::bildbau;
     const std::string nullen = bb::Zlib(bb::NullenFest(1000000), "");
+    // 46 bytes: an 8 x 8 PNG whose text chunk states 2^31 - 1 bytes
+    auto png46 = [](const char* art) {
+        return bb::PngKopf(8, 8) + bb::PngBlockAbgeschnitten(art, 0x7FFFFFFF, std::string("Titel", 5));
+    };
+    const std::string text = "Comment" + std::string(1, '\0') + std::string(kBildBeiwerkGrenze, 't');
+    std::vector<std::string> textbomben;  // eight, unpacking to 34 MB together
+    for (int i = 0; i < 8; ++i)
+        textbomben.push_back(bb::PngBlock(
+            "zTXt", std::string("Comment\0\0", 9) +
+                        bb::Zlib(bb::NullenFest(std::uint64_t{kBildHoechstBreite} * kBildHoechstHoehe / 2), "")));
+    const std::string gif = bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16)}, false);
     const struct {
         const char* fall;
         std::string inhalt;
     } geplant[] = {
+        {"ein PNG von 46 Bytes mit einem Text von 2^31 - 1 Bytes", png46("tEXt")},
+        {"dasselbe mit einem internationalen Text", png46("iTXt")},
+        {"dasselbe mit einem gepackten Text", png46("zTXt")},
+        {"dasselbe in einem Symbol", bb::Ico({{8, 8, png46("zTXt")}})},
+        {"ein PNG, abgeschnitten in seinen Bilddaten", bb::PngGrau(16, 16).substr(0, 100)},
+        {"ein JPEG, dessen Kommentar über das Dateiende reicht", bb::JpegMit(std::string("\xFF\xFE\xFF\xFF", 4))},
+        {"ein GIF, dessen Kommentar über das Dateiende reicht", gif + std::string("\x21\xFE\xFF", 3) + "abc"},
+        {"ein PNG von 16 x 16 mit mehr Text als erlaubt", bb::PngGrau(16, 16, {bb::PngBlock("tEXt", text)})},
+        {"ein PNG mit gepackten Texten, die 34 MB entpacken", bb::PngGrau(16, 16, textbomben)},
+        {"ein JPEG mit 17 Kommentaren von 64 KB", bb::JpegMit(bb::JpegSegmente(0xFE, 17 * (2 + 65535)))},
         {"ein GIF von 16 x 16 mit einem Rahmen von 20000 x 20000",
          bb::Gif(16, 16, {{0, 0, 20000, 20000, bb::LzwLangeKetten(std::uint64_t{20000} * 20000)}})},
         {"ein GIF mit einem Rahmen einen Bildpunkt zu breit", bb::Gif(16, 16, {bb::MusterRahmen(1, 0, 16, 16)})},

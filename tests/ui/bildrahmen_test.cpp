@@ -3,9 +3,11 @@
 // beyond its frame, cut GIFs; PNG data (rows, text, colour profile) that
 // unpacks to more than it should or takes long to set up; JPEGs of more
 // scans or metadata segments than an encoder writes; icons whose pictures
-// are larger than their directory states.
+// are larger than their directory states; chunks, segments and blocks that
+// run past the end of the file; more metadata than kBildBeiwerkGrenze.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,12 +91,212 @@ TEST(Bildrahmen, GifFramesWithinThePictureAndTheirDataWithinTheFrame) {
 }
 
 TEST(Bildrahmen, AGifCutAnywhereIsRefused) {
-    const std::string gif = bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16), bb::MusterRahmen(4, 4, 8, 8)});
-    EXPECT_EQ(Gehen(gif).befund, kGueltig);
-    for (std::size_t n = 6; n < gif.size(); ++n) {
-        SCOPED_TRACE(n);
-        EXPECT_EQ(Gehen(gif.substr(0, n)).befund, kUnlesbar);
+    std::string mitBeiwerk = bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16), bb::MusterRahmen(4, 4, 8, 8)});
+    mitBeiwerk.insert(13 + 12, bb::GifErweiterung(0xFE, std::string(300, 'c')) +
+                                   bb::GifErweiterung(0xFF, "NETSCAPE2.0" + std::string("\x03\x01\x00\x00", 4)));
+    for (const std::string& gif :
+         {bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16), bb::MusterRahmen(4, 4, 8, 8)}), mitBeiwerk}) {
+        EXPECT_EQ(Gehen(gif).befund, kGueltig);
+        for (std::size_t n = 6; n < gif.size(); ++n) {
+            SCOPED_TRACE(n);
+            EXPECT_EQ(Gehen(gif.substr(0, n)).befund, kUnlesbar);
+        }
     }
+}
+
+// The start of a PNG of 8 x 8 (33 bytes) and a text chunk stating the most
+// a chunk can, with 5 bytes of it: 46 bytes for which a decoder allocates
+// and fills 2 GB.
+std::string Png46(const std::string& art) {
+    return bb::PngKopf(8, 8) + bb::PngBlockAbgeschnitten(art, 0x7FFFFFFF, std::string("Titel", 5));
+}
+
+TEST(Bildrahmen, AChunkSegmentOrBlockRunningPastTheEndOfTheFileIsACutFile) {
+    const std::string roh = bb::GrauZeilen(16, 16);
+    const std::string zeilen = bb::Zlib(bb::Gespeichert(roh), roh);
+    const std::string png = bb::PngGrau(16, 16);
+    const std::string ohneSchluss = png.substr(0, png.size() - 12);
+    for (const char* art : {"tEXt", "iTXt", "zTXt"}) {
+        SCOPED_TRACE(art);
+        ASSERT_EQ(Png46(art).size(), 46u);
+        EXPECT_EQ(Gehen(Png46(art)).befund, kUnlesbar);
+    }
+    FaellePruefen(
+        {
+            {"ein Text sagt 100 Bytes an, 5 sind da",
+             bb::PngKopf(16, 16) + bb::PngBlockAbgeschnitten("tEXt", 100, std::string("Titel", 5)), kUnlesbar},
+            {"die Bilddaten sagen mehr an, als da ist",
+             bb::PngKopf(16, 16) +
+                 bb::PngBlockAbgeschnitten("IDAT", static_cast<std::uint32_t>(zeilen.size() + 1), zeilen),
+             kUnlesbar},
+            {"ohne die Prüfsumme der Bilddaten",
+             bb::PngKopf(16, 16) + bb::PngBlockAbgeschnitten("IDAT", static_cast<std::uint32_t>(zeilen.size()), zeilen),
+             kUnlesbar},
+            {"der Schluss sagt 100 Bytes an", ohneSchluss + bb::PngBlockAbgeschnitten("IEND", 100, ""), kUnlesbar},
+            {"eine Länge über 2^31 - 1", ohneSchluss + bb::PngBlockAbgeschnitten("tEXt", 0x80000000u, "") +
+                                             std::string(100, '\0'), kUnlesbar},
+            {"ein Blockkopf halb", ohneSchluss + std::string("\0\0\0", 3), kUnlesbar},
+            {"Bytes nach dem Schluss", png + std::string(100, 'x'), kGueltig, 16, 16},
+            // nothing stated runs past the end: the decoders take it
+            {"ohne Schluss", ohneSchluss, kGueltig, 16, 16},
+        },
+        Bildformat::Png);
+
+    const std::string jpeg = bb::Jpeg(1);
+    const std::size_t tabelle = jpeg.find("\xFF\xDB");
+    FaellePruefen(
+        {
+            {"ein Kommentar, der über das Dateiende reicht", bb::JpegMit(std::string("\xFF\xFE\xFF\xFF", 4)),
+             kUnlesbar},
+            {"abgeschnitten in einer Tabelle", jpeg.substr(0, tabelle + 10), kUnlesbar},
+            {"abgeschnitten nach einer Marke", jpeg.substr(0, tabelle + 2), kUnlesbar},
+            {"Bytes nach dem Ende", jpeg + std::string(100, 'x'), kGueltig, 8, 8},
+        },
+        Bildformat::Jpeg);
+
+    const std::string gif = bb::Gif(16, 16, {bb::MusterRahmen(0, 0, 16, 16)}, false);
+    FaellePruefen(
+        {
+            {"ein Kommentar, der über das Dateiende reicht", gif + std::string("\x21\xFE\xFF", 3) + "abc",
+             kUnlesbar},
+            {"Bytes nach dem Schluss", gif + ";" + std::string("\x21\xFE\xFF", 3) + "abc", kGueltig, 16, 16},
+        },
+        Bildformat::Gif);
+
+    FaellePruefen(
+        {
+            {"das PNG von 46 Bytes", bb::Ico({{8, 8, Png46("zTXt")}}), kUnlesbar},
+            {"ein PNG, abgeschnitten in den Bilddaten", bb::Ico({{16, 16, png.substr(0, png.size() - 20)}}),
+             kUnlesbar},
+            // the bytes past the picture's length are not the picture's
+            {"ein PNG, dessen Bilddaten über seine Länge reichen",
+             bb::Ico({{16, 16, png.substr(0, png.size() - 20)}}) + png.substr(png.size() - 20), kUnlesbar},
+        },
+        Bildformat::Ico);
+}
+
+TEST(Bildrahmen, APngCutAnywhereButBetweenItsChunksIsRefused) {
+    const std::string png = bb::PngGrau(16, 16, {bb::PngBlock("tEXt", std::string("Titel\0Lohnzettel", 16))});
+    ASSERT_EQ(Gehen(png).befund, kGueltig);
+    // where each chunk ends: a file that ends there has every chunk whole
+    std::vector<std::size_t> grenzen;
+    for (std::size_t pos = 8; pos < png.size();) {
+        pos += 12 + ((std::size_t(std::uint8_t(png[pos])) << 24) | (std::size_t(std::uint8_t(png[pos + 1])) << 16) |
+                     (std::size_t(std::uint8_t(png[pos + 2])) << 8) | std::uint8_t(png[pos + 3]));
+        grenzen.push_back(pos);
+    }
+    for (std::size_t n = 8; n < png.size(); ++n) {
+        SCOPED_TRACE(n);
+        const bool ganz = std::find(grenzen.begin(), grenzen.end(), n) != grenzen.end();
+        EXPECT_EQ(static_cast<int>(Gehen(png.substr(0, n)).befund), static_cast<int>(ganz ? kGueltig : kUnlesbar));
+    }
+}
+
+TEST(Bildrahmen, AJpegCutInASegmentIsRefusedAndInAScansCodedDataTaken) {
+    // A decoder greys what a scan's coded data (which states no length)
+    // lacks; a segment states its length.
+    const std::string jpeg = bb::Jpeg(3);
+    ASSERT_EQ(Gehen(jpeg).befund, kGueltig);
+    // from the end of each scan's header to the next marker's first byte
+    std::vector<std::pair<std::size_t, std::size_t>> kodiert;
+    for (std::size_t p = jpeg.find("\xFF\xDA"); p != std::string::npos; p = jpeg.find("\xFF\xDA", p + 2)) {
+        const std::size_t ende = p + 2 + (std::size_t(std::uint8_t(jpeg[p + 2])) << 8 | std::uint8_t(jpeg[p + 3]));
+        kodiert.emplace_back(ende, jpeg.find('\xFF', ende) + 1);
+    }
+    ASSERT_EQ(kodiert.size(), 3u);
+    for (std::size_t n = 3; n < jpeg.size(); ++n) {
+        SCOPED_TRACE(n);
+        const bool inDenDaten =
+            std::any_of(kodiert.begin(), kodiert.end(), [n](const auto& k) { return k.first <= n && n <= k.second; });
+        EXPECT_EQ(static_cast<int>(Gehen(jpeg.substr(0, n)).befund),
+                  static_cast<int>(inDenDaten ? kGueltig : kUnlesbar));
+    }
+}
+
+// A GIF extension of `gesamt` bytes, introducer, label and sub-blocks'
+// lengths included.
+std::string GifErweiterung(std::uint8_t art, std::size_t gesamt) {
+    std::size_t n = (gesamt - 3) * 255 / 256;
+    while (3 + n + (n + 254) / 255 < gesamt) ++n;
+    const std::string erweiterung = bb::GifErweiterung(art, std::string(n, 'c'));
+    EXPECT_EQ(erweiterung.size(), gesamt);
+    return erweiterung;
+}
+
+TEST(Bildrahmen, MetadataIsBoundedByItsBytesAndWhatItUnpacksTo) {
+    constexpr std::size_t kGrenze = kBildBeiwerkGrenze;
+    // A text chunk of `gesamt` bytes, length, type and check sum included.
+    auto text = [](const char* art, std::size_t gesamt) {
+        return bb::PngBlock(art, "Comment" + std::string(1, '\0') + std::string(gesamt - 12 - 8, 't'));
+    };
+    // A compressed text that unpacks to `menge` bytes: a stored block of
+    // what the copies of 258 leave over, then the copies.
+    auto gepackt = [](std::uint64_t menge) {
+        const std::uint64_t kopien = (menge - 1) / 258;
+        const std::string rest(menge - 1 - 258 * kopien, 't');
+        return bb::PngBlock("zTXt", std::string("Comment\0\0", 9) +
+                                        bb::Zlib(bb::Gespeichert(rest, false) + bb::NullenFest(1 + 258 * kopien), ""));
+    };
+    const std::string profil(600 * 1024, 'p');  // a printer's profile
+    const std::string iccp =
+        bb::PngBlock("iCCP", std::string("Druck\0\0", 7) + bb::Zlib(bb::Gespeichert(profil), profil));
+    const std::uint64_t seite4 = std::uint64_t{kBildHoechstBreite} * kBildHoechstHoehe * 4;
+    std::vector<std::string> achtBomben;
+    for (int i = 0; i < 8; ++i) achtBomben.push_back(gepackt(seite4 / 8));
+    FaellePruefen(
+        {
+            {"Text bis zur Grenze", bb::PngGrau(16, 16, {text("tEXt", kGrenze)}), kGueltig, 16, 16},
+            {"Text ein Byte mehr", bb::PngGrau(16, 16, {text("tEXt", kGrenze + 1)}), kUnlesbar},
+            {"zwei Texte, zusammen ein Byte mehr",
+             bb::PngGrau(16, 16, {text("tEXt", kGrenze / 2), text("tEXt", kGrenze / 2 + 1)}), kUnlesbar},
+            {"ungepackter internationaler Text ein Byte mehr", bb::PngGrau(16, 16, {text("iTXt", kGrenze + 1)}),
+             kUnlesbar},
+            {"ein fremder Zusatzblock ein Byte mehr", bb::PngGrau(16, 16, {text("prVt", kGrenze + 1)}), kUnlesbar},
+            {"ein gepackter Text, der zur Grenze entpackt", bb::PngGrau(16, 16, {gepackt(kGrenze)}), kGueltig, 16, 16},
+            {"ein gepackter Text, der ein Byte mehr entpackt", bb::PngGrau(16, 16, {gepackt(kGrenze + 1)}), kUnlesbar},
+            {"zwei gepackte Texte, die zusammen ein Byte mehr entpacken",
+             bb::PngGrau(16, 16, {gepackt(kGrenze / 2), gepackt(kGrenze / 2 + 1)}), kUnlesbar},
+            {"acht gepackte Texte, die 34 MB entpacken", bb::PngGrau(16, 16, achtBomben), kUnlesbar},
+            {"das Farbprofil eines Druckers", bb::PngGrau(16, 16, {iccp}), kGueltig, 16, 16},
+            {"das Farbprofil und ein Text, zusammen über der Grenze",
+             bb::PngGrau(16, 16, {iccp, text("tEXt", kGrenze - profil.size())}), kUnlesbar},
+        },
+        Bildformat::Png);
+
+    FaellePruefen(
+        {
+            {"Kommentare bis zur Grenze", bb::JpegMit(bb::JpegSegmente(0xFE, kGrenze)), kGueltig, 8, 8},
+            {"Kommentare ein Byte mehr", bb::JpegMit(bb::JpegSegmente(0xFE, kGrenze + 1)), kUnlesbar},
+            {"17 Kommentare von 64 KB", bb::JpegMit(bb::JpegSegmente(0xFE, 17 * (2 + 65535))), kUnlesbar},
+            {"Anwendungsdaten und Kommentare, zusammen ein Byte mehr",
+             bb::JpegMit(bb::JpegSegmente(0xE1, kGrenze / 2) + bb::JpegSegmente(0xFE, kGrenze / 2 + 1)), kUnlesbar},
+            {"das Farbprofil eines Druckers in Stücken", bb::JpegMit(bb::JpegSegmente(0xE2, profil.size())), kGueltig,
+             8, 8},
+            {"progressiv, Kommentare zwischen den Scans über der Grenze",
+             [] {
+                 std::string j = bb::Jpeg(3);
+                 return j.insert(j.rfind("\xFF\xDA"), bb::JpegSegmente(0xFE, kGrenze + 1));
+             }(),
+             kUnlesbar},
+        },
+        Bildformat::Jpeg);
+
+    FaellePruefen(
+        {
+            {"ein Kommentar bis zur Grenze", bb::GifMit(GifErweiterung(0xFE, kGrenze)), kGueltig, 16, 16},
+            {"ein Kommentar ein Byte mehr", bb::GifMit(GifErweiterung(0xFE, kGrenze + 1)), kUnlesbar},
+            {"Anwendungsdaten und Klartext, zusammen ein Byte mehr",
+             bb::GifMit(GifErweiterung(0xFF, kGrenze / 2) + GifErweiterung(0x01, kGrenze / 2 + 1)), kUnlesbar},
+            // how a frame is shown: not metadata
+            {"Kommentare bis zur Grenze und ein Bildsteuerblock",
+             bb::GifMit(GifErweiterung(0xFE, kGrenze) + GifErweiterung(0xF9, 8)), kGueltig, 16, 16},
+        },
+        Bildformat::Gif);
+
+    FaellePruefen(
+        {{"ein PNG mit Text über der Grenze", bb::Ico({{16, 16, bb::PngGrau(16, 16, {text("tEXt", kGrenze + 1)})}}),
+          kUnlesbar}},
+        Bildformat::Ico);
 }
 
 TEST(Bildrahmen, PngDataUnpacksToNoMoreThanItsRowsAndCostsNoMoreThanAPage) {
