@@ -23,10 +23,6 @@ bool Schluessel(const std::uint8_t* b, std::int32_t nr, std::int32_t monat, std:
     return LiesInt32(b, kMonat) == monat && LiesInt32(b, kJahr) == jahr && LiesInt32(b, kNr) == nr;
 }
 
-bool Schluessel(const Satzbytes& s, std::size_t i, std::int32_t nr, std::int32_t monat, std::int32_t jahr) {
-    return Schluessel(s.Satz(i), nr, monat, jahr);
-}
-
 // A record as this program writes it (decoded and encoded again), so that
 // a record read back compares equal to the one the screen loaded.
 Bytes Normalform(const std::uint8_t* satz) { return AbrechnungssatzKodieren(AbrechnungssatzDekodieren(satz)); }
@@ -63,35 +59,99 @@ void VorgaengerFehltMelden(std::int32_t n) {
                      "speichern!");
 }
 
-// Where the record of `satz`'s key and part number stands among the records
-// `s` (`treffer` is s.Anzahl() when it is not there), and whether the part
-// before it is there, or need not be (the 2017 edition stores a partial
-// payroll without its predecessor).
+// What the records of the file hold of `satz`'s key: where its last record
+// stands (and its bytes), and whether the part before it is there, or need
+// not be (the 2017 edition stores a partial payroll without its
+// predecessor). Fed the records one by one, in file order.
 struct Fundstelle {
-    std::size_t treffer;
-    bool vorgaengerDa;
-};
-Fundstelle Suchen(const Satzbytes& s, const Abrechnungssatz& satz) {
-    const std::int32_t n = satz.Teilabrechnung;
-    Fundstelle f{s.Anzahl(), n <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen};
-    for (std::size_t i = 0; i < s.Anzahl(); ++i) {
-        if (!Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr)) continue;
-        if (s.Int32(i, kTeil) == n - 1) f.vorgaengerDa = true;
-        if (s.Int32(i, kTeil) == n) f.treffer = i;
+    explicit Fundstelle(const Abrechnungssatz& satz)
+        : satz(&satz), vorgaengerDa(satz.Teilabrechnung <= 0 || !AktuelleEdition().teilabrechnungLueckenPruefen) {}
+
+    void Sehen(const std::uint8_t* b) {
+        if (Schluessel(b, satz->PersonalNr, satz->Monat, satz->Jahr)) {
+            const std::int32_t teil = LiesInt32(b, kTeil);
+            if (teil == satz->Teilabrechnung - 1) vorgaengerDa = true;
+            if (teil == satz->Teilabrechnung) {
+                treffer = gesehen;
+                std::memcpy(imFile.data(), b, kGroesse);
+                da = true;
+            }
+        }
+        ++gesehen;
     }
+
+    const Abrechnungssatz* satz;
+    std::size_t gesehen = 0;  // records seen
+    bool vorgaengerDa;
+    bool da = false;          // a record has the full key
+    std::size_t treffer = 0;  // the last of them: its number
+    std::array<std::uint8_t, kGroesse> imFile{};  // and its bytes
+};
+
+Fundstelle Suchen(const Satzbytes& s, const Abrechnungssatz& satz) {
+    Fundstelle f(satz);
+    for (std::size_t i = 0; i < s.Anzahl(); ++i) f.Sehen(s.Satz(i));
     return f;
 }
 
-// The records `s` with `satz` in place of record `treffer`, or appended when
-// `treffer` is s.Anzahl().
-Bytes MitSatz(const Satzbytes& s, std::size_t treffer, const Abrechnungssatz& satz) {
-    Bytes neu = s.daten;
-    const Bytes b = AbrechnungssatzKodieren(satz);
-    if (treffer < s.Anzahl())
-        std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
-    else
-        neu.insert(neu.end(), b.begin(), b.end());
-    return neu;
+// How a store of a payroll ended (Speichern).
+struct Speicherung {
+    Umschreibung u = Umschreibung::Unveraendert;
+    bool vorgaengerFehlt = false;
+    bool vorhanden = false;  // a record under the key that must not be replaced
+    Bytes imFile;            // its bytes
+};
+
+// Stores `satz` under the file's lock: a key the file does not hold is
+// appended in place, after the file was read once to find no record under
+// it (and the partial payroll's predecessor); a key whose last record
+// `ersetzbar(const std::uint8_t* imFile)` allows is replaced by a rewrite,
+// written straight from a second read, only from a file of this one name
+// (the decision is taken again on what that read found); any other record
+// under the key is left as it is (vorhanden, with its bytes). Gesperrt when
+// the lock cannot be taken. Shows nothing.
+template <class E>
+Speicherung Speichern(const std::string& name, const Abrechnungssatz& satz, E ersetzbar) {
+    Speicherung r;
+    DateiSperre sperre(name);
+    if (!sperre.Gehalten()) {
+        r.u = Umschreibung::Gesperrt;
+        return r;
+    }
+    enum class Schritt { VorgaengerFehlt, Anhaengen, Vorhanden, Ersetzen };
+    auto entscheiden = [&](const Fundstelle& f) {
+        if (!f.vorgaengerDa) return Schritt::VorgaengerFehlt;
+        if (!f.da) return Schritt::Anhaengen;
+        return ersetzbar(f.imFile.data()) ? Schritt::Ersetzen : Schritt::Vorhanden;
+    };
+    // The look for the key takes one block of the file at a time.
+    Fundstelle f(satz);
+    SatzdateiDurchlaufen(name, kGroesse, [&](const std::uint8_t* b) { f.Sehen(b); });
+    Schritt schritt = entscheiden(f);
+    Satzbytes alt;
+    if (schritt == Schritt::Ersetzen) {
+        alt = SatzdateiLesenEinName(name, kGroesse);
+        f = Suchen(alt, satz);
+        schritt = entscheiden(f);
+    }
+    switch (schritt) {
+        case Schritt::VorgaengerFehlt:
+            r.vorgaengerFehlt = true;
+            break;
+        case Schritt::Vorhanden:
+            r.vorhanden = true;
+            r.imFile.assign(f.imFile.begin(), f.imFile.end());
+            break;
+        case Schritt::Anhaengen:
+            SatzAnhaengen(name, AbrechnungssatzKodieren(satz));
+            r.u = Umschreibung::Geschrieben;
+            break;
+        case Schritt::Ersetzen:
+            SatzdateiMitSatzSchreiben(name, alt, f.treffer, AbrechnungssatzKodieren(satz));
+            r.u = Umschreibung::Geschrieben;
+            break;
+    }
+    return r;
 }
 
 }  // namespace
@@ -134,16 +194,13 @@ bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Ab
         DateiVerwendetMelden(name);
         return false;
     }
-    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        std::size_t treffer = s.Anzahl();
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (Schluessel(s, i, satz.PersonalNr, satz.Monat, satz.Jahr) &&
-                s.Int32(i, kTeil) == satz.Teilabrechnung)
-                treffer = i;
-        if (treffer == s.Anzahl()) return false;
-        neu = s.daten;
+    const Umschreibung u = SatzdateiNeuSchreiben(name, kGroesse, [&](const Satzbytes& s, Neuschrift& neu) {
+        const Fundstelle f = Suchen(s, satz);
+        if (!f.da) return false;
         const Bytes b = AbrechnungssatzKodieren(satz);
-        std::memcpy(neu.data() + treffer * kGroesse, b.data(), kGroesse);
+        neu.Saetze(s, 0, f.treffer);
+        neu.Schreiben(b.data(), b.size());
+        neu.Saetze(s, f.treffer + 1, s.Anzahl());
         return true;
     });
     if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
@@ -171,66 +228,39 @@ bool AbrechnungSpeichern(std::string_view base, std::string_view suffix, const A
         DateiVerwendetMelden(name);
         return false;
     }
-    const std::int32_t n = satz.Teilabrechnung;
-    // The check for the key and the write happen under one lock, so that a
+    // The look for the key and the write happen under one lock, so that a
     // second program storing the same key in between can never make it
     // appear twice.
-    bool vorgaengerFehlt = false;
-    bool schonVorhanden = false;
-    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        const Fundstelle f = Suchen(s, satz);
-        if (!f.vorgaengerDa) {
-            vorgaengerFehlt = true;
-            return false;
-        }
-        if (f.treffer < s.Anzahl() && !ersetzen) {
-            schonVorhanden = true;
-            return false;
-        }
-        neu = MitSatz(s, f.treffer, satz);
-        return true;
-    });
-    if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
-    if (vorgaengerFehlt) VorgaengerFehltMelden(n);
-    if (schonVorhanden)
-        Dialog().Meldung("Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben.");
-    return u == Umschreibung::Geschrieben;
+    const Speicherung r = Speichern(name, satz, [&](const std::uint8_t*) { return ersetzen; });
+    if (r.u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);
+    if (r.vorgaengerFehlt) VorgaengerFehltMelden(satz.Teilabrechnung);
+    if (r.vorhanden) Dialog().Meldung("Diese Abrechnung ist bereits gespeichert und wurde nicht überschrieben.");
+    return r.u == Umschreibung::Geschrieben;
 }
 
 AbrechnungSicherung AbrechnungSichern(std::string_view base, std::string_view suffix, const Abrechnungssatz& satz,
                                       const Bytes& erwartet) {
-    AbrechnungSicherung r;
     const std::string name = Satzdateiname(base, suffix);
     if (!DateiVerfuegbar(name)) {
         DateiVerwendetMelden(name);
-        return r;
+        return {};
     }
-    const std::int32_t n = satz.Teilabrechnung;
-    bool vorgaengerFehlt = false;
     // The record under the key is compared with what the screen started
     // from under the lock that the write takes.
-    const Umschreibung u = SatzdateiUmschreiben(name, kGroesse, [&](const Satzbytes& s, Bytes& neu) {
-        const Fundstelle f = Suchen(s, satz);
-        if (!f.vorgaengerDa) {
-            vorgaengerFehlt = true;
-            return false;
-        }
-        const std::size_t treffer = f.treffer;
-        if (treffer < s.Anzahl() &&
-            !WieGeladen(s.Satz(treffer), erwartet, satz.PersonalNr, satz.Monat, satz.Jahr, n)) {
-            r.ergebnis = Abrechnungsspeicherung::Vorhanden;
-            r.vorhanden.assign(s.Satz(treffer), s.Satz(treffer) + kGroesse);
-            return false;
-        }
-        neu = MitSatz(s, treffer, satz);
-        r.ergebnis = Abrechnungsspeicherung::Gespeichert;
-        return true;
+    const Speicherung s = Speichern(name, satz, [&](const std::uint8_t* imFile) {
+        return WieGeladen(imFile, erwartet, satz.PersonalNr, satz.Monat, satz.Jahr, satz.Teilabrechnung);
     });
-    if (u == Umschreibung::Gesperrt) {
+    if (s.u == Umschreibung::Gesperrt) {
         DateiVerwendetMelden(name);
-        return AbrechnungSicherung{};
+        return {};
     }
-    if (vorgaengerFehlt) VorgaengerFehltMelden(n);
+    if (s.vorgaengerFehlt) VorgaengerFehltMelden(satz.Teilabrechnung);
+    AbrechnungSicherung r;
+    if (s.u == Umschreibung::Geschrieben) r.ergebnis = Abrechnungsspeicherung::Gespeichert;
+    if (s.vorhanden) {
+        r.ergebnis = Abrechnungsspeicherung::Vorhanden;
+        r.vorhanden = s.imFile;
+    }
     return r;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 // The payroll file "<base>.<suffix>" (callers pass the employer and "ABR"):
 // Abrechnungssatz records in the order they were appended. Every operation
-// probes the file with DateiVerfuegbar and reads it whole; replace and the
-// deletions write the complete new file and rename it over the old one while
-// they hold the file's lock. Lookups take the last match in file order.
+// probes the file with DateiVerfuegbar and reads it whole. While they hold
+// the file's lock, a store of a key the file does not hold appends the
+// record in place, and replace and the deletions write the new file, straight
+// from the records read, and rename it over the old one. Lookups take the
+// last match in file order.
 // Messages go through Dialog().
 //
 // The out-parameters follow one rule: an operation that finds the file not

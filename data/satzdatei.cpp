@@ -161,6 +161,30 @@ bool Satzleser::Weiter() {
     return anzahl_ > 0;
 }
 
+NeueDatei& Neuschrift::Datei() {
+    if (!datei_) datei_.emplace(name_);
+    return *datei_;
+}
+
+void Neuschrift::Schreiben(const std::uint8_t* daten, std::size_t laenge) {
+    if (laenge == 0) return;
+    Datei().Schreiben(std::string_view(reinterpret_cast<const char*>(daten), laenge));
+}
+
+void Neuschrift::Saetze(const Satzbytes& alt, std::size_t von, std::size_t bis) {
+    if (von < bis) Schreiben(alt.Satz(von), (bis - von) * alt.satzgroesse);
+}
+
+void Neuschrift::Fertig() { Datei().Fertig(); }
+
+void SatzdateiMitSatzSchreiben(std::string_view dateiname, const Satzbytes& alt, std::size_t i, const Bytes& satz) {
+    Neuschrift neu(dateiname);
+    neu.Saetze(alt, 0, i);
+    neu.Schreiben(satz.data(), satz.size());
+    neu.Saetze(alt, i + 1, alt.Anzahl());
+    neu.Fertig();
+}
+
 void SatzAnhaengen(std::string_view dateiname, const Bytes& satz) {
     // Only to a file that exists: a missing one, or anything else than a
     // file at the name, is refused with the read error naming it.

@@ -1,17 +1,20 @@
 #pragma once
 // Access to the record files: the availability probe, the writers' lock,
-// and whole-record reading and rewriting.
+// whole-record reading, rewriting and appending.
 //
 // A record file is a file of fixed-size records without header; a trailing
 // part shorter than one record is not part of it. Readers read the whole
 // file; writers hold an exclusive advisory lock (flock) on it while they
-// read, compute and replace it, read it only while it has that one name,
-// and replace it as a whole (complete new file, then renamed over the old
-// one), so a failure leaves the old file whole and a reader sees either the
-// old or the new file.
+// read, compute and write it. A rewrite reads it only while it has that one
+// name and replaces it as a whole (complete new file, then renamed over the
+// old one), so a failure leaves the old file whole and a reader sees either
+// the old or the new file. A new record is appended in place
+// (SatzAnhaengen: one write and a flush; never into a file with another
+// name besides).
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -137,6 +140,38 @@ enum class Umschreibung { Gesperrt, Unveraendert, Geschrieben };
 template <class F>
 Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
 
+// The new content of a record file written in pieces, in order, straight
+// from the records read and the new ones, through the one write path
+// (NeueDatei: a fresh file, flushed and renamed over the name by Fertig),
+// so that the content is never built in memory as a whole. The fresh file
+// is created with the first piece (or by Fertig, for an empty content);
+// without Fertig nothing of it stays. EInOutError naming the file.
+class Neuschrift {
+public:
+    explicit Neuschrift(std::string_view dateiname) : name_(dateiname) {}
+    void Schreiben(const std::uint8_t* daten, std::size_t laenge);
+    // The records alt[von, bis).
+    void Saetze(const Satzbytes& alt, std::size_t von, std::size_t bis);
+    void Fertig();
+
+private:
+    NeueDatei& Datei();
+    std::string name_;
+    std::optional<NeueDatei> datei_;
+};
+
+// As SatzdateiUmschreiben, but `aendern(const Satzbytes& alt, Neuschrift&
+// neu)` writes the new content itself, in pieces (Neuschrift); returning
+// false leaves the file as it is, whatever was written.
+template <class F>
+Umschreibung SatzdateiNeuSchreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
+
+// Writes the file anew as the records `alt` (read under the file's lock,
+// from a file of this one name) with record `i` replaced by `satz`, or
+// `satz` appended when i is alt.Anzahl(): the records before it, the new
+// record and the records after it, each written straight from `alt`.
+void SatzdateiMitSatzSchreiben(std::string_view dateiname, const Satzbytes& alt, std::size_t i, const Bytes& satz);
+
 // How a deletion of records ended (SaetzeLoeschen).
 enum class Loeschergebnis {
     Gezaehlt,   // counted only, or nothing left to remove: the count is in anzahl
@@ -178,6 +213,17 @@ Umschreibung SatzdateiUmschreiben(std::string_view dateiname, std::size_t satzgr
     return Umschreibung::Geschrieben;
 }
 
+template <class F>
+Umschreibung SatzdateiNeuSchreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern) {
+    DateiSperre sperre(dateiname);
+    if (!sperre.Gehalten()) return Umschreibung::Gesperrt;
+    const Satzbytes alt = SatzdateiLesenEinName(dateiname, satzgroesse);
+    Neuschrift neu(dateiname);
+    if (!aendern(alt, neu)) return Umschreibung::Unveraendert;
+    neu.Fertig();
+    return Umschreibung::Geschrieben;
+}
+
 template <class P, class G>
 Loeschergebnis SaetzeLoeschen(std::string_view dateiname, std::size_t satzgroesse, P passt, G gilt, bool loeschen,
                               std::int32_t& anzahl) {
@@ -201,15 +247,21 @@ Loeschergebnis SaetzeLoeschen(std::string_view dateiname, std::size_t satzgroess
     if (anzahl == 0 || !loeschen) return Loeschergebnis::Gezaehlt;
     bool geaendert = false;
     std::int32_t entfernt = 0;
-    const Umschreibung u = SatzdateiUmschreiben(dateiname, satzgroesse, [&](const Satzbytes& s, Bytes& neu) {
+    const Umschreibung u = SatzdateiNeuSchreiben(dateiname, satzgroesse, [&](const Satzbytes& s, Neuschrift& neu) {
         entfernt = zaehlen(s);
         if (entfernt == 0) return false;
         if (!gilt(s)) {
             geaendert = true;
             return false;
         }
-        for (std::size_t i = 0; i < s.Anzahl(); ++i)
-            if (!passt(s, i)) neu.insert(neu.end(), s.Satz(i), s.Satz(i) + satzgroesse);
+        // Each run of records that stay is written in one piece.
+        std::size_t lauf = 0;
+        for (std::size_t i = 0; i < s.Anzahl(); ++i) {
+            if (!passt(s, i)) continue;
+            neu.Saetze(s, lauf, i);
+            lauf = i + 1;
+        }
+        neu.Saetze(s, lauf, s.Anzahl());
         return true;
     });
     if (u == Umschreibung::Gesperrt) {

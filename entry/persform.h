@@ -82,6 +82,9 @@ inline constexpr const char* kMeldungNovember =
     "Beschäftigte u.a.)";
 inline constexpr const char* kMeldungMeldungLesen = "Die Versichertenmeldungsdaten konnten nicht gelesen werden.";
 inline constexpr const char* kMeldungVorherAuswaehlen = "Wählen Sie bitte vorher einen Dienstnehmer und Zeitraum aus!";
+// The lead of the error that ends "Berechnen" when the payroll's store
+// failed (the file refused or an I/O error): the figures stay on the screen.
+inline constexpr const char* kMeldungAbrechnungNichtGespeichert = "Die Abrechnung wurde nicht gespeichert. ";
 
 // How the screen's messages name an employee and a payroll: "Anna Auer
 // (Personal Nr. 1)", "Der Dienstnehmer Anna Auer (Personal Nr. 1)", "Die

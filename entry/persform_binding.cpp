@@ -894,8 +894,19 @@ bool TPersForm::AbrechnungAusFormularSpeichern() {
     // after the question, asked with the file unlocked; the store then
     // expects the record that was found and looks again.
     Bytes erwartet = GeladeneAbrechnung;
+    // A store that failed ends the command with one error box that says so
+    // before the file's own words.
+    auto sichern = [&] {
+        try {
+            return AbrechnungSichern(AktuellerDienstgeber, "ABR", s, erwartet);
+        } catch (const EMehrereNamen& e) {
+            throw EMehrereNamen(kMeldungAbrechnungNichtGespeichert + std::string(e.what()));
+        } catch (const EInOutError& e) {
+            throw EInOutError(kMeldungAbrechnungNichtGespeichert + std::string(e.what()));
+        }
+    };
     for (;;) {
-        const AbrechnungSicherung r = AbrechnungSichern(AktuellerDienstgeber, "ABR", s, erwartet);
+        const AbrechnungSicherung r = sichern();
         if (r.ergebnis == Abrechnungsspeicherung::Gespeichert) {
             GeladeneAbrechnung = AbrechnungssatzKodieren(s);
             return true;

@@ -1,10 +1,15 @@
 // The payroll file: saving with the partial-payroll check, last match, the
 // three deletions, held files, creation, conversion of the 1916-byte layout;
-// all in a temporary folder.
+// a new key appended in place and a stored one written anew, byte for byte;
+// two programs storing at once; all in a temporary folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <tuple>
 
@@ -330,6 +335,208 @@ TEST_F(AbrechnungsdateiTest, SchreibfehlerLaesstDieAlteDateiGanz) {
         EXPECT_EQ(DateiLesen("FIRMA.ABR"), vorher);
         EXPECT_EQ(testing::DateienImOrdner(), std::set<std::string>{"FIRMA.ABR"});
         EXPECT_TRUE(dialoge.Texte().empty());
+    }
+}
+
+ino_t Inode(const char* name) {
+    struct stat st {};
+    return ::stat(name, &st) == 0 ? st.st_ino : 0;
+}
+
+Bytes Kodiert(const std::vector<Abrechnungssatz>& saetze) {
+    Bytes b;
+    for (const Abrechnungssatz& s : saetze) {
+        const Bytes r = AbrechnungssatzKodieren(s);
+        b.insert(b.end(), r.begin(), r.end());
+    }
+    return b;
+}
+
+Bytes Verbunden(Bytes a, const Bytes& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+// The stores of a payroll, each as its caller makes it; true when stored.
+struct Speicherweg {
+    const char* name;
+    // `imFile`: the record of the key in the file (empty when there is none).
+    std::function<bool(const Abrechnungssatz&, const Bytes& imFile)> speichern;
+};
+const Speicherweg kSichern{"AbrechnungSichern", [](const Abrechnungssatz& s, const Bytes& imFile) {
+                               return AbrechnungSichern("FIRMA", "ABR", s, imFile).ergebnis ==
+                                      Abrechnungsspeicherung::Gespeichert;
+                           }};
+const Speicherweg kSpeichern{"AbrechnungSpeichern",
+                             [](const Abrechnungssatz& s, const Bytes&) {
+                                 return AbrechnungSpeichern("FIRMA", "ABR", s, true);
+                             }};
+
+// A key the file does not hold goes to its end in place: the same file, its
+// bytes as they were (of a cut-off last record, its whole records), then
+// exactly the new record.
+TEST_F(AbrechnungsdateiTest, EinNeuerSchluesselWirdAngehaengt) {
+    const std::vector<Abrechnungssatz> vorher = {Abr(1, 3, 2018, 0, "a"), Abr(2, 3, 2018, 0, "b"),
+                                                 Abr(1, 4, 2018, 0, "c")};
+    const Speicherweg ohneErsetzen{"AbrechnungSpeichern ohne ersetzen", [](const Abrechnungssatz& s, const Bytes&) {
+                                       return AbrechnungSpeichern("FIRMA", "ABR", s, false);
+                                   }};
+    struct Fall {
+        const Speicherweg& weg;
+        Abrechnungssatz satz;
+        std::string abgeschnitten;  // bytes after the last whole record
+    };
+    for (const Fall& f : {
+             Fall{kSichern, Abr(3, 3, 2018, 0, "neu"), ""},
+             Fall{kSichern, Abr(1, 3, 2018, 1, "Teil 1"), ""},
+             Fall{kSichern, Abr(3, 3, 2018, 0, "neu"), std::string(100, 'x')},
+             Fall{kSpeichern, Abr(1, 5, 2017, 0, "neu"), ""},
+             Fall{ohneErsetzen, Abr(3, 3, 2018, 0, "neu"), std::string(100, 'x')},
+         }) {
+        SCOPED_TRACE(std::string(f.weg.name) + " " + f.satz.FamName + (f.abgeschnitten.empty() ? "" : " abgeschnitten"));
+        const Bytes alt = Kodiert(vorher);
+        DateiErsetzen("FIRMA.ABR", Verbunden(alt, Bytes(f.abgeschnitten.begin(), f.abgeschnitten.end())));
+        const ino_t inode = Inode("FIRMA.ABR");
+        dialoge.log.clear();
+        EXPECT_TRUE(f.weg.speichern(f.satz, {}));
+        EXPECT_EQ(DateiLesen("FIRMA.ABR"), Verbunden(alt, AbrechnungssatzKodieren(f.satz)));
+        EXPECT_EQ(Inode("FIRMA.ABR"), inode);
+        EXPECT_EQ(testing::DateienImOrdner(), std::set<std::string>{"FIRMA.ABR"});
+        EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+    }
+}
+
+// A key the file holds is written anew: the records before it, the new
+// record and the records after it, as a new file renamed over the name (a
+// cut-off last record is not carried over); no temporary stays.
+TEST_F(AbrechnungsdateiTest, EinGespeicherterSchluesselWirdNeuGeschrieben) {
+    const std::vector<Abrechnungssatz> vorher = {Abr(1, 3, 2018, 0, "a"), Abr(2, 3, 2018, 0, "b"),
+                                                 Abr(3, 3, 2018, 0, "c")};
+    const Speicherweg ersetzen{"AbrechnungErsetzen", [](const Abrechnungssatz& s, const Bytes&) {
+                                   return AbrechnungErsetzen("FIRMA", "ABR", s);
+                               }};
+    for (const Speicherweg* weg : {&kSichern, &kSpeichern, &ersetzen}) {
+        for (std::size_t i = 0; i < vorher.size(); ++i) {
+            for (const bool abgeschnitten : {false, true}) {
+                SCOPED_TRACE(std::string(weg->name) + " Satz " + std::to_string(i) +
+                             (abgeschnitten ? " abgeschnitten" : ""));
+                Bytes alt = Kodiert(vorher);
+                if (abgeschnitten) alt.resize(alt.size() + 100, 'x');
+                DateiErsetzen("FIRMA.ABR", alt);
+                const ino_t inode = Inode("FIRMA.ABR");
+                dialoge.log.clear();
+                Abrechnungssatz neu = vorher[i];
+                neu.FamName = "neu";
+                neu.NettoBetrag = 1234.5L;
+                EXPECT_TRUE(weg->speichern(neu, AbrechnungssatzKodieren(vorher[i])));
+                std::vector<Abrechnungssatz> nachher = vorher;
+                nachher[i] = neu;
+                EXPECT_EQ(DateiLesen("FIRMA.ABR"), Kodiert(nachher));
+                EXPECT_NE(Inode("FIRMA.ABR"), inode);
+                EXPECT_EQ(testing::DateienImOrdner(), std::set<std::string>{"FIRMA.ABR"});
+                EXPECT_TRUE(dialoge.Texte().empty()) << dialoge.Texte().front();
+            }
+        }
+    }
+}
+
+// Two programs store new payrolls at the same time, each its own keys and
+// some keys of the other's; a store refused because the other one holds the
+// file is tried again, as the clerk clicks again. Every store told as
+// stored is in the file, whole, and no key twice; of a key both store, one
+// program stored it and the other was told of that record (Vorhanden).
+TEST_F(AbrechnungsdateiTest, ZweiProgrammeSpeichernNeueAbrechnungenZugleich) {
+    AbrechnungsDateiSchreiben("FIRMA.ABR", {Abr(999, 1, 2018, 0, "alt")});
+    // Both first store employees 21 to 40, in the same order, then program
+    // A employees 1 to 20 and program B 41 to 60.
+    struct Programm {
+        std::string name;
+        std::vector<std::int32_t> nummern;
+        pid_t pid = -1;
+        int aus = -1;  // its reports
+    };
+    Programm programme[2] = {{"A", {}}, {"B", {}}};
+    for (std::int32_t nr = 21; nr <= 40; ++nr)
+        for (Programm& p : programme) p.nummern.push_back(nr);
+    for (std::int32_t nr = 1; nr <= 20; ++nr) {
+        programme[0].nummern.push_back(nr);
+        programme[1].nummern.push_back(nr + 40);
+    }
+    // One report per key: the number, 'G' (stored) or 'V' (found stored,
+    // with the name of the record found).
+    struct Bericht {
+        std::int32_t nr;
+        char ergebnis;
+        char gefunden;
+    };
+    int start[2];
+    ASSERT_EQ(::pipe(start), 0);
+    for (Programm& p : programme) {
+        int bericht[2];
+        ASSERT_EQ(::pipe(bericht), 0);
+        p.pid = ::fork();
+        ASSERT_GE(p.pid, 0);
+        if (p.pid == 0) {
+            ::close(start[1]);
+            ::close(bericht[0]);
+            char c;
+            while (::read(start[0], &c, 1) > 0) {
+            }
+            try {
+                for (const std::int32_t nr : p.nummern) {
+                    Bericht b{nr, '?', ' '};
+                    for (int versuch = 0; versuch < 100000 && b.ergebnis == '?'; ++versuch) {
+                        const AbrechnungSicherung r = AbrechnungSichern("FIRMA", "ABR", Abr(nr, 3, 2018, 0, p.name), {});
+                        if (r.ergebnis == Abrechnungsspeicherung::Gespeichert) b.ergebnis = 'G';
+                        if (r.ergebnis == Abrechnungsspeicherung::Vorhanden) {
+                            b.ergebnis = 'V';
+                            b.gefunden = AbrechnungssatzDekodieren(r.vorhanden.data()).FamName.at(0);
+                        }
+                        if (r.ergebnis == Abrechnungsspeicherung::Abgelehnt) ::usleep(100);
+                    }
+                    if (::write(bericht[1], &b, sizeof b) != sizeof b) ::_exit(3);
+                }
+            } catch (...) {
+                ::_exit(2);
+            }
+            ::_exit(0);
+        }
+        ::close(bericht[1]);
+        p.aus = bericht[0];
+    }
+    ::close(start[0]);
+    ::close(start[1]);  // both begin now
+
+    std::map<std::int32_t, std::string> berichte;  // per key: "<program><result><found>" of each
+    for (Programm& p : programme) {
+        Bericht b{};
+        while (::read(p.aus, &b, sizeof b) == sizeof b) berichte[b.nr] += p.name + b.ergebnis + b.gefunden + " ";
+        ::close(p.aus);
+        int status = 0;
+        ASSERT_EQ(::waitpid(p.pid, &status, 0), p.pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << p.name;
+    }
+
+    const Bytes datei = DateiLesen("FIRMA.ABR");
+    EXPECT_EQ(datei.size() % kAbrechnungssatzGroesse, 0u);
+    std::map<std::int32_t, std::string> gespeichert;  // per employee: the names of his records
+    for (const Abrechnungssatz& s : AbrechnungssaetzeLesen("FIRMA.ABR")) gespeichert[s.PersonalNr] += s.FamName;
+    ASSERT_EQ(gespeichert.size(), 61u);
+    EXPECT_EQ(gespeichert[999], "alt");
+    for (std::int32_t nr = 1; nr <= 60; ++nr) {
+        SCOPED_TRACE(nr);
+        const std::string& wer = gespeichert[nr];
+        ASSERT_EQ(wer.size(), 1u);  // once
+        if (nr <= 20) {
+            EXPECT_EQ(berichte[nr], "AG  ");
+        } else if (nr > 40) {
+            EXPECT_EQ(berichte[nr], "BG  ");
+        } else {
+            // One stored it, and the other found that record.
+            const std::string a = wer == "A" ? "AG  " : "AVB ";
+            const std::string b = wer == "B" ? "BG  " : "BVA ";
+            EXPECT_EQ(berichte[nr], a + b);
+        }
     }
 }
 

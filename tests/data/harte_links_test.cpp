@@ -105,9 +105,9 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
         // The export would write the entries' texts into a table of the folder.
         {"FIRMA.DSP", kDsp, [] { DsgvoProtokollExportieren("FIRMA"); },
          "Die Datei \"FIRMA.DSP\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.DSP"), 20},
-        // A save would write the file's records with the new one into a new file.
+        // A save of a new key appends it, as the append does.
         {"FIRMA.ABR", kAbr, [] { AbrechnungSpeichern("FIRMA", "ABR", testing::Abr(1, 8, 2018), false); },
-         "Die Datei \"FIRMA.ABR\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.ABR"), kAbrechnungssatzGroesse},
+         "Die Datei \"FIRMA.ABR\" kann nicht geschrieben werden: " + kMehrereNamen + Rat("FIRMA.ABR"), kAbrechnungssatzGroesse},
         {"FIRMA.PER", kPer, [] { PersonalsatzSpeichern("FIRMA", "PER", testing::Dn(1, "Neu"), true); },
          "Die Datei \"FIRMA.PER\" kann nicht gelesen werden: " + kMehrereNamen + Rat("FIRMA.PER"), kPersonalsatzGroesse},
         // The conversion to the new record format would write the records' fields into a new file.
