@@ -119,7 +119,8 @@ TEST_P(LinkGetauscht, AnhaengenKopierenUndLesenLassenKeinByteDurch) {
     constexpr int kKopien = 300;
     const auto bis = std::chrono::steady_clock::now() + std::chrono::milliseconds(2500);
     fs::create_directory("S");
-    int angehaengt = 0, kopiert = 0, gelesen = 0, verweigert = 0, kopieDurchgelassen = 0, leseDurchgelassen = 0;
+    int angehaengt = 0, kopiert = 0, gelesen = 0, verweigert = 0;
+    int kopieDurchgelassen = 0, leseDurchgelassen = 0, getauschtDurchgelassen = 0;
     // Without a watch a look waits until the file's last change lies a tick
     // of the clock back: the fresh file stays longer now and then, and
     // copies and reads are tried more often, so that some go through.
@@ -161,6 +162,7 @@ TEST_P(LinkGetauscht, AnhaengenKopierenUndLesenLassenKeinByteDurch) {
         }
         EXPECT_EQ(log.Durchgelassen(), 0) << "angeh\xE4ngte Dateien mit dem Inhalt der fremden Datei";
         EXPECT_EQ(schluessel.Durchgelassen(), 0);
+        getauschtDurchgelassen = log.Durchgelassen() + schluessel.Durchgelassen();
         EXPECT_GT(log.Runden(), 0);
         EXPECT_GT(schluessel.Runden(), 0);
     }
@@ -180,6 +182,9 @@ TEST_P(LinkGetauscht, AnhaengenKopierenUndLesenLassenKeinByteDurch) {
     RecordProperty("kopiert", kopiert);
     RecordProperty("gelesen", gelesen);
     RecordProperty("verweigert", verweigert);
+    // Files and reads with the clerk's bytes, and whether the clerk's file was written.
+    RecordProperty("durchgelassen", getauschtDurchgelassen + kopieDurchgelassen + leseDurchgelassen);
+    RecordProperty("fremdeDateiBeschrieben", draussen.Unveraendert() ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Wache, LinkGetauscht, ::testing::Bool(),
