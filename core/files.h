@@ -371,8 +371,9 @@ public:
 // the name. So is, once, the very file this program left by its last
 // append, unchanged since and given a second name meanwhile (a snapshot of
 // hard links), so the other name keeps its state. Appends in place hold a
-// lock of the folder together, one that writes the file anew holds it
-// alone, so that no program's entry is lost without its writer being told.
+// lock of the folder (flock) together, one that writes the file anew holds
+// it alone from before it opens the old file until the new one has the
+// name, so that no entry appended meanwhile is lost.
 // Of a file of records of `satzgroesse` bytes a cut-off last record is no
 // part of the file: the new bytes take its place. A missing file is
 // created, but only while the name is still free: a file that appears
