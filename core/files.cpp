@@ -12,12 +12,15 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
 #include <random>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "core/cp1252.h"
@@ -36,6 +39,7 @@ constexpr int kKeinOrdner = -3;    // something else than a folder or a link at 
 constexpr int kMehrereNamen = -4;  // a regular file that has another name besides
 constexpr int kErsetzt = -5;       // the name led to another file while the file was read
 constexpr int kErsetztBeimSchreiben = -6;  // the name led to another file once the file was written
+constexpr int kVeraendert = -7;    // the file's status kept changing while it was looked at
 
 bool OrdnerVerweigert(int fehler) { return fehler == kOrdnerLink || fehler == kKeinOrdner; }
 
@@ -52,6 +56,8 @@ std::string Grund(int fehler) {
         case kErsetztBeimSchreiben:
             return "Ihr Name wurde während des Schreibens einer anderen Datei gegeben; der neue Eintrag steht "
                    "womöglich nicht in ihr";
+        case kVeraendert:
+            return "Ein anderes Programm hat die Datei während der Prüfung fortlaufend verändert";
         case ENOENT:
         case ENOTDIR:
             return "Datei nicht gefunden";
@@ -108,8 +114,11 @@ std::string MehrereNamenRat(std::string_view name) {
 }
 
 std::string FehlerText(std::string_view name, int fehler, std::string_view verb) {
+    std::string rat;
+    if (fehler == kMehrereNamen) rat = MehrereNamenRat(name);
+    if (fehler == kVeraendert) rat = " Versuchen Sie es bitte noch einmal.";
     return "Die Datei \"" + std::string(name) + "\" kann nicht " + std::string(verb) + " werden: " + Grund(fehler) + "." +
-           (fehler == kMehrereNamen ? MehrereNamenRat(name) : std::string());
+           rat;
 }
 
 std::string LeseFehlerText(std::string_view name, int fehler) { return FehlerText(name, fehler, "gelesen"); }
@@ -1050,16 +1059,24 @@ int UebrigeTemporaereEntfernen(std::string_view ordner) {
 
 namespace {
 
-// How often a read is begun anew when the name led to another file while
-// the file was read (another program saved it meanwhile).
+// How often a read is begun anew when the name led to another file, or the
+// file's status changed, while the file was read (another program saved it
+// meanwhile).
 constexpr int kLeseversuche = 3;
 
 // How the file open for reading stands to its name.
 enum class Namenslage {
     Einzig,        // the name leads to it, and it has no other name
     MehrereNamen,  // it has another name besides (a hard link)
-    Ersetzt,       // the name leads to another file, or its names changed while it was looked at
+    Ersetzt,       // the name leads to another file, or to none
+    Veraendert,    // the name leads to it, but its status changed (or was told to) while it was looked at
 };
+
+// How long one call (an append, a read, a copy) may wait, all its looks
+// together, for a file's last change to lie far enough back to be judged.
+using Frist = std::chrono::steady_clock::time_point;
+constexpr std::chrono::seconds kPruefDauer{2};
+Frist PruefFrist() { return std::chrono::steady_clock::now() + kPruefDauer; }
 
 // The files this program left by an append in this run, as it left them.
 // One that is still such a file (the same device and inode, size and time
@@ -1092,6 +1109,24 @@ void EigeneMerken(const struct stat& st) {
     eigene.push_back({st.st_dev, st.st_ino, st.st_size, st.st_mtim});
 }
 
+// Takes the folder's lock once and lets it go: whoever was adding, removing
+// or renaming a name in the folder (which the kernel does holding that
+// lock) has finished, and the kernel has told it. A rename of the name
+// onto itself takes the lock and changes nothing; where it cannot be made
+// (a read-only mount refuses it before taking the lock), the look-up of a
+// name that nobody uses and no cache knows takes it too.
+void Schranke(int dfd, const char* name) {
+    const int fehler = errno;
+    if (::renameat(dfd, name, dfd, name) != 0 && errno != ENOENT) {
+        struct stat st {};
+        const std::string niemand = ".qz-" + Zufallszeichen(16);
+        static_cast<void>(::fstatat(dfd, niemand.c_str(), &st, AT_SYMLINK_NOFOLLOW));
+    }
+    errno = fehler;
+}
+
+std::atomic<bool> namenswacheAbgeschaltet{false};
+
 // A watch on the names of an open file: whether, since the watch was set,
 // a name of it was added, removed or moved anywhere (inotify on the file
 // itself). Looks at the file and its name can only be made one after the
@@ -1099,48 +1134,58 @@ void EigeneMerken(const struct stat& st) {
 // again, quicker than the clock of the file's status changes ticks. The
 // kernel tells every such change, and tells it while the one who changes a
 // name in the folder holds the folder; so a look that ends with taking the
-// folder once (a rename of the name onto itself, which changes nothing)
-// and finds nothing told saw the file's names as they were all along.
-// Where no watch can be set (no inotify, its limits reached) the looks
-// alone count.
+// folder once (Schranke) and finds nothing told saw the file's names as
+// they were all along. Where no watch can be set (no inotify, its limits
+// reached, an instance that can no longer be read) the watch is not
+// Aktiv(), and NamenPruefen looks in the way that needs none.
 class Namenswache {
 public:
-    explicit Namenswache(int fd) : halten_(sperre) {
+    explicit Namenswache(int fd) {
+        if (namenswacheAbgeschaltet.load()) return;
+        halten_ = std::unique_lock<std::mutex>(sperre);
         // One inotify instance for the process, kept open: closing one waits
         // for the kernel to let go of its watches, milliseconds each time. A
         // child of a fork makes its own, or it would read the parent's news.
-        if (instanz < 0 || instanzVon != ::getpid()) {
-            if (instanz >= 0) ::close(instanz);
-            instanz = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-            instanzVon = ::getpid();
-        }
+        // What an earlier watch was told (under another watch descriptor:
+        // the kernel hands them out in turn) is of no concern; it is read
+        // away by the next look at the news.
+        Bereitstellen();
         if (instanz < 0) return;
-        // What an earlier watch was told is of no concern.
-        NichtsGemeldet();
         const std::string selbst = "/proc/self/fd/" + std::to_string(fd);
         wd_ = ::inotify_add_watch(instanz, selbst.c_str(), IN_ATTRIB | IN_MOVE_SELF | IN_DELETE_SELF);
     }
     ~Namenswache() {
-        if (wd_ >= 0) ::inotify_rm_watch(instanz, wd_);
+        if (wd_ >= 0 && instanz >= 0) ::inotify_rm_watch(instanz, wd_);
     }
     Namenswache(const Namenswache&) = delete;
     Namenswache& operator=(const Namenswache&) = delete;
 
+    // Whether the watch is set.
+    bool Aktiv() const { return wd_ >= 0; }
+
     // True when nothing was told of the file's names or status since the
-    // watch was set (always, without a watch).
+    // watch was set (always, without a watch: see NamenPruefen).
     bool Ruhig(int dfd, const char* name) const {
         if (wd_ < 0) return true;
         // Whoever changes a name in the folder has told it once this ends.
+        Schranke(dfd, name);
         const int fehler = errno;
-        static_cast<void>(::renameat(dfd, name, dfd, name));
         const bool ruhig = NichtsGemeldet();
         errno = fehler;
         return ruhig;
     }
 
 private:
+    static void Bereitstellen() {
+        if (instanz >= 0 && instanzVon == ::getpid()) return;
+        if (instanz >= 0) ::close(instanz);
+        instanz = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        instanzVon = ::getpid();
+    }
+
     // Reads all the instance was told; false when any of it concerns this
-    // watch, news were lost, or the instance cannot be read.
+    // watch, news were lost, or the instance cannot be read (it is then
+    // closed, and the next watch takes a new one).
     bool NichtsGemeldet() const {
         bool nichts = true;
         alignas(inotify_event) char puffer[4096];
@@ -1148,7 +1193,11 @@ private:
             const ssize_t n = ::read(instanz, puffer, sizeof puffer);
             if (n < 0 && errno == EINTR) continue;
             if (n < 0 && errno == EAGAIN) return nichts;
-            if (n <= 0) return false;
+            if (n <= 0) {
+                ::close(instanz);
+                instanz = -1;
+                return false;
+            }
             for (ssize_t pos = 0; pos + static_cast<ssize_t>(sizeof(inotify_event)) <= n;) {
                 inotify_event ereignis;
                 std::memcpy(&ereignis, puffer + pos, sizeof ereignis);
@@ -1161,33 +1210,180 @@ private:
     static inline std::mutex sperre;
     static inline int instanz = -1;
     static inline pid_t instanzVon = 0;
-    std::lock_guard<std::mutex> halten_;
+    std::unique_lock<std::mutex> halten_;
     int wd_ = -1;
 };
 
-// Whether the file open at `fd` is the one at `name` in the folder `dfd`
-// and has no other name. The file is looked at before and after the name
-// (a link put in and taken out again between two looks changes the time of
-// its last status change, and `wache`, set on the file before the looks,
-// tells it however quick it was), so a hard link swapped in and out around
-// the look is not taken for a file of one name. `eigeneZaehlen`: a file
-// this program left by an append counts as one of one name.
-Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen, const Namenswache& wache) {
-    struct stat vorher {};
-    struct stat benannt {};
-    struct stat nachher {};
-    if (::fstat(fd, &vorher) != 0) return Namenslage::Ersetzt;
-    const bool da = ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0;
-    if (::fstat(fd, &nachher) != 0) return Namenslage::Ersetzt;
-    if ((vorher.st_nlink > 1 || nachher.st_nlink > 1) &&
+std::int64_t Nanosekunden(const timespec& t) {
+    return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The finest step the file system's times can have been taken in, judged
+// from one of its times, on the safe side: the largest power of ten (of
+// nanoseconds) that the time's fraction is a multiple of; whole seconds
+// count as two (the file systems that keep no fraction keep even seconds).
+std::int64_t Zeitschritt(const timespec& t) {
+    if (t.tv_nsec == 0) return 2'000'000'000;
+    std::int64_t schritt = 1;
+    while (schritt < 100'000'000 && t.tv_nsec % (schritt * 10) == 0) schritt *= 10;
+    return schritt;
+}
+
+// How often a look without a watch waits for the file's last change to lie
+// far enough back before it gives up.
+constexpr int kFrischRunden = 3;
+
+// What looks at the open file (before and after) and at its name found,
+// the time of the last status change left aside: Einzig when the name led
+// to the file and every look found one name.
+Namenslage Befund(const struct stat& vorher, bool da, const struct stat& benannt, const struct stat& nachher,
+                  bool eigeneZaehlen) {
+    const bool dieselbe = da && benannt.st_dev == vorher.st_dev && benannt.st_ino == vorher.st_ino;
+    if ((vorher.st_nlink > 1 || nachher.st_nlink > 1 || (dieselbe && benannt.st_nlink > 1)) &&
         !(eigeneZaehlen && Eigene(vorher) && Eigene(nachher)))
         return Namenslage::MehrereNamen;
-    if (!da || benannt.st_dev != vorher.st_dev || benannt.st_ino != vorher.st_ino || vorher.st_nlink == 0 ||
-        vorher.st_ctim.tv_sec != nachher.st_ctim.tv_sec || vorher.st_ctim.tv_nsec != nachher.st_ctim.tv_nsec ||
-        !wache.Ruhig(dfd, name))
-        return Namenslage::Ersetzt;
+    if (!dieselbe || vorher.st_nlink == 0 || nachher.st_nlink == 0) return Namenslage::Ersetzt;
     return Namenslage::Einzig;
 }
+
+// After the file was found changed: Veraendert while the name still leads
+// to it, else Ersetzt.
+Namenslage NachAenderung(int fd, int dfd, const char* name) {
+    struct stat offen {};
+    struct stat benannt {};
+    if (::fstat(fd, &offen) != 0 || offen.st_nlink == 0 ||
+        ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) != 0 || benannt.st_dev != offen.st_dev ||
+        benannt.st_ino != offen.st_ino)
+        return Namenslage::Ersetzt;
+    return Namenslage::Veraendert;
+}
+
+// Whether the file open at `fd` is the one at `name` in the folder `dfd`
+// and has no other name. The file is looked at before and after the name
+// (device and inode the same, one name each time, the time of its last
+// status change the same), and so are the number of names the look at the
+// name finds: a second name put in and taken out again between two looks
+// changes that time. `eigeneZaehlen`: a file this program left by an append
+// counts as one of one name.
+//
+// Looks can be fooled in two ways, and each is closed:
+// - A name being taken away from the file (an unlink, a rename over it) has
+//   the file's number of names lowered a moment before the name stops
+//   leading to it; that moment lies within the folder's lock.
+// - Two changes within one tick of the clock the file system takes its
+//   times from leave the time of the last status change as it was.
+// With `wache` set on the file before the looks, the kernel has told every
+// change of the file's names (and status) made meanwhile once the folder's
+// lock was taken after the looks (Namenswache::Ruhig). Without a watch, the
+// look at the name lies between two takings of the folder's lock, so a
+// name being taken away that it caught was taken away, with the file's
+// time changed, before the look after it; and the coarse clock is read
+// before the first look: only a file whose last change lies at least one
+// step of the file system's times before that reading is judged, so that
+// any later change gives it a later time. A file changed more recently is
+// looked at again after that time has passed, until `frist`.
+Namenslage NamenPruefen(int fd, int dfd, const char* name, bool eigeneZaehlen, const Namenswache& wache,
+                        Frist frist) {
+    const bool ohneWache = !wache.Aktiv();
+    for (int runde = 0;; ++runde) {
+        timespec uhr {};
+        if (ohneWache) ::clock_gettime(CLOCK_REALTIME_COARSE, &uhr);
+        struct stat vorher {};
+        struct stat benannt {};
+        struct stat nachher {};
+        if (::fstat(fd, &vorher) != 0) return Namenslage::Ersetzt;
+        // Without a watch: how much longer the last change must lie back.
+        std::int64_t fehlt = 0;
+        if (ohneWache) {
+            fehlt = Nanosekunden(vorher.st_ctim) + Zeitschritt(vorher.st_ctim) - Nanosekunden(uhr);
+            if (fehlt <= 0) Schranke(dfd, name);
+        }
+        const bool da = ::fstatat(dfd, name, &benannt, AT_SYMLINK_NOFOLLOW) == 0;
+        if (ohneWache && fehlt <= 0) Schranke(dfd, name);
+        if (::fstat(fd, &nachher) != 0) return Namenslage::Ersetzt;
+        const Namenslage befund = Befund(vorher, da, benannt, nachher, eigeneZaehlen);
+        if (befund != Namenslage::Einzig) return befund;
+        if (fehlt > 0) {
+            // Changed too recently to be judged: looked at again once that
+            // time has passed.
+            timespec tick {};
+            ::clock_getres(CLOCK_REALTIME_COARSE, &tick);
+            const auto warten = std::chrono::nanoseconds(fehlt + Nanosekunden(tick));
+            if (runde >= kFrischRunden || std::chrono::steady_clock::now() + warten > frist)
+                return Namenslage::Veraendert;
+            std::this_thread::sleep_for(warten);
+            continue;
+        }
+        if (vorher.st_ctim.tv_sec != nachher.st_ctim.tv_sec || vorher.st_ctim.tv_nsec != nachher.st_ctim.tv_nsec ||
+            !wache.Ruhig(dfd, name))
+            return NachAenderung(fd, dfd, name);
+        return Namenslage::Einzig;
+    }
+}
+
+// The error of a check given up: the name kept leading to other files, or
+// the file's status kept changing.
+int Aufgegeben(Namenslage letzte) { return letzte == Namenslage::Veraendert ? kVeraendert : kErsetzt; }
+
+// A lock of the folder shared by the appends of every program that uses
+// it: an append in place holds it with others, an append that writes the
+// file anew (AnhaengenNeuGeschrieben) holds it alone, from before it opens
+// the old file until the new one has the name. So no entry is appended to
+// the old file after its copy was read and before the new one took the
+// name (where it would be lost without its writer knowing), and two that
+// write the file anew do not drop each other's entry. It is a lock of the
+// folder, not of the file: callers may hold the file's own lock
+// (DateiSperre) on another descriptor already. Held by another for longer
+// than kOrdnersperreWarten: EAGAIN ("in use"). A folder that keeps no locks
+// (a share without them) is used without.
+constexpr std::chrono::seconds kOrdnersperreWarten{5};
+
+class Ordnersperre {
+public:
+    Ordnersperre(const OffenerOrdner& ordner, bool allein) {
+        int fd = ordner.Fd();
+        if (fd == AT_FDCWD) {
+            eigenes_ = ::openat(AT_FDCWD, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (eigenes_ < 0) {
+                fehler_ = errno;
+                return;
+            }
+            fd = eigenes_;
+        }
+        const auto bis = std::chrono::steady_clock::now() + kOrdnersperreWarten;
+        auto pause = std::chrono::milliseconds(1);
+        for (;;) {
+            if (::flock(fd, (allein ? LOCK_EX : LOCK_SH) | LOCK_NB) == 0) {
+                fd_ = fd;
+                return;
+            }
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK) return;  // no locks on this file system
+            if (std::chrono::steady_clock::now() >= bis) {
+                fehler_ = EAGAIN;
+                return;
+            }
+            std::this_thread::sleep_for(pause);
+            pause = std::min(pause * 2, std::chrono::milliseconds(16));
+        }
+    }
+    ~Ordnersperre() {
+        // Closing the descriptor opened here lets go of its lock.
+        if (eigenes_ >= 0)
+            ::close(eigenes_);
+        else if (fd_ >= 0)
+            ::flock(fd_, LOCK_UN);
+    }
+    Ordnersperre(const Ordnersperre&) = delete;
+    Ordnersperre& operator=(const Ordnersperre&) = delete;
+    // 0, or the errno value of a lock that could not be had.
+    int Fehler() const { return fehler_; }
+
+private:
+    int fd_ = -1;
+    int eigenes_ = -1;
+    int fehler_ = 0;
+};
 
 // The permissions of a new file of the program: those asked for less the
 // process's umask, read without changing it.
@@ -1280,14 +1476,20 @@ namespace {
 // append of another program in between changes the status too.
 constexpr int kAnhaengeversuche = 10;
 
-// Writes the log anew that this program left by its last append and that
-// was given a second name since (a snapshot of hard links): its whole
+// Writes the file anew instead of appending to it in place: its whole
 // records (read from the open file `alt`) and the new ones go to a fresh
-// file renamed over the name, so the other name keeps the file as it was.
-// False when the name led to another file meanwhile (the caller looks
-// again); raises as DateiAnhaengen.
-bool AnhaengenNeuGeschrieben(const Ort& ort, std::string_view name, int alt, const Namenswache& wache,
-                              const Bytes& inhalt, off_t satz) {
+// file of one name renamed over the name, so nothing is written into the
+// old file. Taken for the file this program left by its last append and
+// that was given a second name since (a snapshot of hard links: the other
+// name keeps the file as it was), and for every append where no watch can
+// be set on the file. The caller holds the folder's lock alone
+// (Ordnersperre) since before it opened `alt` and looked at it. The old
+// file is looked at again after it was read (a file this program left
+// counts as one of one name); what that look found when it was not
+// Einzig: nothing was written, and the caller looks again. Raises as
+// DateiAnhaengen.
+Namenslage AnhaengenNeuGeschrieben(const Ort& ort, std::string_view name, int alt, const Namenswache& wache,
+                                   const Bytes& inhalt, off_t satz, Frist frist) {
     // Holding old content, the fresh file is the owner's alone until that
     // content is known to be this file's; then it takes the old file's
     // permissions.
@@ -1315,11 +1517,12 @@ bool AnhaengenNeuGeschrieben(const Ort& ort, std::string_view name, int alt, con
     bool lesen = false;
     const off_t laenge = InhaltKopieren(alt, neu.fd, st.st_size - st.st_size % satz, lesen);
     if (laenge < 0) scheitern(lesen ? LeseFehlerText(name, errno) : SchreibFehlerText(name, errno));
-    // Still the program's own file, unchanged, at the name.
-    if (NamenPruefen(alt, ort.Fd(), ort.B(), true, wache) != Namenslage::Einzig) {
+    // Still a file of this one name (or the program's own file, unchanged), at the name.
+    const Namenslage lage = NamenPruefen(alt, ort.Fd(), ort.B(), true, wache, frist);
+    if (lage != Namenslage::Einzig) {
         const std::string zusatz = verwerfen();
-        if (!zusatz.empty()) throw EInOutError(SchreibFehlerText(name, kErsetzt) + zusatz);
-        return false;
+        if (!zusatz.empty()) throw EInOutError(SchreibFehlerText(name, Aufgegeben(lage)) + zusatz);
+        return lage;
     }
     struct stat geschrieben {};
     if (::lseek(neu.fd, laenge, SEEK_SET) != laenge || !AllesSchreiben(neu.fd, inhalt.data(), inhalt.size()) ||
@@ -1334,7 +1537,7 @@ bool AnhaengenNeuGeschrieben(const Ort& ort, std::string_view name, int alt, con
     ::close(neu.fd);
     OrdnerFlushen(ort.ordner);
     EigeneMerken(geschrieben);
-    return true;
+    return Namenslage::Einzig;
 }
 
 // A cut-off last record is no part of the file: it is removed, so that
@@ -1365,6 +1568,9 @@ int AbgeschnittenenSatzEntfernen(int fd, off_t satz) {
 // it. 0, or the errno value.
 int AmEndeSchreiben(int fd, const Bytes& inhalt) {
     std::size_t geschrieben = 0;
+    // Where the bytes begin; asked of the descriptor at once only when the
+    // first write took part of them (otherwise its position after the one
+    // write tells it, should it be needed).
     off_t anfang = -1;
     int fehler = 0;
     while (geschrieben < inhalt.size()) {
@@ -1374,15 +1580,17 @@ int AmEndeSchreiben(int fd, const Bytes& inhalt) {
             fehler = errno;
             break;
         }
-        if (anfang < 0) anfang = ::lseek(fd, 0, SEEK_CUR) - n;
+        if (geschrieben == 0 && static_cast<std::size_t>(n) < inhalt.size()) anfang = ::lseek(fd, 0, SEEK_CUR) - n;
         geschrieben += static_cast<std::size_t>(n);
     }
     if (fehler == 0 && ::fsync(fd) != 0) fehler = errno;
-    if (fehler != 0 && anfang >= 0) {
+    if (fehler != 0 && geschrieben > 0) {
         // Taken back while the file still ends with it.
+        const off_t ende = ::lseek(fd, 0, SEEK_CUR);
+        if (anfang < 0 && geschrieben == inhalt.size()) anfang = ende - static_cast<off_t>(geschrieben);
         struct stat st {};
-        if (::fstat(fd, &st) == 0 && st.st_size == anfang + static_cast<off_t>(geschrieben) &&
-            ::lseek(fd, 0, SEEK_CUR) == st.st_size) {
+        if (anfang >= 0 && ::fstat(fd, &st) == 0 && st.st_size == anfang + static_cast<off_t>(geschrieben) &&
+            ende == st.st_size) {
             const int ergebnis = ::ftruncate(fd, anfang);
             static_cast<void>(ergebnis);
         }
@@ -1395,7 +1603,16 @@ int AmEndeSchreiben(int fd, const Bytes& inhalt) {
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse) {
     const Ort ort = SchreibOrt(name);
     const off_t satz = static_cast<off_t>(std::max<std::size_t>(satzgroesse, 1));
+    const Frist frist = PruefFrist();
+    Namenslage letzte = Namenslage::Ersetzt;
+    // Whether this append writes the file anew (and holds the folder's lock alone).
+    bool allein = false;
     for (int versuch = 0; versuch < kAnhaengeversuche; ++versuch) {
+        // Taken before the watch is set, which holds the process's watches:
+        // always in this order. While it is held, no other program (that
+        // takes it) renames a new file over the name.
+        const Ordnersperre sperre(ort.ordner, allein);
+        if (sperre.Fehler() != 0) SchreibFehler(name, sperre.Fehler());
         int fehler = 0;
         OffeneDatei datei(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDWR | O_APPEND, fehler));
         bool neu = false;
@@ -1415,22 +1632,33 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         // Nothing is written into a file that has another name besides: it
         // may be any file of the clerk's. A file whose one name is this one
         // is the folder's own, whatever another program does with the name
-        // after this look.
+        // after this look. Where no watch can be set, nothing is written
+        // into the old file at all: it is written anew.
         const Namenswache wache(datei.Fd());
-        switch (NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), false, wache)) {
-            case Namenslage::Einzig:
-                break;
-            case Namenslage::Ersetzt:
-                continue;
-            case Namenslage::MehrereNamen: {
-                // Only the program's own file, as it left it, is taken along
-                // into a file of one name (looked at again after its read).
-                struct stat st {};
-                if (::fstat(datei.Fd(), &st) != 0 || !Eigene(st))
-                    throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
-                if (AnhaengenNeuGeschrieben(ort, name, datei.Fd(), wache, inhalt, satz)) return;
-                continue;
-            }
+        const Namenslage lage = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), false, wache, frist);
+        if (lage == Namenslage::Ersetzt || lage == Namenslage::Veraendert) {
+            letzte = lage;
+            continue;
+        }
+        bool neuSchreiben = !wache.Aktiv();
+        if (lage == Namenslage::MehrereNamen) {
+            // Only the program's own file, as it left it, is taken along
+            // into a file of one name (looked at again after its read).
+            struct stat st {};
+            if (::fstat(datei.Fd(), &st) != 0 || !Eigene(st))
+                throw EMehrereNamen(SchreibFehlerText(name, kMehrereNamen));
+            neuSchreiben = true;
+        }
+        if (neuSchreiben && !allein) {
+            // Opened and looked at again, holding the folder's lock alone.
+            allein = true;
+            --versuch;
+            continue;
+        }
+        if (neuSchreiben) {
+            letzte = AnhaengenNeuGeschrieben(ort, name, datei.Fd(), wache, inhalt, satz, frist);
+            if (letzte == Namenslage::Einzig) return;
+            continue;
         }
         fehler = AbgeschnittenenSatzEntfernen(datei.Fd(), satz);
         if (fehler == 0) fehler = AmEndeSchreiben(datei.Fd(), inhalt);
@@ -1439,12 +1667,15 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         // Renamed over or removed while it was written: what was appended is
         // not in the file the name leads to (or only in a copy another
         // program made of it meanwhile).
-        if (!GleicheDatei(datei.Fd(), ort.ordner, ort.blatt)) SchreibFehler(name, kErsetztBeimSchreiben);
         struct stat st {};
-        if (::fstat(datei.Fd(), &st) == 0) EigeneMerken(st);
+        struct stat benannt {};
+        if (::fstat(datei.Fd(), &st) != 0 || ::fstatat(ort.Fd(), ort.B(), &benannt, AT_SYMLINK_NOFOLLOW) != 0 ||
+            benannt.st_dev != st.st_dev || benannt.st_ino != st.st_ino)
+            SchreibFehler(name, kErsetztBeimSchreiben);
+        EigeneMerken(st);
         return;
     }
-    SchreibFehler(name, kErsetzt);
+    SchreibFehler(name, Aufgegeben(letzte));
 }
 
 namespace {
@@ -1457,6 +1688,8 @@ Bytes EinNameLesen(std::string_view name, L lesen) {
     if (OrdnerVerweigert(ort.fehler)) OrdnerFehler(ort.wo, ort.fehler, "geöffnet");
     if (ort.fehler != 0) LeseFehler(name, ort.fehler);
     if (ort.blatt.empty()) LeseFehler(name, kKeineDatei);
+    const Frist frist = PruefFrist();
+    Namenslage letzte = Namenslage::Ersetzt;
     for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
         int fehler = 0;
         const OffeneDatei datei(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
@@ -1464,16 +1697,16 @@ Bytes EinNameLesen(std::string_view name, L lesen) {
         // What has another name may be any file of the clerk's: its bytes
         // are neither read nor, when it got that name while it was read, kept.
         const Namenswache wache(datei.Fd());
-        const Namenslage vorher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache);
-        if (vorher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
-        if (vorher == Namenslage::Ersetzt) continue;
+        letzte = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache, frist);
+        if (letzte == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
+        if (letzte != Namenslage::Einzig) continue;
         Bytes inhalt = lesen(datei.Fd());
-        const Namenslage nachher = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache);
-        if (nachher == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
-        if (nachher == Namenslage::Ersetzt) continue;
+        letzte = NamenPruefen(datei.Fd(), ort.Fd(), ort.B(), true, wache, frist);
+        if (letzte == Namenslage::MehrereNamen) throw EMehrereNamen(LeseFehlerText(name, kMehrereNamen));
+        if (letzte != Namenslage::Einzig) continue;
         return inhalt;
     }
-    LeseFehler(name, kErsetzt);
+    LeseFehler(name, Aufgegeben(letzte));
 }
 
 }  // namespace
@@ -1549,6 +1782,8 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
     if (ort.blatt.empty()) return Kopie::KeineDatei;
     const std::size_t trenner = quelle.find_last_of("\\/");
     const std::string kopie = ziel.Eintrag(trenner == std::string_view::npos ? quelle : quelle.substr(trenner + 1));
+    const Frist frist = PruefFrist();
+    Namenslage letzte = Namenslage::Ersetzt;
     for (int versuch = 0; versuch < kLeseversuche; ++versuch) {
         int fehler = 0;
         const OffeneDatei ein(RegulaerOeffnen(ort.Fd(), ort.B(), O_RDONLY, fehler));
@@ -1561,9 +1796,9 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         // file is copied only while it has this name alone, looked at before
         // and after it is read.
         const Namenswache wache(ein.Fd());
-        const Namenslage vorher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache);
-        if (vorher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
-        if (vorher == Namenslage::Ersetzt) continue;
+        letzte = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache, frist);
+        if (letzte == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
+        if (letzte != Namenslage::Einzig) continue;
         struct stat st {};
         if (::fstat(ein.Fd(), &st) != 0) LeseFehler(quelle, errno);
         const off_t laenge =
@@ -1585,12 +1820,12 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         };
         bool lesen = false;
         if (InhaltKopieren(ein.Fd(), aus, laenge, lesen) < 0) scheitern(errno, lesen);
-        const Namenslage nachher = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache);
-        if (nachher != Namenslage::Einzig) {
+        letzte = NamenPruefen(ein.Fd(), ort.Fd(), ort.B(), false, wache, frist);
+        if (letzte != Namenslage::Einzig) {
             const std::string zusatz = entfernen();
-            const int grund = nachher == Namenslage::MehrereNamen ? kMehrereNamen : kErsetzt;
+            const int grund = letzte == Namenslage::MehrereNamen ? kMehrereNamen : Aufgegeben(letzte);
             if (!zusatz.empty()) throw EInOutError(LeseFehlerText(quelle, grund) + zusatz);
-            if (nachher == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
+            if (letzte == Namenslage::MehrereNamen) return Kopie::MehrereNamen;
             continue;
         }
         if (::fchmod(aus, NeueDateiRechte(0666)) != 0 || ::fsync(aus) != 0) scheitern(errno, false);
@@ -1599,8 +1834,10 @@ Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel, std::siz
         if (geschlossen != 0) scheitern(errno, false);
         return Kopie::Kopiert;
     }
-    // The name kept leading to another file.
-    LeseFehler(quelle, kErsetzt);
+    // The name kept leading to another file, or the file kept changing.
+    LeseFehler(quelle, Aufgegeben(letzte));
 }
+
+void NamenswacheAbschalten(bool abgeschaltet) { namenswacheAbgeschaltet = abgeschaltet; }
 
 }  // namespace qz

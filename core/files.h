@@ -158,13 +158,13 @@ enum class Kopie {
 // its first `grenze` bytes (a file of one record: that record). Only the
 // file's data is copied: its holes stay holes, so the copy takes no more
 // room on disk than the file. The file is copied only while `quelle` is
-// its one name: looked at before and after it is read (device and inode of
-// the name's own entry, and the number of names); otherwise the copy is
-// removed and MehrereNamen returned, or, when the name kept leading to
-// another file while it was read, EInOutError naming the file is raised.
-// The copy is readable for its owner only until it is known to be of that
-// file. Any I/O failure raises EInOutError naming the file; a copy that
-// failed halfway is removed again.
+// its one name: looked at before and after it is read as DateiAnhaengen
+// looks, with or without a watch; otherwise the copy is removed and
+// MehrereNamen returned, or, when the name kept leading to another file or
+// the file's status kept changing while it was read, EInOutError naming
+// the file is raised. The copy is readable for its owner only until it is
+// known to be of that file. Any I/O failure raises EInOutError naming the
+// file; a copy that failed halfway is removed again.
 Kopie DateiKopieren(std::string_view quelle, const OffenerOrdner& ziel,
                     std::size_t grenze = static_cast<std::size_t>(-1));
 
@@ -351,7 +351,7 @@ public:
     using EInOutError::EInOutError;
 };
 
-// Appends bytes at the end of a regular file, in place: one write of the
+// Appends bytes at the end of a regular file: in place, one write of the
 // new bytes (O_APPEND, so that two writers appending at once both keep
 // theirs) and a flush, whatever the file's size. Nothing is written into a
 // file that has another name besides, which may be any file of the
@@ -359,30 +359,44 @@ public:
 // through the open file and at the name (device and inode, the number of
 // names, the time of its last status change, before and after the look at
 // the name) before anything is written; a file whose only name is this
-// one belongs to the folder. Only the very file this program left by its
-// last append, unchanged since and given a second name meanwhile (a
-// snapshot of hard links), is written anew once as a fresh file of one
-// name with all its records and the new ones, so the other name keeps its
-// state. Of a file of records of `satzgroesse` bytes a cut-off last record
-// is no part of the file: the new bytes take its place. A missing file is
+// one belongs to the folder. Looks alone can miss a second name put in and
+// taken out between them: an inotify watch set on the open file before the
+// looks tells every change of its names made meanwhile, once the folder's
+// lock was taken after them. Where no watch can be set (no inotify, its
+// limits reached), the look at the name lies between two takings of the
+// folder's lock, a file changed too recently for the time of its last
+// status change to tell a later change is looked at again a moment later,
+// and the file is not appended to in place at all: it is written anew, its
+// whole records and the new ones as a fresh file of one name renamed over
+// the name. So is, once, the very file this program left by its last
+// append, unchanged since and given a second name meanwhile (a snapshot of
+// hard links), so the other name keeps its state. Appends in place hold a
+// lock of the folder (flock) together, one that writes the file anew holds
+// it alone from before it opens the old file until the new one has the
+// name, so that no entry appended meanwhile is lost.
+// Of a file of records of `satzgroesse` bytes a cut-off last record is no
+// part of the file: the new bytes take its place. A missing file is
 // created, but only while the name is still free: a file that appears
 // meanwhile is appended to instead. A failed write or flush is taken back
 // while the file still ends with it. EMehrereNamen naming the file (and
 // saying what to do) for a file with another name besides; EInOutError on
 // failure, for anything else than a regular file at the name, when the
-// name kept leading to another file, and when it led to another file once
-// the bytes were written (renamed over or removed meanwhile).
+// name kept leading to another file, when another program kept changing
+// the file while it was looked at (and to try again), when the folder's
+// lock stayed held by another program, and when the name led to another
+// file once the bytes were written (renamed over or removed meanwhile).
 void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satzgroesse = 1);
 // The whole file as bytes for a writer that writes them anew into a file of
 // the folder (a purge, a save): read only from a file that has this name
-// alone, looked at before and after it is read as DateiAnhaengen looks (a
-// file this program left by an append, unchanged since, counts as one of
-// one name), so that no file of the clerk's given this name besides ever
-// ends up in the folder's new file. A file renamed over the name while it
-// was read is read anew. EMehrereNamen naming the file for a file with
-// another name besides; EInOutError naming the file when it cannot be read,
-// for anything else than a regular file at the name, and when the name kept
-// leading to another file while it was read.
+// alone, looked at before and after it is read as DateiAnhaengen looks,
+// with or without a watch (a file this program left by an append,
+// unchanged since, counts as one of one name), so that no file of the
+// clerk's given this name besides ever ends up in the folder's new file. A
+// file renamed over the name, or changed, while it was read is read anew.
+// EMehrereNamen naming the file for a file with another name besides;
+// EInOutError naming the file when it cannot be read, for anything else
+// than a regular file at the name, when the name kept leading to another
+// file while it was read, and when another program kept changing the file.
 Bytes DateiLesenEinName(std::string_view name);
 // As DateiLesenEinName for a small file that is read whole and written anew
 // (the session file, option files, counters): a file larger than `grenze`
@@ -406,5 +420,9 @@ bool DateiLoeschenDauerhaft(std::string_view name);
 // never followed) and flushes the folder; false with `fehler` set when it
 // failed or when no regular file is at `alt`.
 bool DateiUmbenennen(std::string_view alt, std::string_view neu, int& fehler);
+
+// For tests: with `abgeschaltet`, no inotify watch is set on a file looked
+// at, as where inotify is missing or its limits are reached.
+void NamenswacheAbschalten(bool abgeschaltet);
 
 }  // namespace qz

@@ -113,9 +113,11 @@ void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorg
             // entry is appended in place; a log this program wrote that was
             // given a second name since is written anew once as a file of one
             // name. Only a file with a second name whose content the program
-            // cannot vouch for is refused, without ending the command.
+            // cannot vouch for is refused, without ending the command. A
+            // cut-off last entry (a write that broke off) is no part of the
+            // log: this one takes its place.
             try {
-                DateiAnhaengen(name, satz);
+                DateiAnhaengen(name, satz, kDsgvoProtokollSatzGroesse);
             } catch (const EMehrereNamen&) {
                 Dialog().Meldung(MehrereNamenMeldung(name));
             }

@@ -45,7 +45,8 @@ std::string DsgvoProtokollDatei(std::string_view dienstgeber);
 // When the log cannot be created: "Protokoll-Datei wird von einer anderen
 // Anwendung verwendet"; when something else than a regular file is at its
 // name (a link, a pipe, a folder): DsgvoKeineDateiMeldung, and nothing is
-// written. A failed write raises EInOutError and leaves the log as it was.
+// written. A cut-off last entry is replaced by this one. A failed write
+// raises EInOutError and leaves the log as it was.
 void DsgvoProtokollSchreiben(std::string_view dienstgeber, std::string_view vorgang, std::int32_t benutzerId,
                              std::int32_t personalId, std::int32_t abrechnungId);
 

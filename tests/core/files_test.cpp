@@ -142,15 +142,27 @@ TEST_F(DateienTest, ReadAppendDelete) {
     EXPECT_FALSE(DateiLoeschenDauerhaft(ordner_.string()));
 }
 
-// Two programs appending to one file at the same moment, without any lock
-// between them: each record lands whole, none is lost. A cut-off last
-// record (a write that broke off) is replaced by the next one.
-TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
+// Two programs appending to one file at the same moment: each record lands
+// whole, none is lost, and none is told as failed. A cut-off last record (a
+// write that broke off) is replaced by the next one. So it is when both
+// append in place (each with a watch on the file), when both write the
+// file anew (no watch can be set), and when one does each.
+struct Schreiberpaar {
+    const char* name;
+    bool wacheA, wacheB;
+    int je;  // records each writes
+};
+
+class ZweiSchreiber : public DateienTest, public ::testing::WithParamInterface<Schreiberpaar> {};
+
+TEST_P(ZweiSchreiber, VerlierenNichts) {
     constexpr std::size_t kSatz = 250;
-    constexpr int kJe = 400;
+    const int kJe = GetParam().je;
     const std::string name = Name("LOG.DSP");
     std::ofstream(ordner_ / "LOG.DSP", std::ios::binary) << std::string(kSatz, '-') << "abgeschn";
+    NamenswacheAbschalten(!GetParam().wacheA);
     DateiAnhaengen(name, Bytes(kSatz, '='), kSatz);
+    NamenswacheAbschalten(false);
     EXPECT_EQ(Inhalt(ordner_ / "LOG.DSP"), std::string(kSatz, '-') + std::string(kSatz, '='));
 
     int los[2];
@@ -160,6 +172,7 @@ TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::close(los[1]);
+            NamenswacheAbschalten(!(wer == 'A' ? GetParam().wacheA : GetParam().wacheB));
             char c;
             if (::read(los[0], &c, 1) != 0) ::_exit(2);
             int fehler = 0;
@@ -168,7 +181,8 @@ TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
                 satz.resize(kSatz, wer);
                 try {
                     DateiAnhaengen(name, Bytes(satz.begin(), satz.end()), kSatz);
-                } catch (const EInOutError&) {
+                } catch (const EInOutError& e) {
+                    std::fprintf(stderr, "%c: %s\n", wer, e.what());
                     ++fehler;
                 }
             }
@@ -184,7 +198,7 @@ TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "ein Schreiber meldete einen Fehler";
     }
     const std::string inhalt = Inhalt(ordner_ / "LOG.DSP");
-    ASSERT_EQ(inhalt.size(), (2 + 2 * kJe) * kSatz);
+    ASSERT_EQ(inhalt.size(), static_cast<std::size_t>(2 + 2 * kJe) * kSatz);
     std::set<std::string> gesehen;
     for (std::size_t pos = 2 * kSatz; pos < inhalt.size(); pos += kSatz) {
         const std::string satz = inhalt.substr(pos, kSatz);
@@ -195,6 +209,14 @@ TEST_F(DateienTest, TwoWritersAppendingAtOnceLoseNothing) {
     }
     EXPECT_EQ(gesehen.size(), 2u * kJe);
 }
+
+// Without a watch every append writes the whole file anew and waits for the
+// file's last change to lie a tick of the clock back: fewer records.
+INSTANTIATE_TEST_SUITE_P(Wache, ZweiSchreiber,
+                         ::testing::Values(Schreiberpaar{"BeideMitWache", true, true, 400},
+                                           Schreiberpaar{"BeideOhneWache", false, false, 60},
+                                           Schreiberpaar{"EinerOhneWache", true, false, 60}),
+                         [](const ::testing::TestParamInfo<Schreiberpaar>& info) { return info.param.name; });
 
 TEST_F(DateienTest, BoundedReadRefusesALargerFileUnread) {
     const std::string name = Name("Hersteller.cfg");

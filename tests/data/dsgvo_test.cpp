@@ -6,6 +6,7 @@
 #include "sperrmeldung.h"
 #include "core/errors.h"
 #include "core/fields.h"
+#include "core/files.h"
 #include "ui/testing/recording_shell.h"
 
 namespace qz {
@@ -202,6 +203,55 @@ TEST_F(DsgvoTest, DamagedLogIsRefusedUnchanged) {
     EXPECT_FALSE(Existiert("FIRMA.SDP"));
     EXPECT_FALSE(Existiert("FIRMA._DP"));
 }
+
+// A log whose last entry was cut off (the program stopped while writing
+// it): the next entry takes its place, and the log is whole again for the
+// purge, the export and every command that logs. So it is when the entry
+// is appended in place and when the log is written anew (no watch can be
+// set on it).
+class DsgvoAbgeschnitten : public DsgvoTest, public ::testing::WithParamInterface<bool> {
+protected:
+    void SetUp() override {
+        NamenswacheAbschalten(!GetParam());
+        DsgvoTest::SetUp();
+    }
+    void TearDown() override {
+        DsgvoTest::TearDown();
+        NamenswacheAbschalten(false);
+    }
+};
+
+TEST_P(DsgvoAbgeschnitten, NaechsterEintragErsetztDenAbgeschnittenen) {
+    EintragAm(2018, 2, 1, "eins");
+    EintragAm(2018, 3, 1, "zwei");
+    const std::string ganz = Lesen("FIRMA.DSP");
+    Schreiben("FIRMA.DSP", ganz + ganz.substr(0, 100));
+    EintragAm(2018, 4, 1, "drei");
+    EXPECT_EQ(Lesen("FIRMA.DSP").substr(0, ganz.size()), ganz);
+    uhr.Setzen(Zeit(2018, 5, 1));
+    EXPECT_TRUE(DsgvoProtokollieren("FIRMA", "DSGVO Daten l\xF6schen bis 201012"));
+    EXPECT_EQ(Lesen("FIRMA.DSP").size(), 4 * kDsgvoProtokollSatzGroesse);
+    EXPECT_EQ(Vorgaenge(), (std::vector<std::string>{"eins", "zwei", "drei", "DSGVO Daten l\xF6schen bis 201012"}));
+
+    uhr.Setzen(Zeit(2019, 3, 1, 8, 5, 6));
+    EXPECT_EQ(DsgvoProtokollExportieren("FIRMA"), "CSVBerichte\\FIRMA_Protokoll201931856.csv");
+    EXPECT_EQ(Lesen("CSVBerichte/FIRMA_Protokoll201931856.csv"),
+              "BenutzerID;Datum Uhrzeit;VorgangTyp;PersonalID;AbrechnungID\r\n"
+              "1;1.2.2018 12:0:0;eins;0;0\r\n"
+              "1;1.3.2018 12:0:0;zwei;0;0\r\n"
+              "1;1.4.2018 12:0:0;drei;0;0\r\n"
+              "1;1.5.2018 0:0:0;DSGVO Daten l\xF6schen bis 201012;0;0\r\n");
+    const auto r = DsgvoProtokollBereinigen("FIRMA", false);
+    EXPECT_TRUE(r.ausgefuehrt);
+    EXPECT_EQ(r.entfernt, 1);
+    EXPECT_EQ(Vorgaenge(), (std::vector<std::string>{"zwei", "drei", "DSGVO Daten l\xF6schen bis 201012"}));
+    EXPECT_TRUE(dialoge.log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Wache, DsgvoAbgeschnitten, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return info.param ? "MitWache" : "OhneWache";
+                         });
 
 TEST_F(DsgvoTest, CsvExportHasExactNameHeaderAndRows) {
     DsgvoProtokollieren("FIRMA", "Dienstgeber \xF6" "ffnen ");

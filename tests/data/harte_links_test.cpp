@@ -3,7 +3,8 @@
 // payroll append, the saves of the record files and the data-protection log
 // (its entries and its purge) refuse it, naming the file; the backup does
 // not copy it and names it; the linked file stays as it was, and none of
-// its bytes end up in another file of the folder.
+// its bytes end up in another file of the folder. So it is with an inotify
+// watch on the files looked at and where none can be set.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -16,6 +17,7 @@
 
 #include "arbeitsordner_fixture.h"
 #include "core/errors.h"
+#include "core/files.h"
 #include "data/abrechnungsdatei.h"
 #include "data/aktueller_dienstgeber.h"
 #include "data/autobackup.h"
@@ -33,8 +35,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class HarteLinks : public testing::ArbeitsordnerTest {
+// The parameter: whether a watch can be set.
+class HarteLinks : public testing::ArbeitsordnerTest, public ::testing::WithParamInterface<bool> {
 protected:
+    void SetUp() override {
+        NamenswacheAbschalten(!GetParam());
+        ArbeitsordnerTest::SetUp();
+    }
+    void TearDown() override {
+        ArbeitsordnerTest::TearDown();
+        NamenswacheAbschalten(false);
+    }
+
     // The files of the folder other than the clerk's file `datei` itself
     // (under its second name) that hold the first record of `geheim`.
     static std::vector<std::string> AnderswoImOrdner(const fs::path& datei, const std::string& geheim,
@@ -62,7 +74,7 @@ std::string Rat(const std::string& datei) {
            "Sie den Namen \"" + datei + "\" der anderen Datei.";
 }
 
-TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
+TEST_P(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
     const std::string kAbr = std::string(kAbrechnungssatzGroesse, 'p');
     const std::string kPer = std::string(kPersonalsatzGroesse, 'p');
     // Entries of the log to the purge: kept, as all of a year not yet past.
@@ -146,7 +158,7 @@ TEST_F(HarteLinks, AnhaengenVerweigertUndSicherungKopiertNicht) {
 // until a save finds a file of one name again. The clerk's file stays as
 // it was, and none of its bytes end up elsewhere in the folder, neither in
 // a session file nor in the backup made after the save.
-TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdWederGelesenNochGeschrieben) {
+TEST_P(HarteLinks, SitzungsdateiMitZweitemNamenWirdWederGelesenNochGeschrieben) {
     const testing::KennwortKostenGesenkt kosten;
     const std::string kMeldung =
         "Die Datei \"Lohnver.LOA\" kann nicht gelesen werden: " + kMehrereNamen + Rat("Lohnver.LOA");
@@ -256,23 +268,24 @@ TEST_F(HarteLinks, SitzungsdateiMitZweitemNamenWirdWederGelesenNochGeschrieben) 
 }
 
 // The log this program wrote is given a second name while the program runs
-// (a co-worker links it elsewhere): the next entries write it anew as a file
+// (a co-worker links it elsewhere): the next entry writes it anew as a file
 // of one name, with every entry; the second name keeps the log as it was.
+// The entry after it is appended in place, or, where no watch can be set,
+// written anew as well.
 // A log with a second name that the program did not write is refused with
 // a message that says what to do, and the command goes on.
-TEST_F(HarteLinks, ProtokollMitZweitemNamenWirdNeuGeschrieben) {
+TEST_P(HarteLinks, ProtokollMitZweitemNamenWirdNeuGeschrieben) {
     const testing::Draussen draussen;
     const fs::path zweiter = draussen.Pfad() / "zweiter";
     DsgvoProtokollSchreiben("FIRMA", "eins", 1, 0, 0);
     ASSERT_EQ(::link("FIRMA.DSP", zweiter.c_str()), 0);
     DsgvoProtokollSchreiben("FIRMA", "zwei", 1, 0, 0);
-    // Written anew once; the next entry is appended in place.
     struct stat neu {};
     ASSERT_EQ(::stat("FIRMA.DSP", &neu), 0);
     DsgvoProtokollSchreiben("FIRMA", "drei", 1, 0, 0);
     struct stat danach {};
     ASSERT_EQ(::stat("FIRMA.DSP", &danach), 0);
-    EXPECT_EQ(danach.st_ino, neu.st_ino);
+    EXPECT_EQ(danach.st_ino == neu.st_ino, GetParam());
     EXPECT_TRUE(dialoge.log.empty());
     EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 1u);
     std::vector<std::string> eintraege;
@@ -290,6 +303,10 @@ TEST_F(HarteLinks, ProtokollMitZweitemNamenWirdNeuGeschrieben) {
     EXPECT_EQ(Lesen("FIRMA.DSP"), std::string(kDsgvoProtokollSatzGroesse, 'z'));
     EXPECT_EQ(fs::hard_link_count("FIRMA.DSP"), 2u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Wache, HarteLinks, ::testing::Bool(), [](const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "MitWache" : "OhneWache";
+});
 
 }  // namespace
 }  // namespace qz
