@@ -1568,9 +1568,6 @@ int AbgeschnittenenSatzEntfernen(int fd, off_t satz) {
 // it. 0, or the errno value.
 int AmEndeSchreiben(int fd, const Bytes& inhalt) {
     std::size_t geschrieben = 0;
-    // Where the bytes begin; asked of the descriptor at once only when the
-    // first write took part of them (otherwise its position after the one
-    // write tells it, should it be needed).
     off_t anfang = -1;
     int fehler = 0;
     while (geschrieben < inhalt.size()) {
@@ -1580,17 +1577,15 @@ int AmEndeSchreiben(int fd, const Bytes& inhalt) {
             fehler = errno;
             break;
         }
-        if (geschrieben == 0 && static_cast<std::size_t>(n) < inhalt.size()) anfang = ::lseek(fd, 0, SEEK_CUR) - n;
+        if (anfang < 0) anfang = ::lseek(fd, 0, SEEK_CUR) - n;
         geschrieben += static_cast<std::size_t>(n);
     }
     if (fehler == 0 && ::fsync(fd) != 0) fehler = errno;
-    if (fehler != 0 && geschrieben > 0) {
+    if (fehler != 0 && anfang >= 0) {
         // Taken back while the file still ends with it.
-        const off_t ende = ::lseek(fd, 0, SEEK_CUR);
-        if (anfang < 0 && geschrieben == inhalt.size()) anfang = ende - static_cast<off_t>(geschrieben);
         struct stat st {};
-        if (anfang >= 0 && ::fstat(fd, &st) == 0 && st.st_size == anfang + static_cast<off_t>(geschrieben) &&
-            ende == st.st_size) {
+        if (::fstat(fd, &st) == 0 && st.st_size == anfang + static_cast<off_t>(geschrieben) &&
+            ::lseek(fd, 0, SEEK_CUR) == st.st_size) {
             const int ergebnis = ::ftruncate(fd, anfang);
             static_cast<void>(ergebnis);
         }
@@ -1667,12 +1662,9 @@ void DateiAnhaengen(std::string_view name, const Bytes& inhalt, std::size_t satz
         // Renamed over or removed while it was written: what was appended is
         // not in the file the name leads to (or only in a copy another
         // program made of it meanwhile).
+        if (!GleicheDatei(datei.Fd(), ort.ordner, ort.blatt)) SchreibFehler(name, kErsetztBeimSchreiben);
         struct stat st {};
-        struct stat benannt {};
-        if (::fstat(datei.Fd(), &st) != 0 || ::fstatat(ort.Fd(), ort.B(), &benannt, AT_SYMLINK_NOFOLLOW) != 0 ||
-            benannt.st_dev != st.st_dev || benannt.st_ino != st.st_ino)
-            SchreibFehler(name, kErsetztBeimSchreiben);
-        EigeneMerken(st);
+        if (::fstat(datei.Fd(), &st) == 0) EigeneMerken(st);
         return;
     }
     SchreibFehler(name, Aufgegeben(letzte));

@@ -197,10 +197,7 @@ bool AbrechnungErsetzen(std::string_view base, std::string_view suffix, const Ab
     const Umschreibung u = SatzdateiNeuSchreiben(name, kGroesse, [&](const Satzbytes& s, Neuschrift& neu) {
         const Fundstelle f = Suchen(s, satz);
         if (!f.da) return false;
-        const Bytes b = AbrechnungssatzKodieren(satz);
-        neu.Saetze(s, 0, f.treffer);
-        neu.Schreiben(b.data(), b.size());
-        neu.Saetze(s, f.treffer + 1, s.Anzahl());
+        neu.MitSatz(s, f.treffer, AbrechnungssatzKodieren(satz));
         return true;
     });
     if (u == Umschreibung::Gesperrt) DateiVerwendetMelden(name);

@@ -175,13 +175,17 @@ void Neuschrift::Saetze(const Satzbytes& alt, std::size_t von, std::size_t bis) 
     if (von < bis) Schreiben(alt.Satz(von), (bis - von) * alt.satzgroesse);
 }
 
+void Neuschrift::MitSatz(const Satzbytes& alt, std::size_t i, const Bytes& satz) {
+    Saetze(alt, 0, i);
+    Schreiben(satz.data(), satz.size());
+    Saetze(alt, i + 1, alt.Anzahl());
+}
+
 void Neuschrift::Fertig() { Datei().Fertig(); }
 
 void SatzdateiMitSatzSchreiben(std::string_view dateiname, const Satzbytes& alt, std::size_t i, const Bytes& satz) {
     Neuschrift neu(dateiname);
-    neu.Saetze(alt, 0, i);
-    neu.Schreiben(satz.data(), satz.size());
-    neu.Saetze(alt, i + 1, alt.Anzahl());
+    neu.MitSatz(alt, i, satz);
     neu.Fertig();
 }
 

@@ -152,6 +152,10 @@ public:
     void Schreiben(const std::uint8_t* daten, std::size_t laenge);
     // The records alt[von, bis).
     void Saetze(const Satzbytes& alt, std::size_t von, std::size_t bis);
+    // The records `alt` with record `i` replaced by `satz`, or `satz`
+    // appended when i is alt.Anzahl(): the records before it, the new record
+    // and the records after it, each written straight from `alt`.
+    void MitSatz(const Satzbytes& alt, std::size_t i, const Bytes& satz);
     void Fertig();
 
 private:
@@ -167,9 +171,8 @@ template <class F>
 Umschreibung SatzdateiNeuSchreiben(std::string_view dateiname, std::size_t satzgroesse, F aendern);
 
 // Writes the file anew as the records `alt` (read under the file's lock,
-// from a file of this one name) with record `i` replaced by `satz`, or
-// `satz` appended when i is alt.Anzahl(): the records before it, the new
-// record and the records after it, each written straight from `alt`.
+// from a file of this one name) with record `i` replaced by `satz`
+// (Neuschrift::MitSatz).
 void SatzdateiMitSatzSchreiben(std::string_view dateiname, const Satzbytes& alt, std::size_t i, const Bytes& satz);
 
 // How a deletion of records ended (SaetzeLoeschen).
